@@ -1,0 +1,234 @@
+#include "codegen/TText.h"
+
+#include "platform/Cp1250.h"
+#include "platform/FileIo.h"
+
+#include <cstring>
+#include <filesystem>
+
+namespace vordex {
+namespace {
+
+constexpr std::size_t kBufferSize = 1 << 16;
+constexpr char kCtrlZ = 26;
+
+std::size_t characterCount(const std::string& utf8)
+{
+    std::size_t n = 0;
+    for (unsigned char c : utf8)
+        if ((c & 0xC0) != 0x80)
+            ++n;
+    return n;
+}
+
+std::FILE* openNamed(const std::string& name, const char* mode)
+{
+    if (characterCount(name) > TText::MaxNameLength || name.empty())
+        return nullptr;
+#ifdef _WIN32
+    std::wstring wmode(mode, mode + std::strlen(mode));
+    return _wfopen(pathFromUtf8(name).c_str(), wmode.c_str());
+#else
+    return std::fopen(name.c_str(), mode);
+#endif
+}
+
+bool fileExists(const std::string& name)
+{
+    std::error_code ec;
+    return !name.empty() && std::filesystem::exists(pathFromUtf8(name), ec);
+}
+
+} // namespace
+
+TText::TText(Dialogs& dialogs) : dialogs_(dialogs) {}
+
+TText::~TText()
+{
+    if (f_) {
+        if (writing_)
+            flushBuffer();
+        std::fclose(f_);
+    }
+}
+
+void TText::errorBox(const std::string& text)
+{
+    dialogs_.show({Title, text, DialogIcon::Error, DialogButtons::Ok});
+}
+
+bool TText::Uj(const std::string& s)
+{
+    if (fileExists(s)) {
+        DialogAnswer a = dialogs_.show({Title, "A(z) " + s + " állomány már létezik!" + " Felülírjam?",
+                                        DialogIcon::Warning, DialogButtons::YesNo});
+        if (a != DialogAnswer::Yes && fileExists(s)) {
+            Nyitva = false;
+            return false;
+        }
+    }
+    if (f_) {
+        // Reusing an object that was never closed: drop the old file quietly.
+        std::fclose(f_);
+        f_ = nullptr;
+    }
+    FileNev = s;
+    f_ = openNamed(s, "wb");
+    if (!f_) {
+        Nyitva = false;
+        errorBox("Hiba a(z) " + s + " állomány létrehozásánál!");
+        return false;
+    }
+    writing_ = true;
+    endReached_ = false;
+    buffer_.clear();
+    buffer_.reserve(kBufferSize);
+    Nyitva = true;
+    return true;
+}
+
+bool TText::Megnyit(const std::string& s)
+{
+    if (!fileExists(s)) {
+        errorBox("A(z) " + s + " állomány nem létezik!");
+        return false;
+    }
+    if (f_) {
+        std::fclose(f_);
+        f_ = nullptr;
+    }
+    FileNev = s;
+    f_ = openNamed(s, "rb");
+    std::error_code ec;
+    if (f_ && std::filesystem::is_directory(pathFromUtf8(s), ec)) {
+        std::fclose(f_);
+        f_ = nullptr;
+    }
+    if (!f_) {
+        Nyitva = false;
+        errorBox("Hiba a(z) " + s + " állomány megnyitásánál!");
+        return false;
+    }
+    writing_ = false;
+    endReached_ = false;
+    buffer_.assign(kBufferSize, '\0');
+    pos_ = len_ = 0;
+    Nyitva = true;
+    return true;
+}
+
+bool TText::fillBuffer()
+{
+    pos_ = 0;
+    len_ = std::fread(buffer_.data(), 1, buffer_.size(), f_);
+    if (len_ == 0) {
+        if (std::ferror(f_))
+            return false;
+        endReached_ = true;
+    }
+    return true;
+}
+
+bool TText::Olvas(std::string& s)
+{
+    s.clear();
+    if (!Nyitva || !f_ || writing_) {
+        errorBox("Hiba a(z) " + FileNev + " olvasásakor!");
+        return false;
+    }
+    std::string raw;
+    while (!endReached_) {
+        if (pos_ == len_) {
+            if (!fillBuffer()) {
+                errorBox("Hiba a(z) " + FileNev + " olvasásakor!");
+                return false;
+            }
+            continue;
+        }
+        const char* start = buffer_.data() + pos_;
+        const char* stop = buffer_.data() + len_;
+        const char* p = start;
+        while (p != stop && *p != '\n' && *p != kCtrlZ)
+            ++p;
+        raw.append(start, p);
+        pos_ += static_cast<std::size_t>(p - start);
+        if (p == stop)
+            continue;
+        if (*p == kCtrlZ) {
+            endReached_ = true;
+            break;
+        }
+        ++pos_;  // past the LF
+        break;
+    }
+    // CR never belongs to a line: before LF it is part of the line end, alone it is left out.
+    if (raw.find('\r') != std::string::npos)
+        std::erase(raw, '\r');
+    s = cp1250ToUtf8(raw);
+    return true;
+}
+
+bool TText::Vege()
+{
+    if (!Nyitva || !f_ || writing_)
+        throw TextFileError("Hiba a(z) " + FileNev + " olvasásakor!");
+    if (endReached_)
+        return true;
+    if (pos_ == len_ && !fillBuffer())
+        throw TextFileError("Hiba a(z) " + FileNev + " olvasásakor!");
+    if (endReached_)
+        return true;
+    if (buffer_[pos_] == kCtrlZ) {
+        endReached_ = true;
+        return true;
+    }
+    return false;
+}
+
+bool TText::flushBuffer()
+{
+    if (buffer_.empty())
+        return true;
+    bool ok = std::fwrite(buffer_.data(), 1, buffer_.size(), f_) == buffer_.size() && std::fflush(f_) == 0;
+    buffer_.clear();
+    return ok;
+}
+
+bool TText::Ir(const std::string& s)
+{
+    if (!Nyitva || !f_ || !writing_) {
+        errorBox("Hiba a(z) " + FileNev + " írásakor!");
+        return false;
+    }
+    std::string bytes = utf8ToCp1250(s);
+    buffer_.insert(buffer_.end(), bytes.begin(), bytes.end());
+    buffer_.push_back('\r');
+    buffer_.push_back('\n');
+    if (buffer_.size() >= kBufferSize && !flushBuffer()) {
+        errorBox("Hiba a(z) " + FileNev + " írásakor!");
+        return false;
+    }
+    return true;
+}
+
+bool TText::Bezar()
+{
+    if (!Nyitva)
+        return false;
+    bool ok = true;
+    if (f_) {
+        if (writing_)
+            ok = flushBuffer();
+        if (std::fclose(f_) != 0)
+            ok = false;
+        f_ = nullptr;
+    }
+    if (!ok) {
+        errorBox("Hiba a(z) " + FileNev + " bezárásakor!");
+        return false;
+    }
+    Nyitva = false;
+    return true;
+}
+
+} // namespace vordex

@@ -1,0 +1,60 @@
+#pragma once
+// Line-oriented text files for NC output, DXF input and the filter list.
+// Every operation reports its own failure in a message box and returns a
+// Boolean; callers only test the result.
+//
+// On disk the text is 8-bit ANSI (Windows-1250), no byte-order mark; in the
+// program it is UTF-8. Lines are written with CR LF. On reading a line ends
+// at LF (a CR before it, and any lone CR, is dropped) and byte 26 (Ctrl+Z)
+// ends the file.
+
+#include "platform/Dialogs.h"
+
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace vordex {
+
+// Raised only by Vege() on a file that is not open for reading.
+class TextFileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class TText {
+public:
+    explicit TText(Dialogs& dialogs);
+    ~TText();
+    TText(const TText&) = delete;
+    TText& operator=(const TText&) = delete;
+
+    bool Uj(const std::string& s);
+    bool Megnyit(const std::string& s);
+    bool Olvas(std::string& s);
+    bool Ir(const std::string& s);
+    bool Vege();
+    bool Bezar();
+
+    bool Nyitva = false;
+
+    static constexpr std::size_t MaxNameLength = 259;
+    static constexpr const char* Title = "Vordex - Figyelem!";
+
+private:
+    bool fillBuffer();
+    bool flushBuffer();
+    void errorBox(const std::string& text);
+
+    Dialogs& dialogs_;
+    std::FILE* f_ = nullptr;
+    bool writing_ = false;
+    bool endReached_ = false;   // end of file or Ctrl+Z seen
+    std::string FileNev;
+    std::vector<char> buffer_;
+    std::size_t pos_ = 0;       // read position in buffer_
+    std::size_t len_ = 0;       // bytes valid in buffer_
+};
+
+} // namespace vordex

@@ -1,0 +1,138 @@
+#include "platform/Paths.h"
+
+#include "platform/FileIo.h"
+#include "platform/TextCase.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+namespace vordex {
+namespace {
+
+std::optional<std::filesystem::path> envPath(const char* name)
+{
+    const char* value = std::getenv(name);
+    if (!value || !*value)
+        return std::nullopt;
+    std::filesystem::path p = pathFromUtf8(value);
+    if (!p.is_absolute())
+        return std::nullopt;  // relative XDG paths are invalid and ignored
+    return p;
+}
+
+std::optional<std::filesystem::path> homeSubdir(const char* xdgName, const char* fallback)
+{
+    if (auto p = envPath(xdgName))
+        return p;
+#ifdef _WIN32
+    if (auto p = envPath("APPDATA"))
+        return p;
+#endif
+    if (auto home = envPath("HOME"))
+        return *home / fallback;
+    return std::nullopt;
+}
+
+std::vector<std::string> splitName(std::string_view name)
+{
+    std::vector<std::string> parts;
+    std::string current;
+    for (char c : name) {
+        if (c == '/' || c == '\\') {
+            if (!current.empty())
+                parts.push_back(current);
+            current.clear();
+        } else {
+            current.push_back(c);
+        }
+    }
+    if (!current.empty())
+        parts.push_back(current);
+    return parts;
+}
+
+} // namespace
+
+std::filesystem::path programDir()
+{
+    std::error_code ec;
+#ifdef _WIN32
+    wchar_t buffer[MAX_PATH * 4];
+    DWORD n = GetModuleFileNameW(nullptr, buffer, static_cast<DWORD>(std::size(buffer)));
+    if (n > 0)
+        return std::filesystem::path(std::wstring(buffer, n)).parent_path();
+#else
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec)
+        return exe.parent_path();
+#endif
+    return std::filesystem::current_path(ec);
+}
+
+std::filesystem::path defaultFilesDir()
+{
+    std::filesystem::path here = programDir();
+    std::error_code ec;
+    for (const char* probe : {"Codes.ini", "Seq.ini", "RS232.ini", "help"})
+        if (std::filesystem::exists(here / probe, ec))
+            return here;
+    std::filesystem::path installed = here.parent_path() / "share" / "vordex";
+    if (std::filesystem::is_directory(installed, ec))
+        return installed;
+    return here;
+}
+
+std::optional<std::filesystem::path> appDataDir() { return homeSubdir("XDG_DATA_HOME", ".local/share"); }
+
+std::optional<std::filesystem::path> configDir() { return homeSubdir("XDG_CONFIG_HOME", ".config"); }
+
+std::optional<std::filesystem::path> resolveCaseInsensitive(const std::filesystem::path& dir, std::string_view name)
+{
+    std::vector<std::string> parts = splitName(name);
+    if (parts.empty())
+        return std::nullopt;
+    std::filesystem::path current = dir;
+    std::error_code ec;
+    for (const std::string& part : parts) {
+        if (part == "." || part == "..") {
+            current /= part;
+            continue;
+        }
+        std::filesystem::path exact = current / pathFromUtf8(part);
+        if (std::filesystem::exists(exact, ec)) {
+            current = exact;
+            continue;
+        }
+        std::optional<std::filesystem::path> found;
+        bool ambiguous = false;
+        for (std::filesystem::directory_iterator it(current, ec), end; !ec && it != end; it.increment(ec)) {
+            if (equalsIgnoreCase(pathToUtf8(it->path().filename()), part)) {
+                if (found)
+                    ambiguous = true;
+                found = it->path();
+            }
+        }
+        if (!found || ambiguous)
+            return std::nullopt;
+        current = *found;
+    }
+    return current;
+}
+
+std::optional<std::time_t> fileModifiedTime(const std::filesystem::path& file)
+{
+    std::error_code ec;
+    auto t = std::filesystem::last_write_time(file, ec);
+    if (ec)
+        return std::nullopt;
+    auto sys = std::chrono::file_clock::to_sys(t);
+    return std::chrono::system_clock::to_time_t(sys);
+}
+
+} // namespace vordex
