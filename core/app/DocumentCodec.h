@@ -1,0 +1,42 @@
+#pragma once
+// Bytes of a program file <-> the text of an editor.
+//
+// A byte-order mark selects UTF-8, UTF-16 LE or UTF-16 BE; anything else is
+// the ANSI code page (Windows-1250). The editor's text is UTF-8 with lines
+// separated by '\n' and no line end after the last line. On disk every line,
+// the last included, ends with CR LF, and the file carries the mark of its
+// encoding.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vordex {
+
+enum class TextEncoding { Ansi, Utf8, Utf16LE, Utf16BE };
+
+struct DecodedDocument {
+    std::string text;  // UTF-8, lines separated by '\n'
+    TextEncoding encoding = TextEncoding::Ansi;
+};
+
+enum class DecodeError { None, Binary, LineTooLong, BadUtf16 };
+
+struct DecodeResult {
+    std::optional<DecodedDocument> document;
+    DecodeError error = DecodeError::None;
+};
+
+// Longest line an editor takes: programs have short lines, and a file with
+// a line longer than this is not a program.
+inline constexpr std::size_t kMaxDocumentLineLength = 1 << 20;
+
+// Lines end at CR LF, LF or a lone CR. A NUL character means the file is not
+// text and is refused.
+DecodeResult decodeDocument(std::string_view bytes);
+std::string encodeDocument(std::string_view text, TextEncoding encoding);
+
+const char* encodingName(TextEncoding encoding);
+
+} // namespace vordex
