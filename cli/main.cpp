@@ -1,8 +1,10 @@
 // vordex-cli: the core's jobs from a shell, for scripts and batch work.
 
-#include <cstring>
+#include "Commands.h"
+
 #include <iostream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -10,8 +12,12 @@ void usage(std::ostream& out)
 {
     out << "Használat: vordex-cli PARANCS [KAPCSOLÓK] ...\n"
            "Parancsok:\n"
-           "  help      ez a súgó\n"
-           "  version   a program változata\n";
+           "  format ÁLLOMÁNY [--name NÉV]  NC program tagolása (F8); Siemens programot csak nagybetűssé alakít\n"
+           "  upper ÁLLOMÁNY                NC program nagybetűssé alakítása (F9)\n"
+           "  dollar ÁLLOMÁNY               a $ jelek átírása ^-re a forrásprogramban\n"
+           "  help                          ez a súgó\n"
+           "  version                       a program változata\n"
+           "Az eredmény a szabványos kimenetre kerül, az állomány kódolásában, CR LF sorvégekkel.\n";
 }
 
 } // namespace
@@ -22,7 +28,8 @@ int main(int argc, char** argv)
         usage(std::cerr);
         return 2;
     }
-    std::string command = argv[1];
+    const std::string command = argv[1];
+    const std::vector<std::string> args(argv + 2, argv + argc);
     if (command == "help" || command == "--help" || command == "-h") {
         usage(std::cout);
         return 0;
@@ -31,6 +38,8 @@ int main(int argc, char** argv)
         std::cout << "Vordex " << VORDEX_VERSION << '\n';
         return 0;
     }
+    if (command == "format" || command == "upper" || command == "dollar")
+        return vordex::cli::textTool(command, args);
     std::cerr << "vordex-cli: ismeretlen parancs: " << command << '\n';
     usage(std::cerr);
     return 2;

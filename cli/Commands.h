@@ -1,0 +1,12 @@
+#pragma once
+// The jobs vordex-cli runs. Each takes the arguments after its name and
+// returns the process exit code (0 done, 1 failed, 2 bad usage or input).
+
+#include <string>
+#include <vector>
+
+namespace vordex::cli {
+
+int textTool(const std::string& command, const std::vector<std::string>& args);
+
+} // namespace vordex::cli

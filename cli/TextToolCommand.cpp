@@ -1,0 +1,95 @@
+// format, upper, dollar: the NC text tools on a file, result on stdout in the
+// encoding the file was read in.
+
+#include "Commands.h"
+
+#include "app/DocumentCodec.h"
+#include "nctext/Tagolas.h"
+#include "platform/FileIo.h"
+
+#include <cstdio>
+#include <iostream>
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
+namespace vordex::cli {
+namespace {
+
+int usage(const std::string& command)
+{
+    std::cerr << "Használat: vordex-cli " << command << " ÁLLOMÁNY" << (command == "format" ? " [--name NÉV]" : "")
+              << '\n';
+    return 2;
+}
+
+const char* decodeMessage(DecodeError e)
+{
+    switch (e) {
+    case DecodeError::Binary: return "nem szöveges állomány (NUL bájtot tartalmaz)";
+    case DecodeError::LineTooLong: return "túl hosszú sor: ez nem NC program";
+    case DecodeError::BadUtf16: return "hibás UTF-16 állomány (páratlan bájtszám)";
+    case DecodeError::None: break;
+    }
+    return "";
+}
+
+} // namespace
+
+int textTool(const std::string& command, const std::vector<std::string>& args)
+{
+    std::string file;
+    std::string name;
+    bool haveName = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (command == "format" && args[i] == "--name") {
+            if (i + 1 >= args.size())
+                return usage(command);
+            name = args[++i];
+            haveName = true;
+        } else if (file.empty() && !args[i].empty() && args[i] != "--name") {
+            file = args[i];
+        } else {
+            return usage(command);
+        }
+    }
+    if (file.empty())
+        return usage(command);
+
+    std::string error;
+    auto bytes = readWholeFile(pathFromUtf8(file), &error);
+    if (!bytes) {
+        std::cerr << "vordex-cli: " << file << ": " << error << '\n';
+        return 2;
+    }
+    DecodeResult decoded = decodeDocument(*bytes);
+    if (!decoded.document) {
+        std::cerr << "vordex-cli: " << file << ": " << decodeMessage(decoded.error) << '\n';
+        return 2;
+    }
+    std::string& text = decoded.document->text;
+    if (command == "format") {
+        if (SiemensProgram(haveName ? name : file, text))
+            NagyBetu(text);
+        else
+            text = SorokTagolasa(text);
+    } else if (command == "upper") {
+        NagyBetu(text);
+    } else {
+        DollarCsere(text);
+    }
+
+#ifdef _WIN32
+    _setmode(_fileno(stdout), _O_BINARY);
+#endif
+    std::string out = encodeDocument(text, decoded.document->encoding);
+    if (std::fwrite(out.data(), 1, out.size(), stdout) != out.size() || std::fflush(stdout) != 0) {
+        std::cerr << "vordex-cli: írási hiba a kimeneten\n";
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace vordex::cli

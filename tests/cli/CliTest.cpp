@@ -1,0 +1,77 @@
+// vordex-cli as a user runs it: a real process, real files, stdout and exit code.
+
+#include "core/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <sys/wait.h>
+
+using vordex::test::TempDir;
+
+namespace {
+
+struct Result {
+    int code = -1;
+    std::string out;
+};
+
+std::string quote(const std::string& s)
+{
+    std::string q = "'";
+    for (char c : s)
+        q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+Result run(const std::vector<std::string>& args)
+{
+    std::string cmd = quote(VORDEX_CLI);
+    for (const auto& a : args)
+        cmd += " " + quote(a);
+    cmd += " 2>/dev/null";
+    Result r;
+    FILE* p = ::popen(cmd.c_str(), "r");
+    char buf[4096];
+    std::size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0)
+        r.out.append(buf, n);
+    int status = ::pclose(p);
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+} // namespace
+
+TEST(CliTextTools, RewritesInTheFilesEncoding)
+{
+    TempDir dir;
+    const std::string ansi = dir.write("a.nct", "g01x10.5y-3f200\n(kezd\xF5 $pont)\n").string();
+    const std::string utf8 = dir.write("b.nct", "\xEF\xBB\xBFg1x1 (ő)\r\n").string();
+    const std::string siemens = dir.write("c.nct", "%_N_A_MPF\ng1x1\n").string();
+    struct Case { std::vector<std::string> args; int code; std::string out; } cases[] = {
+        {{"format", ansi}, 0, "G01 X10.5 Y-3 F200\r\n(KEZD $PONT)\r\n"},
+        {{"format", ansi, "--name", "x.MPF"}, 0, "G01X10.5Y-3F200\r\n(KEZD\xF5 $PONT)\r\n"},
+        {{"format", siemens}, 0, "%_N_A_MPF\r\nG1X1\r\n"},
+        {{"format", utf8}, 0, "\xEF\xBB\xBFG1 X1 ()\r\n"},
+        {{"upper", utf8}, 0, "\xEF\xBB\xBFG1X1 (ő)\r\n"},
+        {{"dollar", ansi}, 0, "g01x10.5y-3f200\r\n(kezd\xF5 ^pont)\r\n"},
+        {{"upper", dir.str("nincs.nct")}, 2, ""},
+        {{"upper"}, 2, ""},
+        {{"upper", ansi, "extra"}, 2, ""},
+        {{"format", ansi, "--name"}, 2, ""},
+        {{"bogus"}, 2, ""},
+    };
+    for (const auto& c : cases) {
+        Result r = run(c.args);
+        EXPECT_EQ(r.code, c.code) << c.args[0];
+        EXPECT_EQ(r.out, c.out) << c.args[0];
+    }
+}
+
+TEST(CliTextTools, RefusesBinaryFiles)
+{
+    TempDir dir;
+    const std::string bin = dir.write("x.bin", std::string("G1\0\0X", 5)).string();
+    EXPECT_EQ(run({"format", bin}).code, 2);
+}
