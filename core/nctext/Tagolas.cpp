@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace vordex {
 namespace {
@@ -37,81 +38,73 @@ bool endsWith(std::string_view text, std::string_view tail)
     return true;
 }
 
-// Pass 1: control and non-ASCII characters out everywhere, filler out
-// outside comments, a-z upper-cased.
-void clean(std::string_view line, std::string& c)
-{
-    c.clear();
-    bool paren = false;
-    for (char ch : line) {
-        unsigned char u = static_cast<unsigned char>(ch);
-        if (u < 32 || u > 127)
-            continue;
-        if (ch == '(')
-            paren = true;
-        else if (ch == ')')
-            paren = false;
-        else if (!paren && in(kFiller, ch))
-            continue;
-        c.push_back(upper(ch));
-    }
-}
-
 } // namespace
 
+// Both passes in one walk: a character that survives the cleaning (pass 1)
+// goes straight into the spacing (pass 2), which only ever looks back two
+// characters. The comment flag is the same in both passes, since "(" and ")"
+// are never dropped.
 void SorTagolasa(std::string_view line, std::string& out)
 {
-    thread_local std::string c;
-    clean(line, c);
+    thread_local std::vector<char> scratch;
+    if (scratch.size() < line.size() * 3 + 1)
+        scratch.resize(line.size() * 3 + 1);
+    char* const begin = scratch.data();
+    char* w = begin;
 
     bool paren = false;
     bool afterEquals = false;
     std::uint8_t depth = 0;  // wraps: a stray "]" leaves the rest of the line "inside"
-    const std::size_t n = c.size();
-    for (std::size_t j = 1; j <= n; ++j) {
-        char ch = c[j - 1];
+    char prev = 0, prev2 = 0;
+    std::size_t j = 0;
+    for (char raw : line) {
+        const unsigned char u = static_cast<unsigned char>(raw);
+        if (u < 32 || u > 127)
+            continue;
+        char ch = upper(raw);
         switch (ch) {
         case '(': paren = true; break;
         case ')': paren = false; break;
         case '[': ++depth; break;
         case ']': --depth; break;
-        case ':': ch = c[j - 1] = 'O'; break;
-        default: break;
+        case ':': ch = 'O'; break;
+        default:
+            if (!paren && in(kFiller, ch))
+                continue;
+            break;
         }
+        ++j;
         const bool hasPrev = j > 1;
-        const char prev = hasPrev ? c[j - 2] : '\0';
 
         if (hasPrev && ch == '(')
-            out.push_back(' ');
-        if (j > 2 && depth == 1 && ch == '[' && c[j - 3] == 'I' && c[j - 2] == 'F')
-            out.push_back(' ');
+            *w++ = ' ';
+        if (j > 2 && depth == 1 && ch == '[' && prev2 == 'I' && prev == 'F')
+            *w++ = ' ';
 
         if (!paren) {
             if (ch == '=')
                 afterEquals = true;
-            if (!afterEquals) {
-                bool space = false;
+            if (!afterEquals && hasPrev) {
+                bool space;
                 if (ch == '#') {
-                    if (hasPrev && !in(kWordStart, prev) && !in(kOperator, prev))
-                        space = true;
-                    else if (hasPrev && depth != 0 && !in(kOperator, prev))
-                        space = true;
+                    space = (!in(kWordStart, prev) && !in(kOperator, prev)) || (depth != 0 && !in(kOperator, prev));
                 } else if (depth != 0) {
-                    if (hasPrev && prev == '[' && ch >= '0' && ch <= '9')
+                    if (prev == '[' && ch >= '0' && ch <= '9')
                         space = false;
-                    else if (hasPrev && in(kWordStart, ch) && !in(kWordStart, prev))
-                        space = true;
-                    else if (hasPrev && in(kWordStart, prev) && !in(kWordStart, ch))
-                        space = true;
+                    else
+                        space = in(kWordStart, ch) != in(kWordStart, prev);
                 } else {
-                    space = hasPrev && in(kWordStart, ch) && !in(kWordStart, prev);
+                    space = in(kWordStart, ch) && !in(kWordStart, prev);
                 }
                 if (space)
-                    out.push_back(' ');
+                    *w++ = ' ';
             }
         }
-        out.push_back(ch);
+        *w++ = ch;
+        prev2 = prev;
+        prev = ch;
     }
+    out.append(begin, w);
 }
 
 std::string SorTagolasa(std::string_view line)

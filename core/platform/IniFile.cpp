@@ -188,7 +188,10 @@ void IniFile::writeString(std::string_view section, std::string_view key, std::s
         // A new section goes at the end, after a blank line when the file has text.
         if (!lines_.empty() && !trimBlanks(lines_.back().text).empty())
             lines_.push_back(parseLine(""));
-        lines_.push_back(parseLine("[" + trimBlanks(section) + "]"));
+        std::string header = "[";
+        header += trimBlanks(section);
+        header += ']';
+        lines_.push_back(parseLine(std::move(header)));
         lines_.push_back(parseLine(k + "=" + v));
         dirty_ = true;
         return;

@@ -1,0 +1,54 @@
+// Word spacing of a one-million-line NC program in the core, against a plain
+// copy of the same bytes measured in the same run (these machines are noisy;
+// the ratio is what to compare between runs).
+
+#include "NcProgramGenerator.h"
+#include "app/DocumentCodec.h"
+#include "nctext/Tagolas.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace {
+
+template <typename F>
+double bestSeconds(int runs, F&& f)
+{
+    double best = 1e30;
+    for (int i = 0; i < runs; ++i) {
+        auto t0 = std::chrono::steady_clock::now();
+        f();
+        double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        best = s < best ? s : best;
+    }
+    return best;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::size_t lines = argc > 1 ? std::strtoul(argv[1], nullptr, 10) : 1000000;
+    const std::string text = vordex::bench::generateNcProgram(lines);
+    const double mb = static_cast<double>(text.size()) / 1e6;
+    std::printf("program: %zu lines, %.1f MB\n", lines, mb);
+
+    std::string sink;
+    double copy = bestSeconds(5, [&] { sink = text; sink[0] ^= 1; });
+    double spacing = bestSeconds(5, [&] { sink = vordex::SorokTagolasa(text); });
+    std::size_t spacedSize = sink.size();
+    double upper = bestSeconds(5, [&] { sink = text; vordex::NagyBetu(sink); });
+    std::string bytes;
+    double encode = bestSeconds(3, [&] { bytes = vordex::encodeDocument(text, vordex::TextEncoding::Ansi); });
+    double decode = bestSeconds(3, [&] { sink = vordex::decodeDocument(bytes).document->text; });
+
+    std::printf("copy (floor)          %8.1f MB/s\n", mb / copy);
+    std::printf("word spacing (F8)     %8.1f MB/s  (%.3f s, %.1fx the copy; output %.1f MB)\n", mb / spacing,
+                spacing, spacing / copy, spacedSize / 1e6);
+    std::printf("upper-casing (F9)     %8.1f MB/s\n", mb / upper);
+    std::printf("encode to file bytes  %8.1f MB/s\n", mb / encode);
+    std::printf("decode file bytes     %8.1f MB/s\n", mb / decode);
+    return 0;
+}
