@@ -1,0 +1,256 @@
+// The contour generator of the processor: every polyline of a drawing
+// becomes a positioning, cutting blocks (G1, G2, G3), an optional closing
+// move and a retract text.
+
+#include "codegen/NcNumber.h"
+#include "codegen/Szetvalaszt.h"
+#include "codegen/TForr.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace vordex {
+namespace {
+
+// A position not reached yet: every coordinate differs from it.
+constexpr TDXFPont UresPont{999999, 999999, 999999, 0, 999999, 999999, 0};
+
+constexpr std::string_view kPositionings = "^G51^G52^G53^G54^G55";
+
+bool odd(double flags) { return std::fmod(std::trunc(flags), 2.0) != 0; }
+
+double depth(const TDXFPont& first) { return first.Z0 + first.T; }
+
+} // namespace
+
+bool TForr::Kontur(const std::string& parameters)
+{
+    std::string text = parameters;
+    std::string rest;
+    std::string* fields[] = {&Poz11, &Poz12, &Poz13, &Poz21, &Poz22, &Poz23};
+    for (std::string* field : fields) {
+        Szetvalaszt(text, rest);
+        *field = text;
+        text = rest;
+    }
+    const std::string& fileName = rest;  // commas and all
+
+    TDXF dxf(dialogs_, Elvalaszto, settings_.ForrasDir);
+    GE = "qqQQqq";  // no G word equals it: the first block carries its G word
+    ElsoPozicionalasMegvolt = false;
+    ElsoEltavolodasMegvolt = false;
+    EPont = UresPont;
+    ElozoMondat.clear();
+    notFinite_ = false;
+
+    if (!dxf.Megnyit(fileName))
+        return false;
+
+    Vissza = dxf.Pont(Pont);
+    while (Vissza != TDXF::Vege) {
+        if (Vissza == TDXF::ElsoPontja) {
+            ElsoPont = Pont;
+            Zart = odd(Pont.Zart);
+            // Without a retract text the next polyline is approached at cutting depth.
+            if (ElsoPozicionalasMegvolt && Codes.Melyseg == 1 &&
+                ((!ElsoEltavolodasMegvolt && Poz13.empty()) || (ElsoEltavolodasMegvolt && Poz23.empty())))
+                Pont.Z = depth(ElsoPont);
+            Pozicionalas();
+        }
+        PontKiir();
+        Vissza = dxf.Pont(Pont);
+
+        if (Vissza != TDXF::KovetkezoPont && Zart) {
+            // The closing move, a line or an arc by the last vertex's bulge.
+            PPont = Pont;
+            VVissza = Vissza;
+            Pont = ElsoPont;
+            Vissza = TDXF::KovetkezoPont;
+            PontKiir();
+            Pont = PPont;
+            Vissza = VVissza;
+        }
+        if (Vissza != TDXF::KovetkezoPont) {
+            if (!ElsoEltavolodasMegvolt) {
+                if (!Poz13.empty()) {
+                    Ir(Poz13);
+                    if (Codes.Melyseg == 1)
+                        EPont = UresPont;
+                }
+                ElsoEltavolodasMegvolt = true;
+            } else if (!Poz23.empty()) {
+                Ir(Poz23);
+                if (Codes.Melyseg == 1)
+                    EPont = UresPont;
+            }
+        }
+        if (writeFailed_ || notFinite_)
+            return false;  // the reader closes the drawing
+    }
+    return !dxf.ReadFailed();
+}
+
+void TForr::Pozicionalas()
+{
+    if (Poz11.find('^') == std::string::npos) {
+        G = Poz11;
+    } else {
+        const std::size_t found = kPositionings.find(std::string_view(Poz11).substr(0, 4));
+        if (found != std::string_view::npos) {
+            const std::size_t position = found + 1;
+            EPont.R = 0;
+            TDXFPont target = EPont;
+            switch (position) {
+            case 1: target.Y = Pont.Y; break;                      // ^G51
+            case 5: target.X = Pont.X; break;                      // ^G52
+            case 9: target.X = Pont.X; target.Y = Pont.Y; break;   // ^G53
+            case 13: target.Z = Pont.Z; break;                     // ^G54
+            case 17: target.X = Pont.X; target.Y = Pont.Y; break;  // ^G55
+            default: break;
+            }
+            G = "G0" + Poz11.substr(std::min<std::size_t>(4, Poz11.size()));
+            MondatKiir(G, GE, target, EPont);
+            EPont = target;
+            GE = G;
+            if (position == 17) {
+                // Milling approach: rapid in X and Y, rapid down to the safety
+                // height, then (PontKiir) feed down to the polyline.
+                target.Z = ZMag;
+                MondatKiir(G, GE, target, EPont);
+                EPont = target;
+                GE = G;
+                G = "G1";
+            }
+        }
+    }
+    if (Codes.Melyseg == 1 && ElsoPont.T != 0) {
+        MondatKiir(G, GE, Pont, EPont);
+        Pont.Z = depth(ElsoPont);
+        G = "G1";
+    }
+    PozicionalasUtanVagyunk = true;
+}
+
+void TForr::PontKiir()
+{
+    if (Vissza == TDXF::KovetkezoPont) {
+        if (Codes.Melyseg == 1)
+            Pont.Z = depth(ElsoPont);
+        if (EPont.R != 0)
+            Koriv();
+        else
+            G = "G1";
+        PozicionalasUtan();
+    }
+    if (Vissza == TDXF::ElsoPontja)
+        EPont.R = 0;
+    MondatKiir(G, GE, Pont, EPont);
+    EPont = Pont;
+    GE = G;
+}
+
+void TForr::PozicionalasUtan()
+{
+    if (!PozicionalasUtanVagyunk)
+        return;
+    if (!Poz12.empty())
+        G += " " + Poz12;
+    PozicionalasUtanVagyunk = false;
+    if (!ElsoPozicionalasMegvolt) {
+        Poz11 = Poz21;
+        Poz12 = Poz22;
+        ElsoPozicionalasMegvolt = true;
+    }
+}
+
+void TForr::Koriv()
+{
+    const double b = EPont.R;
+    if (Codes.G2G3 == 1)
+        G = b > 0 ? "G2" : "G3";
+    else
+        G = b >= 0 ? "G3" : "G2";
+
+    const double theta = 4 * std::atan(std::fabs(b));
+    const double dx = Pont.X - EPont.X;
+    const double dy = Pont.Y - EPont.Y;
+    const double c = std::sqrt(dx * dx + dy * dy);
+    const double r = (c / 2) / std::sin(theta / 2);
+    if (!(c > 0) || !std::isfinite(c) || !std::isfinite(r)) {
+        // Coinciding end points (or a bulge too small to bend the segment)
+        // give no arc: the move is a straight one.
+        G = "G1";
+        EPont.R = 0;
+        return;
+    }
+    double radius = r;
+    if (theta > std::numbers::pi) {
+        if (Codes.Felkor == 1) {
+            radius = -r;
+        } else {
+            // Split at the arc's midpoint M. Rounding may leave r slightly
+            // below half the chord; the centre then lies on the chord.
+            const double sign = b > 0 ? 1 : b < 0 ? -1 : 0;
+            const double h = std::sqrt(std::fmax(0.0, r * r - c * c / 4));
+            TDXFPont m;
+            m.X = EPont.X + dx / 2 + sign * h * dy / c + sign * r * dy / c;
+            m.Y = EPont.Y + dy / 2 - sign * h * dx / c - sign * r * dx / c;
+            m.Z = (Pont.Z + EPont.Z) / 2;
+            m.R = b;
+            EPont.R = r;
+            PozicionalasUtan();
+            MondatKiir(G, GE, m, EPont);
+            EPont = m;
+            GE = G;
+        }
+    }
+    EPont.R = radius;
+}
+
+void TForr::TengelySzo(std::string& out, const std::string& betu, double ertek, std::int32_t szorzo)
+{
+    if (betu == "-")
+        return;
+    if (!std::isfinite(ertek)) {
+        notFinite_ = true;
+        return;
+    }
+    out += betu;
+    appendNcNumber(out, ertek, szorzo, Codes.Tizedesek);
+    out += ' ';
+}
+
+void TForr::MondatKiir(const std::string& g, const std::string& ge, const TDXFPont& p, const TDXFPont& e)
+{
+    std::string& m = mondat_;
+    m.clear();
+    if (g != ge || Codes.G_Kod == 1) {
+        m += g;
+        m += ' ';
+    }
+    // Exact comparisons: a change below the output precision still writes its word.
+    if (Codes.X == "X") {
+        if (p.X != e.X)
+            TengelySzo(m, Codes.X, p.X, Codes.X_Szorzo);
+        if (p.Y != e.Y)
+            TengelySzo(m, Codes.Y, p.Y, Codes.Y_Szorzo);
+    } else {
+        if (p.Y != e.Y)
+            TengelySzo(m, Codes.Y, p.Y, Codes.Y_Szorzo);
+        if (p.X != e.X)
+            TengelySzo(m, Codes.X, p.X, Codes.X_Szorzo);
+    }
+    if (p.Z != e.Z)
+        TengelySzo(m, Codes.Z, p.Z, Codes.Z_Szorzo);
+    if (e.R != 0)
+        TengelySzo(m, Codes.Radiusz == 1 ? "CR=" : "R", e.R, 1);
+
+    std::string block = trimLine(m);
+    if (notFinite_)
+        return;  // never "inf" or "nan" in a program: Kontur gives up
+    if (!block.empty() && block != ElozoMondat)
+        Ir(block);
+    ElozoMondat = std::move(block);
+}
+
+} // namespace vordex

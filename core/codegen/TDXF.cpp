@@ -1,0 +1,304 @@
+#include "codegen/TDXF.h"
+
+#include "platform/FileIo.h"
+#include "platform/IntParse.h"
+#include "platform/Paths.h"
+#include "platform/TextCase.h"
+#include "codegen/DecimalText.h"
+
+#include <cfloat>
+#include <cmath>
+#include <filesystem>
+
+namespace vordex {
+namespace {
+
+#if LDBL_MANT_DIG == 64
+using Extended = long double;
+#else
+using Extended = double;
+#endif
+
+bool isAscii(const std::string& s)
+{
+    for (unsigned char c : s)
+        if (c >= 0x80)
+            return false;
+    return true;
+}
+
+void asciiUpper(const std::string& in, std::string& out)
+{
+    out.resize(in.size());
+    for (std::size_t i = 0; i < in.size(); ++i) {
+        char c = in[i];
+        out[i] = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+    }
+}
+
+bool odd(double flags) { return std::fmod(std::trunc(flags), 2.0) != 0; }
+
+} // namespace
+
+TDXF::TDXF(Dialogs& dialogs, const TDXFElvalaszto& elvalaszto, std::string forrasDir)
+    : dialogs_(dialogs), Elvalaszto(elvalaszto), ForrasDir(std::move(forrasDir))
+{
+}
+
+TDXF::~TDXF() = default;
+
+double TDXF::Kerekites(double x) const
+{
+    if (Elvalaszto.Kerekit <= 0)
+        return x;
+    const Extended scaled = static_cast<Extended>(x) * static_cast<Extended>(KerSzor);
+    if (!std::isfinite(scaled))
+        return x;
+    return static_cast<double>(std::rint(scaled) / static_cast<Extended>(KerSzor));
+}
+
+bool TDXF::Megnyit(const std::string& fnev)
+{
+    const std::string dir = ForrasDir.empty() ? std::string(".") : ForrasDir;
+    std::string name;
+    if (auto found = resolveCaseInsensitive(pathFromUtf8(dir), fnev)) {
+        name = pathToUtf8(*found);
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(*found, ec)) {
+            // A folder, a device or a pipe is no drawing: reading one could
+            // block or never reach an end.
+            dialogs_.error(TText::Title, "Hiba a(z) " + name + " állomány megnyitásánál!");
+            return false;
+        }
+    } else {
+        // Not there: the name as the program wrote it, below the folder, for
+        // the message of the text file object.
+        std::string relative = fnev;
+        for (char& c : relative)
+            if (c == '\\')
+                c = '/';
+        name = dir + (dir.back() == '/' ? "" : "/") + relative;
+    }
+    f = std::make_unique<TText>(dialogs_);
+    if (!f->Megnyit(name)) {
+        f.reset();
+        return false;
+    }
+    bool found = false;
+    while (sorVan()) {
+        olvas();
+        if (egyenlo(Elvalaszto.Section)) {
+            found = true;
+            break;
+        }
+    }
+    // A section line with nothing after it leads nowhere.
+    if (!found || !sorVan()) {
+        f->Bezar();
+        f.reset();
+        return false;
+    }
+    ElozoKod = -255;
+    ElozoX = 0;
+    KerSzor = Elvalaszto.Kerekit <= 0 ? 1.0 : std::pow(10.0, Elvalaszto.Kerekit);
+    return true;
+}
+
+bool TDXF::sorVan()
+{
+    if (!f || readFailed_)
+        return false;
+    try {
+        return !f->Vege();
+    } catch (const TextFileError& e) {
+        dialogs_.error(TText::Title, e.what());
+        readFailed_ = true;
+        return false;
+    }
+}
+
+void TDXF::olvas()
+{
+    upperValid_ = false;
+    if (!f || readFailed_) {
+        line_.clear();
+        return;
+    }
+    if (!f->Olvas(line_)) {
+        readFailed_ = true;
+        line_.clear();
+    }
+}
+
+const std::string& TDXF::nagy()
+{
+    if (!upperValid_) {
+        if (isAscii(line_))
+            asciiUpper(line_, upper_);
+        else
+            upper_ = toUpperUtf8(line_);
+        upperValid_ = true;
+    }
+    return upper_;
+}
+
+bool TDXF::tartalmaz(const std::string& marker)
+{
+    // Most lines of a drawing are shorter than a marker: no need to look.
+    if (!upperValid_ && line_.size() < marker.size() && isAscii(line_))
+        return false;
+    return nagy().find(marker) != std::string::npos;
+}
+
+bool TDXF::egyenlo(const std::string& marker)
+{
+    if (!upperValid_ && line_.size() != marker.size() && isAscii(line_))
+        return false;
+    return nagy() == marker;
+}
+
+std::int32_t TDXF::kod()
+{
+    olvas();
+    return parseLeadingInt32(line_).value_or(0);
+}
+
+double TDXF::ertek()
+{
+    olvas();
+    return Kerekites(parseLeadingDecimal(line_).value_or(0.0));
+}
+
+std::uint8_t TDXF::befejez()
+{
+    if (f) {
+        f->Bezar();
+        f.reset();
+    }
+    return Vege;
+}
+
+std::uint8_t TDXF::Pont(TDXFPont& p)
+{
+    if (!f)
+        return Vege;
+    if (Elvalaszto.DXFVer == "R13")
+        return pontR13(p);
+    if (Elvalaszto.DXFVer == "2012")
+        return pont2012(p);
+    // No layout to follow: no vertices.
+    return befejez();
+}
+
+std::uint8_t TDXF::pontR13(TDXFPont& p)
+{
+    bool found = false;
+    bool newPolyline = false;
+    p.R = 0;
+    while (sorVan() && !found) {
+        olvas();
+        if (tartalmaz(Elvalaszto.PolyLine)) {
+            newPolyline = true;
+            p.Z0 = 0;
+            p.T = 0;
+            p.Zart = 0;
+            for (std::int32_t code = kod(); code != 0; code = kod()) {
+                switch (code) {
+                case 30: p.Z0 = ertek(); break;
+                case 39: p.T = ertek(); break;
+                case 70: p.Zart = ertek(); Zart = true; break;
+                default: olvas(); break;
+                }
+            }
+        }
+        // The current line may be the group code that ended the header.
+        if (tartalmaz(Elvalaszto.Pont)) {
+            for (std::int32_t code = kod(); code != 0; code = kod()) {
+                switch (code) {
+                case 10: p.X = ertek(); break;
+                case 20: p.Y = ertek(); break;
+                case 30: p.Z = ertek(); break;
+                case 42: p.R = ertek(); break;
+                default: olvas(); break;
+                }
+            }
+            found = true;
+        }
+    }
+    if (!sorVan() || !found)
+        return befejez();
+    return newPolyline ? ElsoPontja : KovetkezoPont;
+}
+
+std::uint8_t TDXF::pont2012(TDXFPont& p)
+{
+    bool found = false;
+    bool newPolyline = false;
+    p.R = 0;
+    std::int32_t last = -1;
+    if (ElozoKod != 10) {
+        while (sorVan() && !found && last != 10) {
+            olvas();
+            if (!tartalmaz(Elvalaszto.PolyLine))
+                continue;
+            ElozoKod = 0;
+            ElozoX = 0;
+            newPolyline = true;
+            p.Z0 = 0;
+            p.T = 0;
+            p.Zart = 0;
+            do {
+                last = kod();
+                while (last > 20) {
+                    switch (last) {
+                    case 38: p.Z0 = ertek(); break;
+                    case 39: p.T = ertek(); break;
+                    case 70:
+                        p.Zart = ertek();
+                        if (odd(p.Zart))
+                            Zart = true;
+                        break;
+                    default: olvas(); break;
+                    }
+                    last = kod();
+                }
+            } while (last != 10 && sorVan());
+        }
+    }
+    bool vertex = false;
+    if (ElozoKod == 10) {
+        p.X = ElozoX;
+        vertex = true;
+    } else if (last == 10) {
+        p.X = ertek();
+        vertex = true;
+    }
+    if (vertex) {
+        olvas();  // group code 20
+        p.Y = ertek();
+        found = true;
+        std::int32_t code;
+        do {
+            code = kod();
+            switch (code) {
+            case 30: p.Z = ertek(); break;
+            case 42: p.R = ertek(); break;
+            case 10:
+                ElozoKod = 10;
+                ElozoX = ertek();
+                break;
+            case 0:
+                olvas();
+                ElozoKod = -1;
+                ElozoX = 0;
+                break;
+            default: olvas(); break;
+            }
+        } while (code > 20);
+    }
+    if (!sorVan() || !found)
+        return befejez();
+    return newPolyline ? ElsoPontja : KovetkezoPont;
+}
+
+} // namespace vordex

@@ -1,0 +1,88 @@
+#pragma once
+// Polyline vertices out of a DXF drawing, one vertex per call.
+//
+// The reader does not parse the DXF structure: it scans lines for the
+// current separator profile's marker texts and then reads group-code/value
+// pairs. Two layouts: "R13" (a POLYLINE entity followed by VERTEX entities)
+// and "2012" (one LWPOLYLINE entity holding all its vertices). Only the
+// current line is held, so memory does not grow with the drawing.
+
+#include "codegen/Profiles.h"
+#include "codegen/TText.h"
+#include "platform/Dialogs.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace vordex {
+
+struct TDXFPont {
+    double X = 0;
+    double Y = 0;
+    double Z = 0;
+    double R = 0;     // bulge of the segment that starts here; the generator puts the arc's radius here
+    double Z0 = 0;    // elevation of the polyline
+    double T = 0;     // thickness of the polyline
+    double Zart = 0;  // flags of the polyline (bit 0: closed)
+};
+
+class TDXF {
+public:
+    // Answers of Pont.
+    static constexpr std::uint8_t KovetkezoPont = 0;  // a further vertex of the same polyline
+    static constexpr std::uint8_t ElsoPontja = 1;     // the first vertex of a new polyline
+    static constexpr std::uint8_t Vege = 2;           // no vertex left; the drawing is closed
+
+    // `ForrasDir`: the folder drawing names are taken relative to.
+    TDXF(Dialogs& dialogs, const TDXFElvalaszto& Elvalaszto, std::string ForrasDir);
+    ~TDXF();
+    TDXF(const TDXF&) = delete;
+    TDXF& operator=(const TDXF&) = delete;
+
+    // Opens drawing `fnev` below ForrasDir (letter case ignored, "\" and "/"
+    // both separate folders, an absolute name is still taken relative) and
+    // reads up to the section line. False when it cannot be opened (the
+    // message has been shown) or the section line is missing (no message).
+    bool Megnyit(const std::string& fnev);
+
+    // Reads the next vertex into `p`; fields a call does not set keep their
+    // values. After Vege the reader is closed and must not be asked again.
+    std::uint8_t Pont(TDXFPont& p);
+
+    // Values as read: rounded to Elvalaszto.Kerekit decimals, ties to even.
+    double Kerekites(double x) const;
+
+    bool Zart = false;  // a polyline's flags were read (an odd value in the 2012 layout)
+
+    // A read error cut the drawing short (its message has been shown).
+    bool ReadFailed() const { return readFailed_; }
+
+private:
+    std::uint8_t pontR13(TDXFPont& p);
+    std::uint8_t pont2012(TDXFPont& p);
+    std::uint8_t befejez();
+
+    bool sorVan();
+    void olvas();
+    std::int32_t kod();
+    double ertek();
+    const std::string& nagy();                   // the current line in upper case
+    bool tartalmaz(const std::string& marker);   // the current line holds the marker
+    bool egyenlo(const std::string& marker);     // the current line is the marker
+
+    Dialogs& dialogs_;
+    const TDXFElvalaszto& Elvalaszto;
+    std::string ForrasDir;
+    std::unique_ptr<TText> f;
+    std::int32_t ElozoKod = -255;
+    double ElozoX = 0;
+    double KerSzor = 1;
+
+    std::string line_;    // the current line as read
+    std::string upper_;   // the current line in upper case, when a marker test needed it
+    bool upperValid_ = false;
+    bool readFailed_ = false;
+};
+
+} // namespace vordex

@@ -1,0 +1,242 @@
+#include "codegen/TForr.h"
+
+#include "codegen/DecimalText.h"
+#include "codegen/Szetvalaszt.h"
+#include "platform/FileIo.h"
+#include "platform/TextCase.h"
+
+#include <filesystem>
+
+namespace vordex {
+namespace {
+
+constexpr std::string_view kCommands = "^CODE^KONTUR^ZMAG";
+constexpr std::size_t kCode = 0;
+constexpr std::size_t kKontur = 5;
+constexpr std::size_t kZMag = 12;
+
+// Passes message boxes on, or swallows them once the run has already
+// reported its failure (closing a file whose write failed fails again).
+class MutableDialogs : public Dialogs {
+public:
+    explicit MutableDialogs(Dialogs& inner) : inner_(inner) {}
+    DialogAnswer show(const DialogMessage& message) override
+    {
+        return muted ? DialogAnswer::Ok : inner_.show(message);
+    }
+    bool muted = false;
+
+private:
+    Dialogs& inner_;
+};
+
+bool isSeparator(char c) { return c == '/' || c == '\\'; }
+
+// The extension comes from the program text: it must not lead the NC file
+// out of the source's folder, or give it a name the file system reads as
+// something else.
+bool safeExtension(const std::string& ext)
+{
+    if (ext.find("..") != std::string::npos)
+        return false;
+    for (unsigned char c : ext)
+        if (c < ' ' || c == '/' || c == '\\' || c == ':')
+            return false;
+    return true;
+}
+
+// Replaces the extension of the file part of `name` (after the last folder
+// separator), or appends one when there is none.
+std::string changeExtension(const std::string& name, const std::string& ext)
+{
+    std::size_t i = name.size();
+    while (i > 0 && name[i - 1] != '.' && !isSeparator(name[i - 1]))
+        --i;
+    if (i > 0 && name[i - 1] == '.')
+        return name.substr(0, i - 1) + ext;
+    return name + ext;
+}
+
+} // namespace
+
+std::vector<std::string> editorLines(std::string_view text)
+{
+    std::vector<std::string> lines;
+    if (text.empty())
+        return lines;
+    std::size_t start = 0;
+    for (;;) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) {
+            lines.emplace_back(text.substr(start));
+            break;
+        }
+        lines.emplace_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+TForr::TForr(Dialogs& dialogs, TDXFElvalaszto& elvalaszto, ProcessorSettings settings)
+    : dialogs_(dialogs), Elvalaszto(elvalaszto), settings_(std::move(settings))
+{
+}
+
+TForr::~TForr() = default;
+
+bool TForr::KovetkezoSor()
+{
+    if (!Forras || static_cast<std::size_t>(Sor) >= Forras->size())
+        return false;
+    s = trimLine(toUpperUtf8((*Forras)[static_cast<std::size_t>(Sor)]));
+    ++Sor;
+    Mondat = Sor;
+    if (Codes.Megj == 0) {
+        std::size_t p = s.find(';');
+        if (p != std::string::npos)
+            s.erase(p);  // the blanks before the ';' stay
+    }
+    return true;
+}
+
+void TForr::ParancsHiba(const std::string& title)
+{
+    dialogs_.show({title, std::to_string(Mondat) + ". sor: " + s, DialogIcon::None, DialogButtons::Ok});
+    OK = false;
+}
+
+bool TForr::CodeBeolvas(const std::string& st)
+{
+    return vordex::CodeBeolvas(settings_.profiles, st, Codes, Elvalaszto);
+}
+
+bool TForr::ZMagBeolvas(const std::string& st)
+{
+    auto value = parseDecimal(st);
+    if (!value)
+        return false;
+    ZMag = *value;
+    return true;
+}
+
+bool TForr::Ir(const std::string& line)
+{
+    if (writeFailed_)
+        return false;
+    if (!NC->Ir(line)) {
+        writeFailed_ = true;
+        OK = false;
+        return false;
+    }
+    return true;
+}
+
+bool TForr::nameNCFile(const std::string& Nev, const std::string& ext, std::string& NCFNev)
+{
+    std::filesystem::path source = pathFromUtf8(Nev);
+    if (Nev.empty() || !source.is_absolute()) {
+        // Never saved: the name has no folder of its own.
+        if (settings_.untitled == UntitledSource::Refuse || settings_.ForrasDir.empty()) {
+            dialogs_.show({UntitledTitle, UntitledText, DialogIcon::Warning, DialogButtons::Ok});
+            return false;
+        }
+        std::string name = Nev.empty() ? std::string("Névtelen.vds") : Nev;
+        NCFNev = pathToUtf8(pathFromUtf8(settings_.ForrasDir) / pathFromUtf8(changeExtension(name, ext)));
+        return true;
+    }
+    NCFNev = changeExtension(Nev, ext);
+    return true;
+}
+
+bool TForr::Feldolgoz(const std::string& Nev, const std::vector<std::string>& BeForras, std::string& NCFNev)
+{
+    Forras = &BeForras;
+    OK = false;
+    writeFailed_ = false;
+    MutableDialogs ncDialogs(dialogs_);
+    NC = std::make_unique<TText>(ncDialogs);
+
+    if (!KovetkezoSor()) {
+        NC.reset();
+        return false;  // an empty program: nothing is created
+    }
+    std::string ext;
+    if (s.starts_with("^^")) {
+        ++Parancs;
+        ext = "." + toLowerUtf8(trimLine(leadingUtf16Units(std::string_view(s).substr(2), kMaxCommandText)));
+        if (!safeExtension(ext)) {
+            ParancsHiba(HibasParancs);
+            NC.reset();
+            return false;
+        }
+    } else {
+        ext = ".vdo";
+        --Sor;  // the same line is read again as the program's first line
+    }
+    if (!nameNCFile(Nev, ext, NCFNev)) {
+        NC.reset();
+        return false;
+    }
+    OK = NC->Uj(NCFNev);
+    if (!OK) {
+        NC.reset();
+        return false;  // not to be overwritten, or not creatable: already said
+    }
+
+    while (OK && KovetkezoSor()) {
+        if (s.empty()) {
+            ++Ures;
+            continue;
+        }
+        if (s[0] != '^') {
+            if (Ir(s))
+                ++Befuzve;
+            continue;
+        }
+        ++Parancs;
+        if (s.find(',') == std::string::npos) {
+            ParancsHiba(HibasParancs);
+            continue;
+        }
+        Szetvalaszt(s, st);
+        const std::size_t command = kCommands.find(s);
+        if (command == kCode) {
+            OK = CodeBeolvas(st);
+            CodeVolt = OK;
+            if (!OK) {
+                s += "," + st;
+                ParancsHiba(HelytelenParameterek);
+            }
+        } else if (command == kKontur) {
+            if (!CodeVolt) {
+                s += "," + st;
+                ParancsHiba(KonturCodeNelkul);
+            } else if (!Kontur(st) && !writeFailed_) {
+                s += "," + st;
+                ParancsHiba(KonturHiba);
+            }
+        } else if (command == kZMag) {
+            if (!ZMagBeolvas(st)) {
+                s += "," + st;
+                ParancsHiba(ZMagHiba);
+            }
+        } else {
+            ParancsHiba(HibasParancs);
+        }
+    }
+
+    // A close that fails may have lost buffered lines: that is a failed run
+    // too. After a write error it is said once.
+    ncDialogs.muted = writeFailed_;
+    if (!NC->Bezar())
+        OK = false;
+    NC.reset();
+    if (!OK) {
+        // A partial NC program must never be taken for a whole one.
+        std::error_code ec;
+        std::filesystem::remove(pathFromUtf8(NCFNev), ec);
+    }
+    return OK;
+}
+
+} // namespace vordex

@@ -1,0 +1,129 @@
+#pragma once
+// The source program processor behind F7 and `vordex-cli process`.
+//
+// A source program is NC blocks mixed with command lines beginning with "^":
+//   ^^EXT        (first line only) extension of the NC file
+//   ^CODE,name   code-generation profile and its DXF-separator profile
+//   ^ZMAG,h      safety height of ^G55 positionings
+//   ^KONTUR,Poz11,Poz12,Poz13,Poz21,Poz22,Poz23,drawing
+//                G-code for every polyline of the drawing
+// Plain lines are copied (upper case, trimmed, comments dropped unless the
+// profile says otherwise); the commands are executed. The first error stops
+// the run with a message naming the line.
+//
+// Use: one object per run.
+//   TForr forr(dialogs, elvalaszto, settings);
+//   std::string nc;
+//   if (forr.Feldolgoz(sourceName, editorLines(text), nc)) load(nc);
+
+#include "codegen/Profiles.h"
+#include "codegen/TDXF.h"
+#include "codegen/TText.h"
+#include "platform/Dialogs.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vordex {
+
+// What F7 does with a source that has never been saved (its name has no
+// folder, like the untitled placeholder "Névtelen.vds").
+enum class UntitledSource {
+    WriteInForrasDir,  // the NC file goes to ForrasDir, where its drawings are read from
+    Refuse,            // a message asks to save the source first; nothing is written
+};
+
+struct ProcessorSettings {
+    ProfileFiles profiles;        // Codes.ini and Seq.ini, normally in InitDir
+    std::string ForrasDir;        // drawings named in ^KONTUR are below this folder
+    UntitledSource untitled = UntitledSource::WriteInForrasDir;
+};
+
+// The lines of an editor's text ('\n' separated). An empty text has no line
+// at all, so F7 on an empty editor writes nothing.
+std::vector<std::string> editorLines(std::string_view text);
+
+class TForr {
+public:
+    // `Elvalaszto` is the program's current separator profile: a successful
+    // ^CODE replaces it, and it outlives the run.
+    TForr(Dialogs& dialogs, TDXFElvalaszto& Elvalaszto, ProcessorSettings settings);
+    ~TForr();
+    TForr(const TForr&) = delete;
+    TForr& operator=(const TForr&) = delete;
+
+    // Processes the lines of the source editor `BeForras`; `Nev` is the
+    // source's file name as the window shows it. `NCFNev` receives the NC
+    // file's name once it is known. True when every line was processed and
+    // the NC file was written and closed without error; on false nothing is
+    // to be loaded, and no partly written NC file is left behind.
+    bool Feldolgoz(const std::string& Nev, const std::vector<std::string>& BeForras, std::string& NCFNev);
+
+    // The steps of a run.
+    bool KovetkezoSor();
+    void ParancsHiba(const std::string& title);
+    bool CodeBeolvas(const std::string& st);
+    bool ZMagBeolvas(const std::string& st);
+    bool Kontur(const std::string& st);
+
+    static constexpr const char* HibasParancs = "Vordex - Hibás parancs!";
+    static constexpr const char* HelytelenParameterek = "Vordex - Hiányos vagy helytelen paraméterek!";
+    static constexpr const char* KonturCodeNelkul = "Vordex - ^KONTUR előzetes ^CODE nélkül!";
+    static constexpr const char* KonturHiba = "Vordex - Hiba kontúr generálásánál!";
+    static constexpr const char* ZMagHiba = "Vordex - Hiba biztonsági Z magasság megadásánál!!";
+    static constexpr const char* UntitledTitle = "Vordex - Figyelem!";
+    static constexpr const char* UntitledText =
+        "A névtelen forrásprogramot előbb mentse el: az NC program a forrásprogram mellé kerül!";
+
+    double ZMag = 1;  // safety height of ^G55, 1 at the start of every run
+
+private:
+    // The contour generator's steps.
+    void Pozicionalas();
+    void PontKiir();
+    void Koriv();
+    void PozicionalasUtan();
+    void MondatKiir(const std::string& g, const std::string& ge, const TDXFPont& p, const TDXFPont& e);
+    void TengelySzo(std::string& out, const std::string& betu, double ertek, std::int32_t szorzo);
+
+    // Appends a line to the NC file; the first write error stops the run.
+    bool Ir(const std::string& line);
+    bool nameNCFile(const std::string& Nev, const std::string& ext, std::string& NCFNev);
+
+    Dialogs& dialogs_;
+    TDXFElvalaszto& Elvalaszto;
+    ProcessorSettings settings_;
+
+    const std::vector<std::string>* Forras = nullptr;
+    std::unique_ptr<TText> NC;
+    TCode Codes;
+    std::int32_t Sor = 0;
+    std::int32_t Mondat = 0;
+    std::int32_t Ures = 0;
+    std::int32_t Parancs = 0;
+    std::int32_t Befuzve = 0;
+    std::string s;
+    std::string st;
+    std::string ElozoMondat;
+    bool OK = false;
+    bool CodeVolt = false;
+    bool PozicionalasUtanVagyunk = false;
+    bool ElsoPozicionalasMegvolt = false;
+    bool ElsoEltavolodasMegvolt = false;
+    bool Zart = false;
+    std::string G;
+    std::string GE;
+    std::string Poz11, Poz12, Poz13, Poz21, Poz22, Poz23;
+    TDXFPont Pont, EPont, ElsoPont, PPont;
+    std::uint8_t Vissza = 0;
+    std::uint8_t VVissza = 0;
+
+    bool writeFailed_ = false;   // a line could not be written: stop without a further message
+    bool notFinite_ = false;     // a computed number has no text: the contour is refused
+    std::string mondat_;         // the block being composed (reused)
+};
+
+} // namespace vordex
