@@ -8,5 +8,7 @@
 namespace vordex::cli {
 
 int textTool(const std::string& command, const std::vector<std::string>& args);
+// calc [--decimals N] [--rad] [--normal] [--value] [--] EXPRESSION
+int calc(const std::vector<std::string>& args);
 
 } // namespace vordex::cli

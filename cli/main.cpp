@@ -15,6 +15,10 @@ void usage(std::ostream& out)
            "  format ÁLLOMÁNY [--name NÉV]  NC program tagolása (F8); Siemens programot csak nagybetűssé alakít\n"
            "  upper ÁLLOMÁNY                NC program nagybetűssé alakítása (F9)\n"
            "  dollar ÁLLOMÁNY               a $ jelek átírása ^-re a forrásprogramban\n"
+           "  calc [--decimals N] [--rad] [--normal] [--value] [--] KIFEJEZÉS\n"
+           "                                kifejezés kiszámítása a számológéppel (alapesetben 3 tizedes,\n"
+           "                                fokban); --value: a kerekítetlen érték 17 értékes jeggyel;\n"
+           "                                hibánál a hibakód és a hibaüzenet tabulátorral elválasztva\n"
            "  help                          ez a súgó\n"
            "  version                       a program változata\n"
            "Az eredmény a szabványos kimenetre kerül, az állomány kódolásában, CR LF sorvégekkel.\n";
@@ -40,6 +44,8 @@ int main(int argc, char** argv)
     }
     if (command == "format" || command == "upper" || command == "dollar")
         return vordex::cli::textTool(command, args);
+    if (command == "calc")
+        return vordex::cli::calc(args);
     std::cerr << "vordex-cli: ismeretlen parancs: " << command << '\n';
     usage(std::cerr);
     return 2;

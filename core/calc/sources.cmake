@@ -1,0 +1,5 @@
+# The line calculator's evaluator.
+target_sources(vordex_core PRIVATE
+  ${CMAKE_CURRENT_SOURCE_DIR}/calc/NumberText.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/calc/Szamologep.cpp
+)
