@@ -136,10 +136,15 @@ bool TText::Olvas(std::string& s)
         errorBox("Hiba a(z) " + FileNev + " olvasásakor!");
         return false;
     }
-    std::string raw;
+    // The line is gathered straight into `s`; CRs and the code page are dealt
+    // with afterwards, and only when the line has them (a drawing is read
+    // line by line, millions of short ASCII lines).
+    bool sawCr = false;
+    bool sawHigh = false;
     while (!endReached_) {
         if (pos_ == len_) {
             if (!fillBuffer()) {
+                s.clear();
                 errorBox("Hiba a(z) " + FileNev + " olvasásakor!");
                 return false;
             }
@@ -148,9 +153,14 @@ bool TText::Olvas(std::string& s)
         const char* start = buffer_.data() + pos_;
         const char* stop = buffer_.data() + len_;
         const char* p = start;
-        while (p != stop && *p != '\n' && *p != kCtrlZ)
+        unsigned char seen = 0;
+        while (p != stop && *p != '\n' && *p != kCtrlZ) {
+            seen |= static_cast<unsigned char>(*p);
+            sawCr = sawCr || *p == '\r';
             ++p;
-        raw.append(start, p);
+        }
+        sawHigh = sawHigh || (seen & 0x80) != 0;
+        s.append(start, p);
         pos_ += static_cast<std::size_t>(p - start);
         if (p == stop)
             continue;
@@ -162,9 +172,10 @@ bool TText::Olvas(std::string& s)
         break;
     }
     // CR never belongs to a line: before LF it is part of the line end, alone it is left out.
-    if (raw.find('\r') != std::string::npos)
-        std::erase(raw, '\r');
-    s = cp1250ToUtf8(raw);
+    if (sawCr)
+        std::erase(s, '\r');
+    if (sawHigh)
+        s = cp1250ToUtf8(s);
     return true;
 }
 

@@ -1,0 +1,189 @@
+#include "codegen/TDXF.h"
+#include "core/TempDir.h"
+#include "core/codegen/CodegenSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace vordex;
+using namespace vordex::test;
+
+namespace {
+
+TDXFElvalaszto separator(const std::string& layout, int round = 6)
+{
+    if (layout == "R13")
+        return {"R13", "ENTITIES", "ACDB2DPOLYLINE", "ACDB2DVERTEX", static_cast<std::int8_t>(round)};
+    return {"2012", "ENTITIES", "ACDBPOLYLINE", "-", static_cast<std::int8_t>(round)};
+}
+
+Polyline square(double z0 = 0, int flags = 1)
+{
+    return {{{0, 0, 0, 0}, {10, 0, 0, 0.5}, {10, 10, 0, 0}, {0, 10, 0, 0}}, flags, z0, 0};
+}
+
+// Every answer and vertex the reader gives for a drawing.
+struct Reading {
+    std::vector<int> answers;
+    std::vector<TDXFPont> points;
+    std::vector<DialogMessage> shown;
+    bool opened = false;
+};
+
+Reading readAll(const std::string& text, const TDXFElvalaszto& sep, const std::string& name = "RAJZ.DXF")
+{
+    TempDir dir;
+    dir.write("rajz.dxf", text);
+    ScriptedDialogs d;
+    Reading r;
+    {
+        TDXF dxf(d, sep, dir.str());
+        r.opened = dxf.Megnyit(name);
+        if (r.opened) {
+            TDXFPont p;
+            for (int guard = 0; guard < 1000; ++guard) {
+                int a = dxf.Pont(p);
+                r.answers.push_back(a);
+                if (a == TDXF::Vege)
+                    break;
+                r.points.push_back(p);
+            }
+        }
+    }
+    r.shown = d.shown;
+    return r;
+}
+
+} // namespace
+
+TEST(TDXF, AnswersInBothLayouts)
+{
+    Polyline a{{{0, 0, 0, 0}, {1, 0, 0, 0}, {1, 1, 0, 0}}, 0, 0, 0};
+    Polyline b{{{5, 5, 0, 0}, {6, 5, 0, 0}, {6, 6, 0, 0}}, 1, 0, 0};
+    Reading r13 = readAll(drawingText({a, b}, true), separator("R13"));
+    EXPECT_EQ(r13.answers, (std::vector<int>{1, 0, 0, 1, 0, 0, 2}));
+    Reading lw = readAll(drawingText({square()}, false), separator("2012"));
+    EXPECT_EQ(lw.answers, (std::vector<int>{1, 0, 0, 0, 2}));
+    ASSERT_EQ(lw.points.size(), 4u);
+    EXPECT_EQ(lw.points[1].X, 10);
+    EXPECT_EQ(lw.points[1].R, 0.5);
+    EXPECT_EQ(lw.points[2].R, 0);  // reset on every call
+    for (const auto& p : lw.points)
+        EXPECT_EQ(p.Zart, 1);      // a closed polyline's flags on every vertex
+}
+
+TEST(TDXF, LwpolylineReadsTheNextXAhead)
+{
+    // The reader stops on the next vertex's X: cut the file right after that
+    // X and the following call still has it, and only the Y line is missing.
+    TempDir dir;
+    std::string text = "0\nSECTION\n2\nENTITIES\n0\nLWPOLYLINE\n100\nAcDbPolyline\n90\n2\n70\n0\n38\n-4\n39\n1.5\n"
+                       "10\n1\n20\n2\n42\n0.25\n10\n3\n20\n4\n0\nENDSEC\n0\nEOF\n";
+    Reading r = readAll(text, separator("2012"));
+    EXPECT_EQ(r.answers, (std::vector<int>{1, 0, 2}));
+    ASSERT_EQ(r.points.size(), 2u);
+    EXPECT_EQ(r.points[0].Z0, -4);
+    EXPECT_EQ(r.points[0].T, 1.5);
+    EXPECT_EQ(r.points[0].R, 0.25);
+    EXPECT_EQ(r.points[1].X, 3);
+    EXPECT_EQ(r.points[1].Y, 4);
+    EXPECT_EQ(r.points[1].Z0, -4);  // kept from the polyline's header
+}
+
+TEST(TDXF, RoundsEveryValue)
+{
+    struct Case { int round; double in; double out; } cases[] = {
+        {3, 0.0625, 0.062}, {3, 0.1875, 0.188}, {3, -0.0625, -0.062}, {0, 0.0625, 0.0625},
+        {-1, 0.123456789, 0.123456789}, {6, 1.23456789, 1.234568}, {2, 1e300, 1e300},
+    };
+    for (const auto& c : cases) {
+        Polyline p{{{c.in, c.in, 0, c.in}, {1, 1, 0, 0}}, 0, c.in, 0};
+        Reading r = readAll(drawingText({p}, true), separator("R13", c.round));
+        ASSERT_EQ(r.points.size(), 2u);
+        EXPECT_DOUBLE_EQ(r.points[0].X, c.out) << c.round << " " << c.in;
+        EXPECT_DOUBLE_EQ(r.points[0].R, c.out);   // bulges too
+        EXPECT_DOUBLE_EQ(r.points[0].Z0, c.out);
+    }
+}
+
+TEST(TDXF, SectionLine)
+{
+    Reading none = readAll("0\nSECTION\n2\nBLOCKS\n0\nENDSEC\n0\nEOF\n", separator("R13"));
+    EXPECT_FALSE(none.opened);
+    EXPECT_TRUE(none.shown.empty());
+    Reading last = readAll("0\nSECTION\n2\nENTITIES", separator("R13"));
+    EXPECT_FALSE(last.opened);
+    Reading lower = readAll("0\nSECTION\n2\nentities\n0\nEOF\n", separator("R13"));
+    EXPECT_TRUE(lower.opened);
+    Reading padded = readAll("0\nSECTION\n2\n ENTITIES\n0\nEOF\n", separator("R13"));
+    EXPECT_FALSE(padded.opened);  // the whole line, untrimmed
+}
+
+TEST(TDXF, MarkersPastTheSectionAreFoundToo)
+{
+    std::string text = drawingText({square()}, false);
+    // A second polyline after the entities, in the OBJECTS section.
+    const std::string objects = "OBJECTS\r\n";
+    text.insert(text.find(objects) + objects.size(),
+                "  0\r\nLWPOLYLINE\r\n100\r\nAcDbPolyline\r\n 90\r\n1\r\n 70\r\n0\r\n 10\r\n7\r\n 20\r\n8\r\n");
+    Reading r = readAll(text, separator("2012"));
+    EXPECT_EQ(r.answers, (std::vector<int>{1, 0, 0, 0, 1, 2}));
+    EXPECT_EQ(r.points.back().X, 7);
+}
+
+TEST(TDXF, MalformedInputEndsAtTheEndOfTheFile)
+{
+    std::vector<std::string> texts = {
+        "ENTITIES\nx\nAcDbPolyline\n",                      // header never reaches a vertex
+        "ENTITIES\nx\nAcDbPolyline\n10\n",                  // X missing
+        "ENTITIES\nAcDbPolyline\n10\n1\n20\n2\n20\n5\n10\n", // odd codes, X then nothing
+        "ENTITIES\nAcDbPolyline\n99999999999\n1\n10\nabc\n20\n\n",
+        "ENTITIES\nx\n",
+    };
+    for (const auto& t : texts) {
+        Reading r = readAll(t + "0\nEOF\n", separator("2012"));
+        ASSERT_FALSE(r.answers.empty());
+        EXPECT_EQ(r.answers.back(), 2) << t;
+        Reading r13 = readAll(t + "AcDb2dPolyline\n70\n1\n0\nAcDb2dVertex\n10\nx\n", separator("R13"));
+        ASSERT_FALSE(r13.answers.empty());
+        EXPECT_EQ(r13.answers.back(), 2) << t;
+    }
+    // Values that are not numbers count as 0.
+    Reading r = readAll("ENTITIES\nAcDbPolyline\n70\nzárt\n10\nabc\n20\n 2.5x\n0\nENDSEC\n0\nEOF\n", separator("2012"));
+    ASSERT_EQ(r.points.size(), 1u);
+    EXPECT_EQ(r.points[0].X, 0);
+    EXPECT_EQ(r.points[0].Y, 2.5);
+}
+
+TEST(TDXF, UnknownLayoutHasNoVertices)
+{
+    TDXFElvalaszto sep = separator("R13");
+    sep.DXFVer = "R14";
+    Reading r = readAll(drawingText({square()}, true), sep);
+    EXPECT_EQ(r.answers, (std::vector<int>{2}));
+}
+
+TEST(TDXF, DrawingNames)
+{
+    TempDir dir;
+    dir.write("Rajzok/Alkatresz.DXF", drawingText({square()}, true));
+    dir.write("abs.dxf", drawingText({square()}, true));
+    std::filesystem::create_directory(dir.path() / "mappa.dxf");
+    struct Case { std::string name; bool opens; std::string message; } cases[] = {
+        {"RAJZOK\\ALKATRESZ.DXF", true, ""},           // written on Windows
+        {"RAJZOK/ALKATRESZ.DXF", true, ""},
+        {"NINCS.DXF", false, "A(z) " + dir.str() + "/NINCS.DXF állomány nem létezik!"},
+        {dir.str("abs.dxf"), false, ""},               // always below the source folder
+        {"MAPPA.DXF", false, "Hiba a(z) " + dir.str("mappa.dxf") + " állomány megnyitásánál!"},
+    };
+    for (const auto& c : cases) {
+        ScriptedDialogs d;
+        TDXFElvalaszto sep = separator("R13");
+        TDXF dxf(d, sep, dir.str());
+        EXPECT_EQ(dxf.Megnyit(c.name), c.opens) << c.name;
+        if (!c.message.empty()) {
+            ASSERT_EQ(d.shown.size(), 1u) << c.name;
+            EXPECT_EQ(d.shown[0].title, "Vordex - Figyelem!");
+            EXPECT_EQ(d.shown[0].text, c.message);
+        }
+    }
+}

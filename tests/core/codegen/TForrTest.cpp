@@ -1,0 +1,180 @@
+#include "codegen/TForr.h"
+#include "core/codegen/CodegenSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <unistd.h>
+
+using namespace vordex;
+using namespace vordex::test;
+
+namespace {
+
+const std::string kDrawing = drawingText({{{{0, 0, 0, 0}, {10, 0, 0, 0}}, 0, 0, 0}}, true);
+
+} // namespace
+
+TEST(TForr, CopiesLinesAndHandlesComments)
+{
+    Workshop w;
+    w.codes["Teljes"] = millProfile();
+    w.codes["Teljes"]["Megj"] = "1";
+    RunResult r = w.run({"%", "g1 x1 ;elso", "  ; csak megjegyzes", "", "n10 (kezdő pont)",
+                   "^code , teljes", "g1 x2 ;marad", "; ez is"});
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.ncName, w.dir.str("prog.vdo"));
+    // Before ^CODE the comment goes, the blank before it stays; after a
+    // profile with Megj 1 everything is copied, upper case.
+    EXPECT_EQ(r.nc, crlf({"%", "G1 X1 ", "N10 (KEZD\xD5 PONT)", "G1 X2 ;MARAD", "; EZ IS"}));  // Windows-1250
+    EXPECT_TRUE(r.shown.empty());
+}
+
+TEST(TForr, ExtensionOfTheNCFile)
+{
+    struct Case { std::vector<std::string> source; std::string file; std::string nc; } cases[] = {
+        {{"^^NcT", "G1"}, "prog.nct", "G1\r\n"},
+        {{"^^mpf ;siemens", "G1"}, "prog.mpf", "G1\r\n"},
+        {{"G1"}, "prog.vdo", "G1\r\n"},
+        {{"", "^^NCT"}, "", ""},  // not the first line: an error
+    };
+    for (const auto& c : cases) {
+        Workshop w;
+        RunResult r = w.run(c.source);
+        EXPECT_EQ(r.ok, !c.file.empty()) << c.source[0];
+        if (!c.file.empty()) {
+            EXPECT_EQ(r.ncName, w.dir.str(c.file));
+            EXPECT_EQ(r.nc, c.nc);
+        }
+    }
+}
+
+TEST(TForr, ExtensionCannotLeaveTheSourceFolder)
+{
+    struct Case { const char* line; const char* shown; } cases[] = {
+        {"^^/../../x", "^^/../../X"}, {"^^..", "^^.."}, {"^^.", "^^."},
+        {"^^nc\\x", "^^NC\\X"},     {"^^c:x", "^^C:X"},   {"^^a/b", "^^A/B"},
+    };
+    for (const auto& c : cases) {
+        Workshop w;
+        RunResult r = w.run({c.line, "G1"});
+        EXPECT_FALSE(r.ok) << c.line;
+        EXPECT_TRUE(r.ncName.empty()) << c.line;
+        ASSERT_EQ(r.shown.size(), 1u) << c.line;
+        EXPECT_EQ(r.shown[0].title, "Vordex - Hibás parancs!");
+        EXPECT_EQ(r.shown[0].text, std::string("1. sor: ") + c.shown);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(w.dir.path()), {}), 1) << c.line;  // init/ only
+    }
+}
+
+TEST(TForr, EveryMessageNamesItsLine)
+{
+    struct Case { std::vector<std::string> source; std::string title; std::string text; } cases[] = {
+        {{"G1", "^FOO,1"}, "Vordex - Hibás parancs!", "2. sor: ^FOO"},
+        {{"G1", "G2", "^CODE"}, "Vordex - Hibás parancs!", "3. sor: ^CODE"},
+        {{"^G55 X1,Y2"}, "Vordex - Hibás parancs!", "1. sor: ^G55 X1"},
+        {{"^^NCT", "G1", "^^X"}, "Vordex - Hibás parancs!", "3. sor: ^^X"},
+        {{"^code , nincs"}, "Vordex - Hiányos vagy helytelen paraméterek!", "1. sor: ^CODE,NINCS"},
+        {{"^KONTUR,^G55,,,,,,R.DXF"}, "Vordex - ^KONTUR előzetes ^CODE nélkül!", "1. sor: ^KONTUR,^G55,,,,,,R.DXF"},
+        {{"^CODE,MARO", "^KON , ,,,,,,NINCS.DXF"}, "Vordex - Hiba kontúr generálásánál!", "2. sor: ^KON,,,,,,,NINCS.DXF"},
+        {{"^ZMAG, 2,5"}, "Vordex - Hiba biztonsági Z magasság megadásánál!!", "1. sor: ^ZMAG,2,5"},
+        {{"^Z,abc"}, "Vordex - Hiba biztonsági Z magasság megadásánál!!", "1. sor: ^Z,ABC"},
+    };
+    for (const auto& c : cases) {
+        Workshop w;
+        RunResult r = w.run(c.source);
+        EXPECT_FALSE(r.ok) << c.text;
+        ASSERT_FALSE(r.shown.empty()) << c.text;
+        const DialogMessage& m = r.shown.back();
+        EXPECT_EQ(m.title, c.title);
+        EXPECT_EQ(m.text, c.text);
+        EXPECT_EQ(m.icon, DialogIcon::None);
+        EXPECT_EQ(m.buttons, DialogButtons::Ok);
+        // Stopped at the first error, and no partial NC program is left.
+        EXPECT_FALSE(r.ncExists) << c.text;
+    }
+}
+
+TEST(TForr, CommandWordsAndParameters)
+{
+    Workshop w;
+    w.drawing("r.dxf", kDrawing);
+    // Leading parts and runs of the command names; blanks around commas.
+    RunResult r = w.run({"^c, maro", "^ZMAG , 2.5", "^KONTUR^Z,^G55,F100,G0 Z5,^G55,,G0 Z5,r.dxf", "^CODE^KONTUR,Maro"});
+    ASSERT_TRUE(r.ok) << (r.shown.empty() ? "" : r.shown[0].text);
+    EXPECT_EQ(r.nc, crlf({"G0 X0 Y0", "Z2.5", "G1 Z0", "G1 F100 X10", "G0 Z5"}));
+}
+
+TEST(TForr, EmptyEditorCreatesNothing)
+{
+    Workshop w;
+    RunResult r = w.run({});
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.shown.empty());
+    EXPECT_FALSE(std::filesystem::exists(w.dir.path() / "prog.vdo"));
+    EXPECT_TRUE(editorLines("").empty());
+    EXPECT_EQ(editorLines("a\n\nb"), (std::vector<std::string>{"a", "", "b"}));
+}
+
+TEST(TForr, OverwriteQuestion)
+{
+    Workshop w;
+    w.dir.write("prog.vdo", "OLD\r\n");
+    w.answers = {DialogAnswer::No};
+    RunResult no = w.run({"G1"});
+    EXPECT_FALSE(no.ok);
+    ASSERT_EQ(no.shown.size(), 1u);
+    EXPECT_EQ(no.shown[0].text, "A(z) " + w.dir.str("prog.vdo") + " állomány már létezik! Felülírjam?");
+    EXPECT_EQ(no.nc, "OLD\r\n");
+    w.answers = {DialogAnswer::Yes};
+    RunResult yes = w.run({"G1"});
+    EXPECT_TRUE(yes.ok);
+    EXPECT_EQ(yes.nc, "G1\r\n");
+}
+
+TEST(TForr, WriteErrorStopsTheRun)
+{
+    if (!std::filesystem::exists("/dev/full"))
+        GTEST_SKIP() << "no /dev/full";
+    // Small programs fail when the buffer is flushed at closing, large ones
+    // at a later write: either way one message and a failed run.
+    for (std::size_t lines : {3u, 20000u}) {
+        Workshop w;
+        std::filesystem::create_symlink("/dev/full", w.dir.path() / "prog.vdo");
+        w.answers = {DialogAnswer::Yes};
+        std::vector<std::string> source(lines, "G1 X1.234 Y5.678 Z-1");
+        RunResult r = w.run(source);
+        EXPECT_FALSE(r.ok) << lines;
+        ASSERT_EQ(r.shown.size(), 2u) << lines;  // the overwrite question, then one error
+        EXPECT_EQ(r.shown[1].title, "Vordex - Figyelem!");
+        EXPECT_NE(r.shown[1].text.find("prog.vdo"), std::string::npos);
+    }
+}
+
+TEST(TForr, UntitledSource)
+{
+    Workshop w;
+    w.drawing("R.DXF", kDrawing);
+    RunResult r = w.run({"^CODE,MARO", "^KONTUR,G0,,,G0,,,r.dxf"}, "Névtelen.vds");
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.ncName, w.dir.str("Névtelen.vdo"));  // beside the drawings, in ForrasDir
+    w.untitled = UntitledSource::Refuse;
+    w.answers = {DialogAnswer::Yes};
+    RunResult refused = w.run({"G1"}, "Névtelen.vds");
+    EXPECT_FALSE(refused.ok);
+    ASSERT_EQ(refused.shown.size(), 1u);
+    EXPECT_EQ(refused.shown[0].title, "Vordex - Figyelem!");
+    EXPECT_EQ(refused.shown[0].text, TForr::UntitledText);
+}
+
+TEST(TForr, SeparatorProfileOutlivesTheRun)
+{
+    Workshop w;
+    RunResult first = w.run({"^CODE,MARO"});
+    ASSERT_TRUE(first.ok);
+    EXPECT_EQ(w.elvalaszto.DXFVer, "R13");
+    w.codes["Rossz"] = millProfile("Nincs");
+    RunResult second = w.run({"^CODE,ROSSZ"});
+    EXPECT_FALSE(second.ok);
+    EXPECT_EQ(w.elvalaszto.DXFVer, "R13");  // a failed ^CODE keeps it
+}

@@ -1,0 +1,18 @@
+# NC code generation: number format, profiles, DXF reader, processor, contour generator.
+target_sources(vordex_core_tests PRIVATE
+  ${CMAKE_CURRENT_SOURCE_DIR}/core/codegen/CodegenSupport.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/core/codegen/EzdxfReplayTest.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/core/codegen/KonturTest.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/core/codegen/NcNumberTest.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/core/codegen/ProfilesTest.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/core/codegen/TDXFTest.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/core/codegen/TForrTest.cpp
+)
+set_property(SOURCE
+  ${CMAKE_CURRENT_SOURCE_DIR}/core/codegen/EzdxfReplayTest.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/core/codegen/KonturTest.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/core/codegen/ProfilesTest.cpp
+  APPEND PROPERTY COMPILE_DEFINITIONS
+  VORDEX_CODEGEN_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data/codegen"
+  VORDEX_CODEGEN_DIST="${PROJECT_SOURCE_DIR}/dist"
+  VORDEX_CODEGEN_PYTHON="/usr/bin/python3")
