@@ -11,4 +11,7 @@ int textTool(const std::string& command, const std::vector<std::string>& args);
 // calc [--decimals N] [--rad] [--normal] [--value] [--] EXPRESSION
 int calc(const std::vector<std::string>& args);
 
+// process SOURCE [--init-dir DIR] [--source-dir DIR] [--yes]
+int process(const std::vector<std::string>& args);
+
 } // namespace vordex::cli

@@ -19,6 +19,10 @@ void usage(std::ostream& out)
            "                                kifejezés kiszámítása a számológéppel (alapesetben 3 tizedes,\n"
            "                                fokban); --value: a kerekítetlen érték 17 értékes jeggyel;\n"
            "                                hibánál a hibakód és a hibaüzenet tabulátorral elválasztva\n"
+           "  process FORRÁS [--init-dir KÖNYVTÁR] [--source-dir KÖNYVTÁR] [--yes]\n"
+           "                                forrásprogram feldolgozása (F7): NC program a forrás mellé;\n"
+           "                                a profilok a KÖNYVTÁR Codes.ini és Seq.ini állományából, a rajzok\n"
+           "                                a --source-dir (alapesetben a forrás) könyvtárából; --yes: felülírás\n"
            "  help                          ez a súgó\n"
            "  version                       a program változata\n"
            "Az eredmény a szabványos kimenetre kerül, az állomány kódolásában, CR LF sorvégekkel.\n";
@@ -46,6 +50,8 @@ int main(int argc, char** argv)
         return vordex::cli::textTool(command, args);
     if (command == "calc")
         return vordex::cli::calc(args);
+    if (command == "process")
+        return vordex::cli::process(args);
     std::cerr << "vordex-cli: ismeretlen parancs: " << command << '\n';
     usage(std::cerr);
     return 2;

@@ -1,0 +1,107 @@
+// process: the source program processor (F7) from a shell, for batch work.
+// Message boxes become "title: text" lines on stderr; the overwrite question
+// is answered by --yes.
+
+#include "Commands.h"
+
+#include "app/DocumentCodec.h"
+#include "codegen/TForr.h"
+#include "platform/FileIo.h"
+#include "platform/Paths.h"
+#include "platform/Registry.h"
+#include "platform/StreamDialogs.h"
+#include "settings/Beallitasok.h"
+
+#include <filesystem>
+#include <iostream>
+
+namespace vordex::cli {
+namespace {
+
+int usage()
+{
+    std::cerr << "Használat: vordex-cli process FORRÁS [--init-dir KÖNYVTÁR] [--source-dir KÖNYVTÁR] [--yes]\n";
+    return 2;
+}
+
+// The working directory the program uses, found as it finds it, but without
+// creating anything: the registry value, or the folder it would create.
+std::filesystem::path programWorkingDirectory()
+{
+    Registry registry;
+    if (registry.keyExists(kRegistryKey)) {
+        std::string dir = registry.readString(kRegistryKey, "InitDir").value_or("");
+        if (!dir.empty())
+            return pathFromUtf8(dir);
+    }
+    if (auto data = appDataDir())
+        return *data / "Vordex";
+    return {};
+}
+
+// Profiles of the working directory; a file the program has not copied
+// there yet (it does so at its first start) comes from the shipped defaults.
+ProfileFiles defaultProfiles()
+{
+    ProfileFiles files = ProfileFiles::inDirectory(programWorkingDirectory());
+    const std::filesystem::path shipped = defaultFilesDir();
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(files.codes, ec))
+        files.codes = shipped / "Codes.ini";
+    if (!std::filesystem::is_regular_file(files.seq, ec))
+        files.seq = shipped / "Seq.ini";
+    return files;
+}
+
+} // namespace
+
+int process(const std::vector<std::string>& args)
+{
+    std::string source, initDir, sourceDir;
+    bool yes = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--init-dir" || a == "--source-dir") {
+            if (i + 1 >= args.size() || args[i + 1].empty())
+                return usage();
+            (a == "--init-dir" ? initDir : sourceDir) = args[++i];
+        } else if (a == "--yes") {
+            yes = true;
+        } else if (source.empty() && !a.empty() && !a.starts_with("--")) {
+            source = a;
+        } else {
+            return usage();
+        }
+    }
+    if (source.empty())
+        return usage();
+
+    std::string error;
+    auto bytes = readWholeFile(pathFromUtf8(source), &error);
+    if (!bytes) {
+        std::cerr << "vordex-cli: " << source << ": " << error << '\n';
+        return 2;
+    }
+    DecodeResult decoded = decodeDocument(*bytes);
+    if (!decoded.document) {
+        std::cerr << "vordex-cli: " << source << ": nem szöveges állomány vagy túl hosszú sor\n";
+        return 2;
+    }
+
+    std::error_code ec;
+    std::filesystem::path sourcePath = std::filesystem::absolute(pathFromUtf8(source), ec).lexically_normal();
+    ProcessorSettings settings;
+    settings.profiles = initDir.empty() ? defaultProfiles() : ProfileFiles::inDirectory(pathFromUtf8(initDir));
+    settings.ForrasDir = sourceDir.empty() ? pathToUtf8(sourcePath.parent_path()) : sourceDir;
+
+    StreamDialogs dialogs(std::cerr, yes ? DialogAnswer::Yes : DialogAnswer::No);
+    TDXFElvalaszto elvalaszto;
+    TForr forr(dialogs, elvalaszto, settings);
+    std::string ncName;
+    if (!forr.Feldolgoz(pathToUtf8(sourcePath), editorLines(decoded.document->text), ncName))
+        return 1;
+    std::cout << ncName << '\n';
+    return 0;
+}
+
+} // namespace vordex::cli
