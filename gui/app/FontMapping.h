@@ -1,0 +1,28 @@
+#pragma once
+// The editors' font between its stored record and Qt. The record keeps the
+// Windows font terms: a negative height is the character height in pixels,
+// the size is in points at 96 dots per inch, and the colour is 0x00BBGGRR
+// or, with the top bit set, a system-colour code that means "the default
+// text colour".
+
+#include "settings/FontRecord.h"
+
+#include <QColor>
+#include <QFont>
+
+#include <cstdint>
+
+namespace vordex::gui {
+
+QFont toQFont(const FontRecord& record);
+// The colour is kept from `color`: Qt's font dialog has no colour of its own.
+FontRecord toFontRecord(const QFont& font, std::uint32_t color);
+
+// Invalid for a system-colour code: use the palette's text colour.
+QColor toQColor(std::uint32_t color);
+std::uint32_t toColorRef(const QColor& color);
+
+// A font asked for by name and pixel height, as the window's captions are.
+QFont pixelFont(const QString& family, int pixelSize, bool bold = false, bool italic = false);
+
+} // namespace vordex::gui

@@ -1,0 +1,585 @@
+#include "app/TForm1.h"
+
+#include "app/ClickLabel.h"
+#include "app/ContextHelp.h"
+#include "app/ControlPanel.h"
+#include "app/EditCommands.h"
+#include "app/FontMapping.h"
+#include "app/HelpWindow.h"
+#include "app/InfoDialog.h"
+#include "app/InfoTexts.h"
+#include "app/MainMenu.h"
+#include "app/MainStatusBar.h"
+#include "app/QtDialogs.h"
+#include "calc/CalculatorBar.h"
+#include "platform/FileIo.h"
+#include "platform/Paths.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QFontDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPageSetupDialog>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QSplitter>
+#include <QThread>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace vordex::gui {
+namespace {
+
+const QString kForrasUntitled = QStringLiteral("Névtelen.vds");
+const QString kNCKodUntitled = QStringLiteral("Névtelen.vdo");
+const QString kModositva = QStringLiteral("Módosítva");
+const QString kCaptionPrefix = QStringLiteral("Vordex'23 - ");
+const QString kStatusCaption = QStringLiteral("Vordex műhelyeszköz");
+
+// Commands enabled from the documents' and the port's state.
+constexpr std::array kEnablingTable{
+    std::pair{"AForrasMent", &CommandEnabling::forrasMent},
+    std::pair{"AForrasMentMaskent", &CommandEnabling::forrasMentMaskent},
+    std::pair{"AForrasBezar", &CommandEnabling::forrasBezar},
+    std::pair{"AForrasNyomtat", &CommandEnabling::forrasNyomtat},
+    std::pair{"AFeldolgoz", &CommandEnabling::feldolgoz},
+    std::pair{"AForrasCodeStringAtir", &CommandEnabling::forrasCodeStringAtir},
+    std::pair{"ANCKodMent", &CommandEnabling::ncMent},
+    std::pair{"ANCKodMentMaskent", &CommandEnabling::ncMentMaskent},
+    std::pair{"ANCKodBezar", &CommandEnabling::ncBezar},
+    std::pair{"ANCKodNyomtat", &CommandEnabling::ncNyomtat},
+    std::pair{"ATagol", &CommandEnabling::tagol},
+    std::pair{"ANagybetu", &CommandEnabling::nagybetu},
+    std::pair{"ASzerszamozas", &CommandEnabling::szerszamozas},
+    std::pair{"AElkuld", &CommandEnabling::elkuld},
+    std::pair{"AFogad", &CommandEnabling::fogad},
+    std::pair{"APufferTorol", &CommandEnabling::pufferTorol},
+};
+
+// The File menu's document items follow the command of the focused editor.
+constexpr std::array kFileMenuFollows{
+    std::array{"AFileMent", "AForrasMent", "ANCKodMent"},
+    std::array{"AFileMentMaskent", "AForrasMentMaskent", "ANCKodMentMaskent"},
+    std::array{"AFileBezar", "AForrasBezar", "ANCKodBezar"},
+    std::array{"AFileNyomtat", "AForrasNyomtat", "ANCKodNyomtat"},
+};
+
+bool printerServiceHasPrinter() { return !QPrinterInfo::availablePrinterNames().isEmpty(); }
+
+std::optional<QFont> askFont(const QFont& initial, QWidget* parent)
+{
+    bool ok = false;
+    QFont font = QFontDialog::getFont(&ok, initial, parent, QStringLiteral("Betűtípus"));
+    if (!ok)
+        return std::nullopt;
+    return font;
+}
+
+// The locale's long time form without the time zone Qt adds to it.
+QString longTimeFormat(const QLocale& locale)
+{
+    QString format = locale.timeFormat(QLocale::LongFormat);
+    static const QRegularExpression zone(QStringLiteral("\\s*\\bt+\\b"));
+    return format.remove(zone).trimmed();
+}
+
+std::vector<std::string> toStdArgs(const QStringList& arguments)
+{
+    std::vector<std::string> args;
+    args.reserve(std::size_t(arguments.size()));
+    for (const QString& argument : arguments)
+        args.push_back(argument.toStdString());
+    return args;
+}
+
+} // namespace
+
+TForm1::TForm1(const QStringList& arguments, MainWindowServices services, QWidget* parent)
+    : QMainWindow(parent),
+      services_(std::move(services)),
+      ownDialogs_(services_.dialogs ? nullptr : std::make_unique<QtDialogs>(this)),
+      beallitasok_(Beallitasok::Environment{.dialogs = &dialogs(), .registry = &registry_})
+{
+    setObjectName(QStringLiteral("Form1"));
+    setHelpTopic(this, 11);
+    createControls();
+    connectCommands();
+    FormCreate(arguments);
+    if (startupOk_)
+        createWindows();
+}
+
+TForm1::~TForm1() = default;
+
+Dialogs& TForm1::dialogs() { return services_.dialogs ? *services_.dialogs : *ownDialogs_; }
+
+QAction* TForm1::action(const QString& name) const { return actions_.value(name); }
+
+// ---------------------------------------------------------------------------
+// Controls
+
+void TForm1::createControls()
+{
+    actions_ = createActions(this);
+
+    BuiltMenus menus = buildMenus(menuBar(), actions_, this);
+    fileMenu_ = menus.menus.value(0);
+    i = menus.popup;
+
+    auto* central = new QWidget(this);
+    central->setObjectName(QStringLiteral("Kozep"));
+
+    Vezerles = new ControlPanel(actions_, central);
+
+    Szerkeszto = new QWidget(central);
+    Szerkeszto->setObjectName(QStringLiteral("Szerkeszto"));
+    Splitter1 = new QSplitter(Qt::Horizontal, Szerkeszto);
+    Splitter1->setObjectName(QStringLiteral("Splitter1"));
+    Splitter1->setHandleWidth(SplitterWidth);
+    Splitter1->setOpaqueResize(true);
+    Splitter1->setChildrenCollapsible(false);
+    Forras = createEditor("Forras", "Forrásállomány");
+    NCKod = createEditor("NCKod", "NC program");
+    Splitter1->addWidget(Forras);
+    Splitter1->addWidget(NCKod);
+    // A wider window widens the NC editor; the source editor changes only
+    // through the layout routine and the splitter.
+    Splitter1->setStretchFactor(0, 0);
+    Splitter1->setStretchFactor(1, 1);
+    auto* szerkesztoLayout = new QVBoxLayout(Szerkeszto);
+    szerkesztoLayout->setContentsMargins(0, 0, 0, 0);
+    szerkesztoLayout->addWidget(Splitter1);
+
+    Filenev = new QWidget(central);
+    Filenev->setObjectName(QStringLiteral("Filenev"));
+    Filenev->setFixedHeight(FilenevHeight);
+    auto fileNameLabel = [this](const char* name) {
+        auto* label = new ClickLabel(QString(), Filenev);
+        label->setObjectName(QString::fromUtf8(name));
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        label->setFrameShape(QFrame::Panel);
+        label->setFrameShadow(QFrame::Sunken);
+        // A long path must not widen the window: the label cuts it.
+        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        setHelpTopic(label, 153);
+        return label;
+    };
+    Filenev1 = fileNameLabel("Filenev1");
+    Elvalaszto = new QWidget(Filenev);
+    Elvalaszto->setObjectName(QStringLiteral("Elvalaszto"));
+    Elvalaszto->setFixedWidth(ElvalasztoWidth);
+    Filenev2 = fileNameLabel("Filenev2");
+    auto* filenevLayout = new QHBoxLayout(Filenev);
+    filenevLayout->setContentsMargins(0, 0, 0, 0);
+    filenevLayout->setSpacing(0);
+    filenevLayout->addWidget(Filenev1);
+    filenevLayout->addWidget(Elvalaszto);
+    filenevLayout->addWidget(Filenev2, 1);
+
+    Kalkulator = new CalculatorBar(central);
+
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(Vezerles);
+    layout->addWidget(Szerkeszto, 1);
+    layout->addWidget(Filenev);
+    layout->addWidget(Kalkulator);
+    setCentralWidget(central);
+
+    StatusBar1 = new MainStatusBar(this);
+    setHelpTopic(StatusBar1, 154);
+    StatusBar1->panel(3)->setText(kStatusCaption);
+    setStatusBar(StatusBar1);
+
+    editCommands_ = new EditCommands(this, action(QStringLiteral("EditCut1")), action(QStringLiteral("EditCopy1")),
+                                     action(QStringLiteral("EditPaste1")), action(QStringLiteral("EditDelete1")),
+                                     action(QStringLiteral("EditUndo1")));
+
+    contextHelp_ = new ContextHelp(this);
+    for (QMenu* menu : std::as_const(menus.menus))
+        contextHelp_->watchMenu(menu);
+    contextHelp_->watchMenu(i);
+
+    setMinimumSize(MinimumOuterWidth, MinimumOuterHeight);
+    resize(DesignClientWidth, DesignClientHeight + menuBar()->sizeHint().height());
+    Vezerles->Vezerles1->setFixedWidth(DesignClientWidth / 2 - 4);
+}
+
+QPlainTextEdit* TForm1::createEditor(const char* name, const char* hint)
+{
+    auto* editor = new QPlainTextEdit(Splitter1);
+    editor->setObjectName(QString::fromUtf8(name));
+    editor->setToolTip(QString::fromUtf8(hint));
+    editor->setLineWrapMode(QPlainTextEdit::NoWrap);
+    editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    editor->setFont(pixelFont(QStringLiteral("Courier New"), 13));
+    // The selection stays visible when the editor loses the focus: a found
+    // text remains marked while the search dialog has the focus.
+    QPalette palette = editor->palette();
+    for (auto role : {QPalette::Highlight, QPalette::HighlightedText})
+        palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
+    editor->setPalette(palette);
+    editor->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(editor, &QWidget::customContextMenuRequested, this,
+            [this, editor](const QPoint& pos) { i->popup(editor->mapToGlobal(pos)); });
+    setHelpTopic(editor, 153);
+    return editor;
+}
+
+// The other windows, each created once and shown when asked for.
+void TForm1::createWindows()
+{
+    QString helpDir = services_.helpDir;
+    if (helpDir.isEmpty())
+        helpDir = QString::fromStdString(pathToUtf8(defaultFilesDir() / "help"));
+    aboutBox_ = new InfoDialog(QStringLiteral("AboutBox"), QStringLiteral("Vordex - Névjegy"), aboutText(), this);
+    startParametersWindow_ = new InfoDialog(QStringLiteral("StartParametersWindow"),
+                                            QStringLiteral("Vordex - Indítási paraméterek"), startParametersText(),
+                                            this);
+    changeLogWindow_ =
+        new InfoDialog(QStringLiteral("ChangeLogWindow"), QStringLiteral("Fejlesztések"), changeLogText(), this);
+    helpWindow_ = new HelpWindow(helpDir, this);
+}
+
+void TForm1::connectCommands()
+{
+    auto on = [this](const char* name, void (TForm1::*slot)()) {
+        connect(action(QString::fromUtf8(name)), &QAction::triggered, this, slot);
+    };
+    on("Betutipus", &TForm1::BetutipusClick);
+    on("NyomtatoBeallit", &TForm1::NyomtatoBeallitClick);
+    on("APanelKiBe", &TForm1::APanelKiBeExecute);
+    on("Kilep", &TForm1::KilepClick);
+    on("Paramterek1", &TForm1::Paramterek1Click);
+    on("Fejleszts1", &TForm1::Fejleszts1Click);
+    on("Nevjegy", &TForm1::NevjegyClick);
+
+    connect(Forras, &QPlainTextEdit::textChanged, this, &TForm1::ForrasChange);
+    connect(NCKod, &QPlainTextEdit::textChanged, this, &TForm1::NCKodChange);
+    connect(Splitter1, &QSplitter::splitterMoved, this, &TForm1::SzerkesztoAtmeretezeseExecute);
+    connect(fileMenu_, &QMenu::aboutToShow, this, &TForm1::FilemenuClick);
+    connect(qApp, &QApplication::focusChanged, this, &TForm1::FilemenuClick);
+    connect(StatusBar1, &MainStatusBar::clicked, this, [this] {
+        QAction* gepValt = action(QStringLiteral("AGepValt"));
+        if (gepValt->isEnabled())
+            gepValt->trigger();
+    });
+    connect(contextHelp_, &ContextHelp::helpRequested, this, &TForm1::showHelp);
+}
+
+// ---------------------------------------------------------------------------
+// Start-up
+
+void TForm1::FormCreate(const QStringList& arguments)
+{
+    startOptions_ = StartOptions{};
+    auto wait = services_.wait ? services_.wait : [](int ms) { QThread::msleep(static_cast<unsigned long>(ms)); };
+    startOptions_ = parseCommandLine(toStdArgs(arguments), [&wait](std::int32_t ms) { wait(ms); });
+    applyStartGeometry();
+
+    setCaptionDate();
+
+    Idozito = new QTimer(this);
+    Idozito->setObjectName(QStringLiteral("Idozito"));
+    Idozito->setTimerType(Qt::PreciseTimer);
+
+    MenuAktualizal();
+
+    startupOk_ = beallitasok_.BeallitasokBetoltese(startOptions_.ParamGepNev, [this] { return PortBeallit(); });
+    if (!startupOk_)
+        return;
+    applySettings();
+
+    Kalkulator->applyStartOptions(startOptions_.decimals, startOptions_.degrees == 1, startOptions_.normalForm == 1);
+
+    initialDocumentState();
+}
+
+// Outer size and position from the command line. Without a position the
+// window is centred; a coordinate that is not given stays centred.
+void TForm1::applyStartGeometry()
+{
+    int width = startOptions_.width ? std::max<int>(*startOptions_.width, MinimumOuterWidth) : this->width();
+    int height = startOptions_.height ? std::max<int>(*startOptions_.height, MinimumOuterHeight) : this->height();
+    resize(width, height);
+
+    QRect available = screen() ? screen()->availableGeometry() : QRect(0, 0, width, height);
+    // Centred, but never with the title bar off the top or left edge.
+    int centredX = std::max(available.left(), available.left() + (available.width() - width) / 2);
+    int centredY = std::max(available.top(), available.top() + (available.height() - height) / 2);
+    move(startOptions_.x ? *startOptions_.x : centredX, startOptions_.y ? *startOptions_.y : centredY);
+}
+
+void TForm1::setCaptionDate()
+{
+    auto modified = fileModifiedTime(pathFromUtf8(QCoreApplication::applicationFilePath().toStdString()));
+    if (modified) {
+        QDateTime when = QDateTime::fromSecsSinceEpoch(static_cast<qint64>(*modified));
+        QLocale locale = QLocale::system();
+        programDate_ = locale.toString(when.date(), QLocale::ShortFormat) + QLatin1Char(' ')
+                       + locale.toString(when.time(), longTimeFormat(locale));
+    }
+    setWindowTitle(kCaptionPrefix + programDate_);
+}
+
+bool TForm1::VanNyomtato() const
+{
+    return services_.printerProbe ? services_.printerProbe() : printerServiceHasPrinter();
+}
+
+// Without a printer the print commands are not offered at all.
+void TForm1::MenuAktualizal()
+{
+    if (VanNyomtato())
+        return;
+    action(QStringLiteral("NyomtatoBeallit"))->setVisible(false);
+    action(QStringLiteral("AFileNyomtat"))->setVisible(false);
+    Vezerles->button(QStringLiteral("SBFNyomtat"))->setVisible(false);
+    Vezerles->button(QStringLiteral("SBNCNyomtat"))->setVisible(false);
+}
+
+// Applies the current port setup. There is no serial port driver in the
+// program, so no setup can be opened.
+bool TForm1::PortBeallit() { return false; }
+
+bool TForm1::portOpen() const { return false; }
+
+void TForm1::applySettings()
+{
+    setEditorFont(toQFont(beallitasok_.Font));
+    QColor color = toQColor(beallitasok_.Font.color);
+    for (QPlainTextEdit* editor : {Forras, NCKod}) {
+        QPalette palette = editor->palette();
+        QColor text = color.isValid() ? color : QApplication::palette().color(QPalette::Text);
+        for (auto group : {QPalette::Active, QPalette::Inactive})
+            palette.setColor(group, QPalette::Text, text);
+        editor->setPalette(palette);
+    }
+    Vezerles->setVisible(beallitasok_.ControlPanelVisible);
+    action(QStringLiteral("Folyamatjelzablak1"))->setChecked(beallitasok_.FlowControlWindow);
+}
+
+void TForm1::setEditorFont(const QFont& font)
+{
+    Forras->setFont(font);
+    NCKod->setFont(font);
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!formShown_) {
+        formShown_ = true;
+        FormShow();
+    }
+}
+
+void TForm1::FormShow()
+{
+    int half = layout_.formShow(outerWidth());
+    setForrasWidth(half);
+    Filenev1->setFixedWidth(forrasWidth());
+    initialDocumentState();
+}
+
+void TForm1::initialDocumentState()
+{
+    forrasDoc_ = DocumentSide{};
+    ncDoc_ = DocumentSide{};
+    ForrasValtoztatva = NCKodValtoztatva = false;
+    MostNemIsValtozottARichEdit = false;
+    Vezerles->ForrasAllapot->clear();
+    Vezerles->NCKodAllapot->clear();
+    Filenev1->setText(kForrasUntitled);
+    Filenev2->setText(kNCKodUntitled);
+    applyCommandState();
+}
+
+// ---------------------------------------------------------------------------
+// Command state
+
+void TForm1::applyCommandState()
+{
+    DocumentSide forras = forrasDoc_;
+    forras.changed = ForrasValtoztatva;
+    DocumentSide nc = ncDoc_;
+    nc.changed = NCKodValtoztatva;
+    const CommandEnabling enabling = computeEnabling(forras, nc, portOpen());
+
+    for (const char* always : {"AForrasUj", "AForrasMegnyit", "ANCKodUj", "ANCKodMegnyit", "AFileUj", "AFileMegnyit"})
+        action(QString::fromUtf8(always))->setEnabled(true);
+    for (const auto& [name, field] : kEnablingTable)
+        action(QString::fromUtf8(name))->setEnabled(enabling.*field);
+    Kalkulator->Forrasba->setEnabled(enabling.forrasba);
+    Kalkulator->NCbe->setEnabled(enabling.ncbe);
+    // Switching machines needs a second port setup to switch to.
+    action(QStringLiteral("AGepValt"))->setEnabled(portSetupCount_ >= 2);
+
+    Forras->setEnabled(forras.open);
+    NCKod->setEnabled(nc.open);
+    KeresesAktualizal();
+    FilemenuClick();
+    editCommands_->update();
+}
+
+void TForm1::KeresesAktualizal()
+{
+    bool any = Forras->isEnabled() || NCKod->isEnabled();
+    action(QStringLiteral("AKeres"))->setEnabled(any);
+    action(QStringLiteral("AUjraKeres"))->setEnabled(any);
+}
+
+void TForm1::FilemenuClick()
+{
+    QWidget* focus = QApplication::focusWidget();
+    const bool onForras = focus && focus == Forras;
+    const bool onNCKod = focus && focus == NCKod;
+    for (const auto& [item, forrasCommand, ncCommand] : kFileMenuFollows) {
+        bool enabled = (onForras && action(QString::fromUtf8(forrasCommand))->isEnabled())
+                       || (onNCKod && action(QString::fromUtf8(ncCommand))->isEnabled());
+        action(QString::fromUtf8(item))->setEnabled(enabled);
+    }
+}
+
+void TForm1::setStateLabel(bool forras, const QString& text, const QColor& color)
+{
+    QLabel* label = forras ? Vezerles->ForrasAllapot : Vezerles->NCKodAllapot;
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label->setPalette(palette);
+    label->setText(text);
+}
+
+void TForm1::ForrasChange()
+{
+    if (MostNemIsValtozottARichEdit)
+        return;
+    ForrasValtoztatva = true;
+    forrasDoc_.hasContent = true;
+    applyCommandState();
+    setStateLabel(true, kModositva, Qt::red);
+}
+
+void TForm1::NCKodChange()
+{
+    if (MostNemIsValtozottARichEdit)
+        return;
+    NCKodValtoztatva = true;
+    ncDoc_.hasContent = true;
+    applyCommandState();
+    setStateLabel(false, kModositva, Qt::red);
+}
+
+// ---------------------------------------------------------------------------
+// Layout
+
+int TForm1::outerWidth() const { return frameGeometry().width(); }
+
+int TForm1::forrasWidth() const { return Splitter1->sizes().value(0); }
+
+void TForm1::setForrasWidth(int width)
+{
+    const int room = std::max(0, Splitter1->width() - Splitter1->handleWidth());
+    width = std::clamp(width, 0, room);
+    Splitter1->setSizes({width, room - width});
+}
+
+void TForm1::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    // Until the window is shown its widths are not settled; the first show
+    // sets them.
+    if (formShown_)
+        AtmeretezesExecute();
+}
+
+void TForm1::AtmeretezesExecute()
+{
+    const MainLayout::Widths widths = layout_.atmeretezes(outerWidth(), forrasWidth());
+    Vezerles->Vezerles1->setFixedWidth(std::max(0, widths.vezerles1));
+    StatusBar1->setPanel2Width(widths.panel2);
+    setForrasWidth(widths.forras);
+    SzerkesztoAtmeretezeseExecute();
+}
+
+void TForm1::SzerkesztoAtmeretezeseExecute() { Filenev1->setFixedWidth(forrasWidth()); }
+
+// ---------------------------------------------------------------------------
+// Commands of the window
+
+void TForm1::BetutipusClick()
+{
+    MostNemIsValtozottARichEdit = true;
+    const bool forrasChanged = ForrasValtoztatva;
+    const bool ncChanged = NCKodValtoztatva;
+    auto chooseFont = services_.fontDialog ? services_.fontDialog : askFont;
+    if (std::optional<QFont> font = chooseFont(Forras->font(), this)) {
+        setEditorFont(*font);
+        ForrasValtoztatva = forrasChanged;
+        NCKodValtoztatva = ncChanged;
+        beallitasok_.Font = toFontRecord(*font, beallitasok_.Font.color);
+    }
+    MostNemIsValtozottARichEdit = false;
+}
+
+void TForm1::NyomtatoBeallitClick()
+{
+    if (!action(QStringLiteral("NyomtatoBeallit"))->isVisible())
+        return;
+    if (!printer_)
+        printer_ = std::make_unique<QPrinter>();
+    QPageSetupDialog dialog(printer_.get(), this);
+    dialog.exec();
+}
+
+void TForm1::APanelKiBeExecute()
+{
+    Vezerles->setVisible(Vezerles->isHidden());
+    beallitasok_.ControlPanelVisible = !Vezerles->isHidden();
+}
+
+void TForm1::KilepClick() { close(); }
+
+void TForm1::Paramterek1Click() { startParametersWindow_->exec(); }
+
+void TForm1::Fejleszts1Click() { changeLogWindow_->exec(); }
+
+void TForm1::NevjegyClick() { aboutBox_->exec(); }
+
+void TForm1::showHelp(int topic)
+{
+    if (!helpWindow_ || helpWindow_->showTopic(topic))
+        return;
+    dialogs().error("Vordex - Figyelem!", "A(z) " + std::to_string(topic) + ". súgótéma oldala nem található:\n"
+                                              + helpWindow_->pageFile(topic).toStdString());
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    if (startupOk_) {
+        beallitasok_.ControlPanelVisible = !Vezerles->isHidden();
+        beallitasok_.FlowControlWindow = action(QStringLiteral("Folyamatjelzablak1"))->isChecked();
+        beallitasok_.BeallitasokMentese();
+    }
+    if (helpWindow_)
+        helpWindow_->close();
+    event->accept();
+}
+
+} // namespace vordex::gui

@@ -1,0 +1,173 @@
+#pragma once
+// The main window: the control panel, the source editor `Forras` and the NC
+// editor `NCKod` side by side, the file-name bar, the calculator bar and the
+// status bar; every command of the program as an action; the start-up
+// sequence, the layout on resize and the small commands of the window itself
+// (font, printer set-up, panel toggle, exit, information windows, help).
+
+#include "app/ActionTable.h"
+#include "app/CommandLine.h"
+#include "app/CommandState.h"
+#include "app/MainLayout.h"
+#include "platform/Registry.h"
+#include "settings/Beallitasok.h"
+
+#include <QFont>
+#include <QMainWindow>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QMenu;
+class QPlainTextEdit;
+class QPrinter;
+class QSplitter;
+class QTimer;
+
+namespace vordex::gui {
+
+class CalculatorBar;
+class ClickLabel;
+class ContextHelp;
+class ControlPanel;
+class EditCommands;
+class HelpWindow;
+class InfoDialog;
+class MainStatusBar;
+
+// What the window asks of its surroundings. Each has a real default; tests
+// put in their own so nothing waits, prints or opens a modal dialog.
+struct MainWindowServices {
+    // Is there a printer? Default: the printer service.
+    std::function<bool()> printerProbe;
+    // The font dialog: the chosen font, nothing on Cancel. Default: QFontDialog.
+    std::function<std::optional<QFont>(const QFont& initial, QWidget* parent)> fontDialog;
+    // The start-up delay of the command line. Default: sleeps.
+    std::function<void(int milliseconds)> wait;
+    // Message boxes. Default: Qt message boxes.
+    Dialogs* dialogs = nullptr;
+    // Folder of the help pages <topic>.html. Default: help/ beside the profiles.
+    QString helpDir;
+};
+
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    static constexpr int DesignClientWidth = 1001;
+    static constexpr int DesignClientHeight = 742;
+    static constexpr int MinimumOuterWidth = 800;
+    static constexpr int MinimumOuterHeight = 600;
+    static constexpr int SplitterWidth = 2;
+    static constexpr int FilenevHeight = 19;
+    static constexpr int ElvalasztoWidth = 5;
+
+    // `arguments`: the command line without the program name.
+    explicit TForm1(const QStringList& arguments, MainWindowServices services = {}, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // False when the working directory could not be had: the program ends.
+    bool startupOk() const { return startupOk_; }
+
+    QAction* action(const QString& name) const;
+    const StartOptions& startOptions() const { return startOptions_; }
+    Beallitasok& beallitasok() { return beallitasok_; }
+    // The executable's date and time as the caption shows it.
+    const QString& programDate() const { return programDate_; }
+    HelpWindow* helpWindow() const { return helpWindow_; }
+
+    bool VanNyomtato() const;
+
+    // Controls
+    ControlPanel* Vezerles = nullptr;
+    QWidget* Szerkeszto = nullptr;
+    QSplitter* Splitter1 = nullptr;
+    QPlainTextEdit* Forras = nullptr;
+    QPlainTextEdit* NCKod = nullptr;
+    QWidget* Filenev = nullptr;
+    ClickLabel* Filenev1 = nullptr;
+    QWidget* Elvalaszto = nullptr;
+    ClickLabel* Filenev2 = nullptr;
+    CalculatorBar* Kalkulator = nullptr;
+    MainStatusBar* StatusBar1 = nullptr;
+    QMenu* i = nullptr;  // pop-up menu of both editors
+    QTimer* Idozito = nullptr;
+
+    // Document state
+    bool ForrasValtoztatva = false;
+    bool NCKodValtoztatva = false;
+    // While set, text changes of the editors are not the user's changes.
+    bool MostNemIsValtozottARichEdit = false;
+
+public slots:
+    void AtmeretezesExecute();
+    void SzerkesztoAtmeretezeseExecute();
+    void BetutipusClick();
+    void NyomtatoBeallitClick();
+    void APanelKiBeExecute();
+    void KilepClick();
+    void Paramterek1Click();
+    void Fejleszts1Click();
+    void NevjegyClick();
+    void ForrasChange();
+    void NCKodChange();
+    void KeresesAktualizal();
+    void FilemenuClick();
+    // Enables every command that depends on the documents and the port, in
+    // one place, from their state.
+    void applyCommandState();
+    void showHelp(int topic);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createControls();
+    QPlainTextEdit* createEditor(const char* name, const char* hint);
+    void createWindows();
+    void connectCommands();
+
+    void FormCreate(const QStringList& arguments);
+    void applyStartGeometry();
+    void setCaptionDate();
+    void MenuAktualizal();
+    bool PortBeallit();
+    void applySettings();
+    void setEditorFont(const QFont& font);
+
+    void FormShow();
+    void initialDocumentState();
+    void setStateLabel(bool forras, const QString& text, const QColor& color);
+    int outerWidth() const;
+    int forrasWidth() const;
+    void setForrasWidth(int width);
+    bool portOpen() const;
+    Dialogs& dialogs();
+
+    MainWindowServices services_;
+    std::unique_ptr<Dialogs> ownDialogs_;
+    Registry registry_;
+    Beallitasok beallitasok_;
+    StartOptions startOptions_;
+    MainLayout layout_;
+    ActionMap actions_;
+    DocumentSide forrasDoc_;
+    DocumentSide ncDoc_;
+    int portSetupCount_ = 0;
+    bool startupOk_ = false;
+    bool formShown_ = false;
+    QString programDate_;
+    std::unique_ptr<QPrinter> printer_;
+    EditCommands* editCommands_ = nullptr;
+    ContextHelp* contextHelp_ = nullptr;
+    QMenu* fileMenu_ = nullptr;
+    HelpWindow* helpWindow_ = nullptr;
+    InfoDialog* aboutBox_ = nullptr;
+    InfoDialog* startParametersWindow_ = nullptr;
+    InfoDialog* changeLogWindow_ = nullptr;
+};
+
+} // namespace vordex::gui

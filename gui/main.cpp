@@ -1,0 +1,26 @@
+// Vordex: the main window does the start-up; it ends the program early when
+// the working directory cannot be had.
+
+#include "app/TForm1.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Vordex"));
+
+    // Qt's own dialogs and buttons speak Hungarian like the rest of the program.
+    QTranslator qtTranslator;
+    if (qtTranslator.load(QLocale(QLocale::Hungarian), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTranslator);
+
+    vordex::gui::TForm1 window(QApplication::arguments().mid(1));
+    if (!window.startupOk())
+        return 1;
+    window.show();
+    return app.exec();
+}
