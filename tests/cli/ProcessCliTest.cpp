@@ -138,3 +138,22 @@ TEST(CliProcess, Usage)
         EXPECT_EQ(r.out, "");
     }
 }
+
+TEST(CliProcess, ExamplesProcessOutOfTheBox)
+{
+    struct Example { const char* source; const char* nc; } examples[] = {
+        {"maro/alkatresz.vds", "maro/alkatresz.nc"},
+        {"eszterga/tengely.vds", "eszterga/tengely.nct"},
+    };
+    for (const Example& e : examples) {
+        TempDir dir;
+        std::filesystem::copy(VORDEX_EXAMPLES_DIR, dir.path(), std::filesystem::copy_options::recursive);
+        Result r = run(dir, {"process", dir.str(e.source), "--init-dir", kDist});
+        EXPECT_EQ(r.code, 0) << e.source << ": " << r.err;
+        EXPECT_EQ(r.out, dir.str(e.nc) + "\n");
+        const std::string expected = std::filesystem::path(e.nc).filename().string();
+        TempDir data;
+        std::filesystem::copy(std::string(VORDEX_EXAMPLES_EXPECTED) + "/" + expected, data.path() / expected);
+        EXPECT_EQ(dir.read(e.nc), data.read(expected)) << e.source;
+    }
+}

@@ -16,3 +16,8 @@ set_property(SOURCE
   VORDEX_CODEGEN_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data/codegen"
   VORDEX_CODEGEN_DIST="${PROJECT_SOURCE_DIR}/dist"
   VORDEX_CODEGEN_PYTHON="/usr/bin/python3")
+# The command-line test of process also runs the examples.
+set_property(SOURCE ${CMAKE_CURRENT_SOURCE_DIR}/cli/ProcessCliTest.cpp
+  APPEND PROPERTY COMPILE_DEFINITIONS
+  VORDEX_EXAMPLES_DIR="${PROJECT_SOURCE_DIR}/examples"
+  VORDEX_EXAMPLES_EXPECTED="${CMAKE_CURRENT_SOURCE_DIR}/data/codegen/examples")
