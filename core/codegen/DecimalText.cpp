@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <cmath>
 #include <string>
@@ -67,6 +68,8 @@ long magnitude(std::string_view body)
 // Parses the number at the start of `s`; `length` receives how much it took.
 std::optional<double> parseAt(std::string_view s, std::size_t& length)
 {
+    static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     length = 0;
     std::size_t i = 0;
     bool negative = false;
@@ -74,11 +77,37 @@ std::optional<double> parseAt(std::string_view s, std::size_t& length)
         negative = s[i] == '-';
         ++i;
     }
-    std::size_t n = numberLength(s.substr(i));
+    // The common case of a drawing value, a plain decimal of at most 15
+    // digits without exponent: the digits as a whole number divided by a
+    // power of ten. Both are exact doubles, so the quotient is correctly
+    // rounded: the same double std::from_chars gives.
+    std::uint64_t mantissa = 0;
+    int digits = 0, fraction = -1;
+    std::size_t j = i;
+    for (; j < s.size(); ++j) {
+        const char c = s[j];
+        if (c >= '0' && c <= '9') {
+            mantissa = mantissa * 10 + static_cast<unsigned>(c - '0');
+            ++digits;
+            if (fraction >= 0)
+                ++fraction;
+        } else if (c == '.' && fraction < 0) {
+            fraction = 0;
+        } else {
+            break;
+        }
+    }
+    const bool exponent = j < s.size() && (s[j] == 'e' || s[j] == 'E');
+    if (digits > 0 && digits <= 15 && !exponent) {
+        length = j;
+        const double value = static_cast<double>(mantissa) / kPowers[fraction < 0 ? 0 : fraction];
+        return negative ? -value : value;
+    }
+    const std::size_t n = numberLength(s.substr(i));
     if (n == 0)
         return std::nullopt;
-    double value = 0;
     std::string_view body = s.substr(i, n);
+    double value = 0;
     auto [ptr, ec] = std::from_chars(body.data(), body.data() + body.size(), value);
     if (ec == std::errc::result_out_of_range) {
         // Too small for a double is zero; too large is no usable number.

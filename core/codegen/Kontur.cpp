@@ -245,12 +245,19 @@ void TForr::MondatKiir(const std::string& g, const std::string& ge, const TDXFPo
     if (e.R != 0)
         TengelySzo(m, Codes.Radiusz == 1 ? "CR=" : "R", e.R, 1);
 
-    std::string block = trimLine(m);
+    // Trimmed in place: only the blank after the last word, or a G word
+    // that is itself empty, leave blanks at the ends.
+    while (!m.empty() && static_cast<unsigned char>(m.back()) <= ' ')
+        m.pop_back();
+    std::size_t lead = 0;
+    while (lead < m.size() && static_cast<unsigned char>(m[lead]) <= ' ')
+        ++lead;
+    m.erase(0, lead);
     if (notFinite_)
         return;  // never "inf" or "nan" in a program: Kontur gives up
-    if (!block.empty() && block != ElozoMondat)
-        Ir(block);
-    ElozoMondat = std::move(block);
+    if (!m.empty() && m != ElozoMondat)
+        Ir(m);
+    ElozoMondat.swap(m);
 }
 
 } // namespace vordex

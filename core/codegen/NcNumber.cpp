@@ -58,6 +58,37 @@ bool roundDigits(std::string& digits, std::size_t keep)
     return true;
 }
 
+// Values of more than 15 digits: rounded to 15 significant digits, in
+// exponent form from 1E15 on. `magnitude` is whole and positive.
+void appendLarge(std::string& out, Extended magnitude, int decimals)
+{
+    std::string digits = wholeDigits(magnitude);
+    long exponent = static_cast<long>(digits.size()) - 1 - decimals;
+    if (roundDigits(digits, kSignificant))
+        ++exponent;
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+    if (exponent >= static_cast<long>(kSignificant)) {
+        out.push_back(digits[0]);
+        if (digits.size() > 1) {
+            out.push_back('.');
+            out.append(digits, 1);
+        }
+        out.push_back('E');
+        out.append(std::to_string(exponent));
+        return;
+    }
+    const std::size_t whole = static_cast<std::size_t>(exponent) + 1;
+    if (digits.size() <= whole) {
+        out.append(digits);
+        out.append(whole - digits.size(), '0');
+        return;
+    }
+    out.append(digits, 0, whole);
+    out.push_back('.');
+    out.append(digits, whole);
+}
+
 } // namespace
 
 void appendNcNumber(std::string& out, double value, std::int32_t factor, int decimals)
@@ -73,41 +104,47 @@ void appendNcNumber(std::string& out, double value, std::int32_t factor, int dec
         out.push_back('0');
         return;
     }
-    std::string digits = wholeDigits(k < 0 ? -k : k);
-    // Decimal exponent of the leading digit.
-    long exponent = static_cast<long>(digits.size()) - 1 - decimals;
-    if (roundDigits(digits, kSignificant))
-        ++exponent;
-    while (digits.size() > 1 && digits.back() == '0')
-        digits.pop_back();
-
+    const Extended magnitude = k < 0 ? -k : k;
     if (k < 0)
         out.push_back('-');
-    if (exponent < -4 || exponent >= static_cast<long>(kSignificant)) {
-        out.push_back(digits[0]);
-        if (digits.size() > 1) {
-            out.push_back('.');
-            out.append(digits, 1);
+    if (magnitude < static_cast<Extended>(1e15)) {
+        // At most 15 digits: the number as it is, the point set into it.
+        char buf[24];
+        char* end = std::to_chars(buf, buf + sizeof buf, static_cast<std::uint64_t>(magnitude)).ptr;
+        int count = static_cast<int>(end - buf);
+        int shown = decimals;
+        while (shown > 0 && end[-1] == '0') {  // trailing zeros of the fraction
+            --end;
+            --count;
+            --shown;
         }
-        out.push_back('E');
-        out.append(std::to_string(exponent));
+        const int whole = count - shown;  // digits before the point
+        const long exponent = static_cast<long>(count) - 1 - shown;
+        if (exponent < -4) {
+            // Below 0.0001: the significant digits in exponent form.
+            out.push_back(buf[0]);
+            if (count > 1) {
+                out.push_back('.');
+                out.append(buf + 1, static_cast<std::size_t>(count - 1));
+            }
+            out.push_back('E');
+            out.append(std::to_string(exponent));
+            return;
+        }
+        if (whole > 0) {
+            out.append(buf, static_cast<std::size_t>(whole));
+        } else {
+            out.push_back('0');
+        }
+        if (shown > 0) {
+            out.push_back('.');
+            out.append(static_cast<std::size_t>(shown > count ? shown - count : 0), '0');
+            const int from = whole > 0 ? whole : 0;
+            out.append(buf + from, static_cast<std::size_t>(count - from));
+        }
         return;
     }
-    if (exponent < 0) {
-        out.append("0.");
-        out.append(static_cast<std::size_t>(-exponent - 1), '0');
-        out.append(digits);
-        return;
-    }
-    const std::size_t whole = static_cast<std::size_t>(exponent) + 1;
-    if (digits.size() <= whole) {
-        out.append(digits);
-        out.append(whole - digits.size(), '0');
-        return;
-    }
-    out.append(digits, 0, whole);
-    out.push_back('.');
-    out.append(digits, whole);
+    appendLarge(out, magnitude, decimals);
 }
 
 std::string formatNcNumber(double value, std::int32_t factor, int decimals)

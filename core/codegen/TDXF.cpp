@@ -100,6 +100,7 @@ bool TDXF::Megnyit(const std::string& fnev)
     }
     ElozoKod = -255;
     ElozoX = 0;
+    layout_ = Elvalaszto.DXFVer == "R13" ? Layout::R13 : Elvalaszto.DXFVer == "2012" ? Layout::L2012 : Layout::None;
     KerSzor = Elvalaszto.Kerekit <= 0 ? 1.0 : std::pow(10.0, Elvalaszto.Kerekit);
     return true;
 }
@@ -182,9 +183,9 @@ std::uint8_t TDXF::Pont(TDXFPont& p)
 {
     if (!f)
         return Vege;
-    if (Elvalaszto.DXFVer == "R13")
+    if (layout_ == Layout::R13)
         return pontR13(p);
-    if (Elvalaszto.DXFVer == "2012")
+    if (layout_ == Layout::L2012)
         return pont2012(p);
     // No layout to follow: no vertices.
     return befejez();

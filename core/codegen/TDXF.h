@@ -79,6 +79,7 @@ private:
     double ElozoX = 0;
     double KerSzor = 1;
 
+    enum class Layout { R13, L2012, None } layout_ = Layout::None;
     std::string line_;    // the current line as read
     std::string upper_;   // the current line in upper case, when a marker test needed it
     bool upperValid_ = false;

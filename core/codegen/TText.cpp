@@ -211,8 +211,15 @@ bool TText::Ir(const std::string& s)
         errorBox("Hiba a(z) " + FileNev + " írásakor!");
         return false;
     }
-    std::string bytes = utf8ToCp1250(s);
-    buffer_.insert(buffer_.end(), bytes.begin(), bytes.end());
+    bool ascii = true;
+    for (unsigned char c : s)
+        ascii = ascii && c < 0x80;
+    if (ascii) {
+        buffer_.insert(buffer_.end(), s.begin(), s.end());
+    } else {
+        std::string bytes = utf8ToCp1250(s);
+        buffer_.insert(buffer_.end(), bytes.begin(), bytes.end());
+    }
     buffer_.push_back('\r');
     buffer_.push_back('\n');
     if (buffer_.size() >= kBufferSize && !flushBuffer()) {

@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# vordex-cli process on drawings of a million vertices in both layouts
+# (closed polylines, about one segment in five an arc), against the floor of
+# `wc -l` on the same file and against ezdxf merely reading it; peak memory
+# of the processor for a tenth of the drawing and for the whole.
+#
+#   bench/codegen_bench.sh [VORDEX_CLI] [WORKDIR] [VERTICES]
+#
+# Without VORDEX_CLI an optimised build is made in build/bench. Drawings are
+# written by ezdxf (python3-ezdxf) once and kept in WORKDIR.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cli=${1:-}
+work=${2:-$root/build/bench-codegen}
+vertices=${3:-1000000}
+python=/usr/bin/python3
+
+if [ -z "$cli" ]; then
+  cmake -S "$root" -B "$root/build/bench" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVORDEX_BUILD_GUI=OFF \
+        -DVORDEX_BUILD_TESTS=OFF >/dev/null
+  cmake --build "$root/build/bench" --target vordex-cli vordex_dist >/dev/null
+  cli=$root/build/bench/bin/vordex-cli
+fi
+"$python" -c 'import ezdxf' || { echo "python3-ezdxf is missing (scripts/deps.sh installs it)"; exit 1; }
+[ -x /usr/bin/time ] || { echo "/usr/bin/time is missing (package time)"; exit 1; }
+
+mkdir -p "$work"
+cp "$root/dist/Codes.ini" "$root/dist/Seq.ini" "$work/"
+
+# best_of N COMMAND...: the shortest wall-clock time of N runs, in seconds.
+best_of() {
+  local n=$1 best=
+  shift
+  for _ in $(seq "$n"); do
+    local t0 t1 t
+    t0=$(date +%s%N)
+    "$@" >/dev/null 2>&1
+    t1=$(date +%s%N)
+    t=$(( (t1 - t0) / 1000 ))
+    if [ -z "$best" ] || [ "$t" -lt "$best" ]; then best=$t; fi
+  done
+  awk -v us="$best" 'BEGIN { printf "%.4f", us / 1e6 }'
+}
+
+# peak_kb COMMAND...: the largest resident set of the command, in KiB.
+peak_kb() {
+  /usr/bin/time -f %M -o "$work/time.txt" "$@" >/dev/null 2>&1
+  tail -1 "$work/time.txt"
+}
+
+printf '%-11s %9s %8s %10s %9s %7s %10s %10s %9s %12s\n' layout vertices MB "process s" "wc -l s" ratio \
+  "ezdxf cpu" "x ezdxf" "peak KiB" "peak 1/10"
+for layout in lwpolyline polyline; do
+  if [ "$layout" = lwpolyline ]; then profile=Eszterga; name=LW; else profile=Maro; name=PL; fi
+  small=$(( vertices / 10 ))
+  for n in "$small" "$vertices"; do
+    drawing="$work/$name-$n.DXF"
+    if [ ! -s "$drawing" ]; then
+      "$python" "$root/bench/make_drawing.py" "$layout" "$n" "$drawing.tmp" && mv "$drawing.tmp" "$drawing"
+    fi
+    printf '^CODE,%s\r\n^KONTUR,^G55,F100,G0 Z5,^G55,F100,G0 Z5,%s\r\nM30\r\n' "$profile" "$(basename "$drawing")" \
+      > "$work/$name-$n.vds"
+  done
+  drawing="$work/$name-$vertices.DXF"
+  source="$work/$name-$vertices.vds"
+  run=("$cli" process "$source" --init-dir "$work" --yes)
+  "${run[@]}" >/dev/null  # warm the cache, and fail loudly if processing fails
+  wc -l "$drawing" >/dev/null
+  t_process=$(best_of 5 "${run[@]}")
+  t_wc=$(best_of 5 wc -l "$drawing")
+  peak=$(peak_kb "${run[@]}")
+  peak_small=$(peak_kb "$cli" process "$work/$name-$small.vds" --init-dir "$work" --yes)
+  /usr/bin/time -f '%U %S' -o "$work/time.txt" "$python" -c 'import sys, ezdxf; ezdxf.readfile(sys.argv[1])' "$drawing"
+  ezdxf_cpu=$(tail -1 "$work/time.txt" | awk '{ printf "%.2f", $1 + $2 }')
+  mb=$(du -m "$drawing" | cut -f1)
+  awk -v l="$layout" -v v="$vertices" -v mb="$mb" -v p="$t_process" -v w="$t_wc" -v e="$ezdxf_cpu" \
+      -v pk="$peak" -v ps="$peak_small" \
+    'BEGIN { printf "%-11s %9d %8d %10.3f %9.4f %7.1f %10.2f %10.0f %9d %12d\n", l, v, mb, p, w, p / w, e, e / p, pk, ps }'
+done
