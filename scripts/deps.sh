@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev googletest
   clang libclang-rt-14-dev
   xvfb xauth
+  python3-ezdxf time
 )
 
 missing=()

@@ -24,4 +24,18 @@ UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 LSAN_OPTIONS=suppressions="$root/tests/lsan.supp" \
   ctest --test-dir "$root/build/test-asan" -j "$jobs" --timeout 600
 
+if command -v clang++ >/dev/null; then
+  echo "== Fuzz targets, a bounded run each"
+  cmake -S "$root" -B "$root/build/fuzz" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DVORDEX_FUZZ=ON \
+        -DVORDEX_BUILD_GUI=OFF -DVORDEX_BUILD_TESTS=OFF -DVORDEX_FUZZ_SECONDS="${VORDEX_FUZZ_SECONDS:-60}" >/dev/null
+  for target in $(cmake --build "$root/build/fuzz" --target help | sed -n 's/^\(fuzz_[a-z0-9_]*_run\):.*/\1/p'); do
+    log="$root/build/fuzz/$target.log"
+    if ! cmake --build "$root/build/fuzz" --target "$target" >"$log" 2>&1; then
+      tail -60 "$log"
+      exit 1
+    fi
+    grep -E "^Done " "$log" | sed "s/^/$target: /"
+  done
+fi
+
 echo "== All tests passed"
