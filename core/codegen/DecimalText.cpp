@@ -66,7 +66,7 @@ long magnitude(std::string_view body)
 }
 
 // Parses the number at the start of `s`; `length` receives how much it took.
-std::optional<double> parseAt(std::string_view s, std::size_t& length)
+std::optional<double> parseAt(std::string_view s, std::size_t& length, int* decimals = nullptr)
 {
     static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                          1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
@@ -100,9 +100,13 @@ std::optional<double> parseAt(std::string_view s, std::size_t& length)
     const bool exponent = j < s.size() && (s[j] == 'e' || s[j] == 'E');
     if (digits > 0 && digits <= 15 && !exponent) {
         length = j;
+        if (decimals)
+            *decimals = fraction < 0 ? 0 : fraction;
         const double value = static_cast<double>(mantissa) / kPowers[fraction < 0 ? 0 : fraction];
         return negative ? -value : value;
     }
+    if (decimals)
+        *decimals = -1;
     const std::size_t n = numberLength(s.substr(i));
     if (n == 0)
         return std::nullopt;
@@ -133,13 +137,13 @@ std::optional<double> parseDecimal(std::string_view text)
     return value;
 }
 
-std::optional<double> parseLeadingDecimal(std::string_view text)
+std::optional<double> parseLeadingDecimal(std::string_view text, int* decimals)
 {
     std::size_t i = 0;
     while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
         ++i;
     std::size_t length = 0;
-    return parseAt(text.substr(i), length);
+    return parseAt(text.substr(i), length, decimals);
 }
 
 } // namespace vordex

@@ -14,6 +14,8 @@ std::optional<double> parseDecimal(std::string_view text);
 // The number the text begins with, after optional leading blanks; what
 // follows it is ignored. Nothing when the text does not begin with a number
 // (drawing values, which then count as 0).
-std::optional<double> parseLeadingDecimal(std::string_view text);
+// `decimals`, when given, receives the number of digits after the point, or
+// -1 when the number has an exponent or more than 15 digits.
+std::optional<double> parseLeadingDecimal(std::string_view text, int* decimals = nullptr);
 
 } // namespace vordex

@@ -167,7 +167,12 @@ std::int32_t TDXF::kod()
 double TDXF::ertek()
 {
     olvas();
-    return Kerekites(parseLeadingDecimal(line_).value_or(0.0));
+    int decimals = -1;
+    const double x = parseLeadingDecimal(line_, &decimals).value_or(0.0);
+    // A value written with no more decimals than are kept is rounded already.
+    if (decimals >= 0 && decimals <= Elvalaszto.Kerekit)
+        return x;
+    return Kerekites(x);
 }
 
 std::uint8_t TDXF::befejez()
