@@ -80,6 +80,7 @@ TEST(SzamologepFormat, NormalForm)
         {1E-300, 3, "1.0000E-300"},
         {6.02214076E23, 3, "6.0221E+23"},
         {-1E100, 3, "-1.0000E+100"},
+        {1.7976931348623157E308, 3, "1.7977E+308"},   // rounded past the largest double
     };
     for (const Case& c : cases)
         EXPECT_EQ(format(c.value, c.decimals, true), c.text) << c.value;
