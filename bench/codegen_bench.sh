@@ -7,11 +7,15 @@
 #   bench/codegen_bench.sh [VORDEX_CLI] [WORKDIR] [VERTICES]
 #
 # Without VORDEX_CLI an optimised build is made in build/bench. Drawings are
-# written by ezdxf (python3-ezdxf) once and kept in WORKDIR.
+# written by ezdxf (python3-ezdxf) once and kept in WORKDIR (default: in
+# /dev/shm). The NC file is removed before every timed run, so each run
+# creates it afresh.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cli=${1:-}
-work=${2:-$root/build/bench-codegen}
+# In memory when possible: the figures are of the processor, not of the disk.
+if [ -d /dev/shm ]; then default_work=/dev/shm/vordex-bench-codegen; else default_work=$root/build/bench-codegen; fi
+work=${2:-$default_work}
 vertices=${3:-1000000}
 python=/usr/bin/python3
 
@@ -27,12 +31,15 @@ fi
 mkdir -p "$work"
 cp "$root/dist/Codes.ini" "$root/dist/Seq.ini" "$work/"
 
-# best_of N COMMAND...: the shortest wall-clock time of N runs, in seconds.
+# best_of N COMMAND...: the shortest wall-clock time of N runs, in seconds;
+# $before runs ahead of each, untimed.
+before=true
 best_of() {
   local n=$1 best=
   shift
   for _ in $(seq "$n"); do
     local t0 t1 t
+    $before
     t0=$(date +%s%N)
     "$@" >/dev/null 2>&1
     t1=$(date +%s%N)
@@ -42,13 +49,14 @@ best_of() {
   awk -v us="$best" 'BEGIN { printf "%.4f", us / 1e6 }'
 }
 
-# peak_kb COMMAND...: the largest resident set of the command, in KiB.
+# peak_kb COMMAND...: the largest resident set of the command, in KiB (its
+# user and system time stay in $work/time.txt).
 peak_kb() {
-  /usr/bin/time -f %M -o "$work/time.txt" "$@" >/dev/null 2>&1
-  tail -1 "$work/time.txt"
+  /usr/bin/time -f '%M %U %S' -o "$work/time.txt" "$@" >/dev/null 2>&1
+  tail -1 "$work/time.txt" | cut -d' ' -f1
 }
 
-printf '%-11s %9s %8s %10s %9s %7s %10s %10s %9s %12s\n' layout vertices MB "process s" "wc -l s" ratio \
+printf '%-11s %9s %6s %10s %8s %9s %7s %10s %8s %9s %10s\n' layout vertices MB "process s" "cpu s" "wc -l s" ratio \
   "ezdxf cpu" "x ezdxf" "peak KiB" "peak 1/10"
 for layout in lwpolyline polyline; do
   if [ "$layout" = lwpolyline ]; then profile=Eszterga; name=LW; else profile=Maro; name=PL; fi
@@ -64,16 +72,22 @@ for layout in lwpolyline polyline; do
   drawing="$work/$name-$vertices.DXF"
   source="$work/$name-$vertices.vds"
   run=("$cli" process "$source" --init-dir "$work" --yes)
-  "${run[@]}" >/dev/null  # warm the cache, and fail loudly if processing fails
+  nc="$work/$name-$vertices.vdo"
+  rm -f "$nc"
+  "${run[@]}" >/dev/null || exit 1  # warms the cache; a failure stops the benchmark
   wc -l "$drawing" >/dev/null
+  before="rm -f $nc"
   t_process=$(best_of 5 "${run[@]}")
+  before=true
   t_wc=$(best_of 5 wc -l "$drawing")
+  rm -f "$nc"
   peak=$(peak_kb "${run[@]}")
+  cpu_process=$(tail -1 "$work/time.txt" | awk '{ printf "%.2f", $2 + $3 }')
   peak_small=$(peak_kb "$cli" process "$work/$name-$small.vds" --init-dir "$work" --yes)
   /usr/bin/time -f '%U %S' -o "$work/time.txt" "$python" -c 'import sys, ezdxf; ezdxf.readfile(sys.argv[1])' "$drawing"
   ezdxf_cpu=$(tail -1 "$work/time.txt" | awk '{ printf "%.2f", $1 + $2 }')
   mb=$(du -m "$drawing" | cut -f1)
-  awk -v l="$layout" -v v="$vertices" -v mb="$mb" -v p="$t_process" -v w="$t_wc" -v e="$ezdxf_cpu" \
-      -v pk="$peak" -v ps="$peak_small" \
-    'BEGIN { printf "%-11s %9d %8d %10.3f %9.4f %7.1f %10.2f %10.0f %9d %12d\n", l, v, mb, p, w, p / w, e, e / p, pk, ps }'
+  awk -v l="$layout" -v v="$vertices" -v mb="$mb" -v p="$t_process" -v c="$cpu_process" -v w="$t_wc" \
+      -v e="$ezdxf_cpu" -v pk="$peak" -v ps="$peak_small" \
+    'BEGIN { printf "%-11s %9d %6d %10.3f %8.2f %9.4f %7.1f %10.2f %8.0f %9d %10d\n", l, v, mb, p, c, w, p / w, e, e / p, pk, ps }'
 done

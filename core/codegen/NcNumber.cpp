@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 namespace vordex {
 namespace {
@@ -15,6 +16,21 @@ using Extended = long double;
 #else
 using Extended = double;
 #endif
+
+// To the nearest integer, a tie to the even one. Below 2^(mantissa - 2) the
+// sum with 1.5 * 2^(mantissa - 1) has no fraction bits left, so the addition
+// itself rounds (to nearest, ties to even: the default mode) - far cheaper
+// than a call to rint. Larger values are whole numbers already.
+Extended roundToEven(Extended x)
+{
+    constexpr int kMantissa = std::numeric_limits<Extended>::digits;
+    static const Extended kShift = std::ldexp(static_cast<Extended>(1.5), kMantissa - 1);
+    static const Extended kLimit = std::ldexp(static_cast<Extended>(1), kMantissa - 2);
+    if (!(x < kLimit && x > -kLimit))
+        return std::rint(x);
+    const Extended shifted = x + kShift;
+    return shifted - kShift;
+}
 
 constexpr Extended kPowers[kMaxNcDecimals + 1] = {1, 10, 100, 1000, 10000, 100000, 1000000};
 constexpr std::size_t kSignificant = 15;
@@ -98,8 +114,7 @@ void appendNcNumber(std::string& out, double value, std::int32_t factor, int dec
     if (decimals > kMaxNcDecimals)
         decimals = kMaxNcDecimals;
     const Extended product = static_cast<Extended>(value) * static_cast<Extended>(factor);
-    // rint: to the nearest integer, a tie to the even one (the default rounding mode).
-    const Extended k = std::rint(product * kPowers[decimals]);
+    const Extended k = roundToEven(product * kPowers[decimals]);
     if (k == 0) {
         out.push_back('0');
         return;
