@@ -123,7 +123,13 @@ TForm1::TForm1(const QStringList& arguments, MainWindowServices services, QWidge
         createWindows();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1()
+{
+    // Closing the window moves the focus; by then this is no longer a whole
+    // main window, so nothing of it may react.
+    disconnect(qApp, nullptr, this, nullptr);
+    disconnect(qApp, nullptr, editCommands_, nullptr);
+}
 
 Dialogs& TForm1::dialogs() { return services_.dialogs ? *services_.dialogs : *ownDialogs_; }
 
@@ -318,6 +324,8 @@ void TForm1::applyStartGeometry()
     int width = startOptions_.width ? std::max<int>(*startOptions_.width, MinimumOuterWidth) : this->width();
     int height = startOptions_.height ? std::max<int>(*startOptions_.height, MinimumOuterHeight) : this->height();
     resize(width, height);
+    if (startOptions_.width || startOptions_.height)
+        requestedOuterSize_ = QSize(width, height);
 
     QRect available = screen() ? screen()->availableGeometry() : QRect(0, 0, width, height);
     // Centred, but never with the title bar off the top or left edge.
@@ -384,10 +392,18 @@ void TForm1::setEditorFont(const QFont& font)
 void TForm1::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
-    if (!formShown_) {
-        formShown_ = true;
-        FormShow();
+    if (formShown_)
+        return;
+    // The frame is known once the window is on the screen: sizes given as
+    // outer sizes leave it room.
+    const QSize frame = frameGeometry().size() - size();
+    if (!frame.isNull()) {
+        setMinimumSize(QSize(MinimumOuterWidth, MinimumOuterHeight) - frame);
+        if (requestedOuterSize_)
+            resize(*requestedOuterSize_ - frame);
     }
+    formShown_ = true;
+    FormShow();
 }
 
 void TForm1::FormShow()
@@ -400,8 +416,9 @@ void TForm1::FormShow()
 
 void TForm1::initialDocumentState()
 {
-    forrasDoc_ = DocumentSide{};
-    ncDoc_ = DocumentSide{};
+    Forras->setEnabled(false);
+    NCKod->setEnabled(false);
+    forrasHasContent_ = ncKodHasContent_ = false;
     ForrasValtoztatva = NCKodValtoztatva = false;
     MostNemIsValtozottARichEdit = false;
     Vezerles->ForrasAllapot->clear();
@@ -414,13 +431,21 @@ void TForm1::initialDocumentState()
 // ---------------------------------------------------------------------------
 // Command state
 
+// The editor is enabled exactly while a document is open in it, and a
+// document is untitled while its label shows the untitled name.
+DocumentSide TForm1::forrasSide() const
+{
+    return {Forras->isEnabled(), ForrasValtoztatva, Filenev1->text() == kForrasUntitled, forrasHasContent_};
+}
+
+DocumentSide TForm1::ncKodSide() const
+{
+    return {NCKod->isEnabled(), NCKodValtoztatva, Filenev2->text() == kNCKodUntitled, ncKodHasContent_};
+}
+
 void TForm1::applyCommandState()
 {
-    DocumentSide forras = forrasDoc_;
-    forras.changed = ForrasValtoztatva;
-    DocumentSide nc = ncDoc_;
-    nc.changed = NCKodValtoztatva;
-    const CommandEnabling enabling = computeEnabling(forras, nc, portOpen());
+    const CommandEnabling enabling = computeEnabling(forrasSide(), ncKodSide(), portOpen());
 
     for (const char* always : {"AForrasUj", "AForrasMegnyit", "ANCKodUj", "ANCKodMegnyit", "AFileUj", "AFileMegnyit"})
         action(QString::fromUtf8(always))->setEnabled(true);
@@ -431,8 +456,6 @@ void TForm1::applyCommandState()
     // Switching machines needs a second port setup to switch to.
     action(QStringLiteral("AGepValt"))->setEnabled(portSetupCount_ >= 2);
 
-    Forras->setEnabled(forras.open);
-    NCKod->setEnabled(nc.open);
     KeresesAktualizal();
     FilemenuClick();
     editCommands_->update();
@@ -471,7 +494,7 @@ void TForm1::ForrasChange()
     if (MostNemIsValtozottARichEdit)
         return;
     ForrasValtoztatva = true;
-    forrasDoc_.hasContent = true;
+    forrasHasContent_ = true;
     applyCommandState();
     setStateLabel(true, kModositva, Qt::red);
 }
@@ -481,7 +504,7 @@ void TForm1::NCKodChange()
     if (MostNemIsValtozottARichEdit)
         return;
     NCKodValtoztatva = true;
-    ncDoc_.hasContent = true;
+    ncKodHasContent_ = true;
     applyCommandState();
     setStateLabel(false, kModositva, Qt::red);
 }

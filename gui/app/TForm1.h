@@ -145,6 +145,8 @@ private:
     int forrasWidth() const;
     void setForrasWidth(int width);
     bool portOpen() const;
+    DocumentSide forrasSide() const;
+    DocumentSide ncKodSide() const;
     Dialogs& dialogs();
 
     MainWindowServices services_;
@@ -154,12 +156,13 @@ private:
     StartOptions startOptions_;
     MainLayout layout_;
     ActionMap actions_;
-    DocumentSide forrasDoc_;
-    DocumentSide ncDoc_;
+    bool forrasHasContent_ = false;  // loaded from a file or edited
+    bool ncKodHasContent_ = false;
     int portSetupCount_ = 0;
     bool startupOk_ = false;
     bool formShown_ = false;
     QString programDate_;
+    std::optional<QSize> requestedOuterSize_;  // from the command line
     std::unique_ptr<QPrinter> printer_;
     EditCommands* editCommands_ = nullptr;
     ContextHelp* contextHelp_ = nullptr;

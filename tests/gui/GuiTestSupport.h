@@ -1,0 +1,68 @@
+#pragma once
+// Shared by the window tests: a scratch home per test, so no test reads or
+// writes the real user's files, and a main window with every outside service
+// replaced (no printer service, no modal dialog, no sleeping).
+
+#include "app/TForm1.h"
+#include "platform/Dialogs.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace vordex::test {
+
+// Points HOME, XDG_CONFIG_HOME and XDG_DATA_HOME into a fresh temporary
+// folder for as long as it lives.
+class ScratchHome {
+public:
+    ScratchHome();
+    ~ScratchHome();
+    ScratchHome(const ScratchHome&) = delete;
+    ScratchHome& operator=(const ScratchHome&) = delete;
+
+    QString path() const { return dir_.path(); }
+    QString initDir() const;  // the working directory the program makes
+
+private:
+    QTemporaryDir dir_;
+    QByteArray oldHome_, oldConfig_, oldData_;
+};
+
+// What a test controls of the window's surroundings.
+struct FakeServices {
+    ScriptedDialogs dialogs;
+    bool printer = true;
+    std::optional<QFont> fontChoice;       // the font dialog's answer
+    std::vector<QFont> fontDialogStarts;   // the fonts it was opened with
+    std::vector<int> waits;
+    QString helpDir;
+
+    gui::MainWindowServices services();
+};
+
+std::unique_ptr<gui::TForm1> makeWindow(FakeServices& fakes, const QStringList& arguments = {});
+
+// Shows the window and waits until it has the keyboard.
+bool showActive(QWidget& window);
+
+} // namespace vordex::test
+
+// A test main that moves HOME and the XDG folders away before the
+// application object exists.
+#define VORDEX_GUI_TEST_MAIN(TestClass)                                                     \
+    int main(int argc, char** argv)                                                       \
+    {                                                                                     \
+        vordex::test::ScratchHome startHome;                                              \
+        QTemporaryDir runtimeDir;                                                         \
+        qputenv("XDG_RUNTIME_DIR", runtimeDir.path().toLocal8Bit());                      \
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                               \
+            qputenv("QT_QPA_PLATFORM", "offscreen");                                      \
+        QApplication app(argc, argv);                                                     \
+        TestClass test;                                                                   \
+        return QTest::qExec(&test, argc, argv);                                           \
+    }

@@ -1,0 +1,503 @@
+// The main window as a whole: its controls as designed, start-up from the
+// command line, the layout on resize and splitter moves, the font and panel
+// settings across a restart, the status-bar click, help on F1 and the
+// information windows.
+
+#include "GuiTestSupport.h"
+
+#include "app/ClickLabel.h"
+#include "app/ControlPanel.h"
+#include "app/HelpWindow.h"
+#include "app/InfoDialog.h"
+#include "app/MainStatusBar.h"
+#include "app/TForm1.h"
+#include "calc/CalculatorBar.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QSplitter>
+#include <QTimer>
+#include <QToolButton>
+
+using vordex::gui::TForm1;
+using namespace vordex::test;
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        home_ = std::make_unique<ScratchHome>();
+        fakes_ = std::make_unique<FakeServices>();
+    }
+    void cleanup()
+    {
+        window_.reset();
+        fakes_.reset();
+        home_.reset();
+    }
+
+    void controlsAsDesigned()
+    {
+        window_ = makeWindow(*fakes_);
+        TForm1& w = *window_;
+        QCOMPARE(w.minimumSize(), QSize(800, 600));
+        QCOMPARE(w.Vezerles->height(), 73);
+        QCOMPARE(w.Filenev->height(), 19);
+        QCOMPARE(w.Kalkulator->height(), 25);
+        QCOMPARE(w.Splitter1->handleWidth(), 2);
+        QVERIFY(w.Splitter1->opaqueResize());
+        QCOMPARE(w.Elvalaszto->width(), 5);
+        QCOMPARE(w.Idozito->timerType(), Qt::PreciseTimer);
+        QCOMPARE(w.Idozito->parent(), &w);
+        QVERIFY(!w.Idozito->isActive());
+
+        QCOMPARE(w.Vezerles->Label1->text(), QStringLiteral("Forrásállomány"));
+        QCOMPARE(w.Vezerles->Label1->font().pixelSize(), 19);
+        QCOMPARE(w.Vezerles->Label1->font().family(), QStringLiteral("Times New Roman"));
+        QCOMPARE(w.Vezerles->Label2->text(), QStringLiteral("NC program"));
+        QCOMPARE(w.Vezerles->Label2->toolTip(),
+                 QStringLiteral("Az NC program könyvtárának beállítása az Adatbázis segítségével"));
+        for (QLabel* state : {w.Vezerles->ForrasAllapot, w.Vezerles->NCKodAllapot}) {
+            QCOMPARE(state->font().pixelSize(), 13);
+            QVERIFY(state->font().bold() && state->font().italic());
+            QVERIFY(state->alignment() & Qt::AlignRight);
+            QCOMPARE(state->palette().color(QPalette::WindowText), QColor(Qt::blue));
+        }
+        QVERIFY(w.Filenev1->alignment() & Qt::AlignRight);
+        QVERIFY(w.Filenev2->alignment() & Qt::AlignRight);
+
+        QCOMPARE(w.StatusBar1->objectName(), QStringLiteral("StatusBar1"));
+        QCOMPARE(w.StatusBar1->panel(0)->width(), 150);
+        QCOMPARE(w.StatusBar1->panel(1)->width(), 300);
+        QCOMPARE(w.StatusBar1->panel(3)->width(), 165);
+        QVERIFY(!w.StatusBar1->panel(3)->text().isEmpty());
+
+        const auto& calc = *w.Kalkulator;
+        QCOMPARE(calc.Forrasba->text(), QStringLiteral("^"));
+        QCOMPARE(calc.Forrasba->toolTip(), QStringLiteral("Forrásállományba eredményt beilleszt"));
+        QCOMPARE(calc.NCbe->text(), QStringLiteral("^"));
+        QCOMPARE(calc.NCbe->toolTip(), QStringLiteral("NC programba eredményt beilleszt"));
+        QCOMPARE(calc.Deg->text(), QStringLiteral("Deg"));
+        QCOMPARE(calc.RAD->text(), QStringLiteral("Rad"));
+        QCOMPARE(calc.Deg->parentWidget(), calc.Degrad);
+        QCOMPARE(calc.RAD->parentWidget(), calc.Degrad);
+        QCOMPARE(calc.Normalalak->text(), QStringLiteral("Normálalak"));
+        QVERIFY(calc.Szamolando->isEditable());
+        QVERIFY(calc.Szamolando->font().bold());
+        QCOMPARE(calc.Szamolando->toolTip(), QStringLiteral("Beépített soreditoros számológép"));
+        QCOMPARE(calc.TizedesekSzama->count(), 10);
+        QCOMPARE(calc.TizedesekSzama->itemText(0), QStringLiteral("0"));
+        QCOMPARE(calc.TizedesekSzama->itemText(9), QStringLiteral("9"));
+        QCOMPARE(calc.TizedesekSzama->toolTip(), QStringLiteral("Tizedesek száma"));
+        QVERIFY(calc.Eredmeny->isReadOnly());
+        QVERIFY(calc.Eredmeny->alignment() & Qt::AlignRight);
+        QVERIFY(calc.Eredmeny->font().bold());
+        QCOMPARE(calc.Eredmeny->font().pixelSize(), 16);
+        QCOMPARE(calc.Eredmeny->palette().color(QPalette::Text), QColor(Qt::blue));
+    }
+
+    void helpTopics_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("topic");
+        QTest::newRow("window") << "Form1" << 11;
+        QTest::newRow("Vezerles1") << "Vezerles1" << 1521;
+        QTest::newRow("Vezerles2") << "Vezerles2" << 1522;
+        QTest::newRow("StatusBar1") << "StatusBar1" << 154;
+        for (const char* name : {"Filenev1", "Filenev2", "Forras", "NCKod"})
+            QTest::newRow(name) << name << 153;
+    }
+    void helpTopics()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, topic);
+        window_ = makeWindow(*fakes_);
+        QWidget* widget = name == window_->objectName() ? window_.get() : window_->findChild<QWidget*>(name);
+        QVERIFY(widget);
+        QCOMPARE(widget->property("helpTopic").toInt(), topic);
+    }
+
+    void editors_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("Forras") << "Forras" << "Forrásállomány";
+        QTest::newRow("NCKod") << "NCKod" << "NC program";
+    }
+    void editors()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, hint);
+        window_ = makeWindow(*fakes_);
+        auto* editor = window_->findChild<QPlainTextEdit*>(name);
+        QVERIFY(editor);
+        QCOMPARE(editor->toolTip(), hint);
+        QCOMPARE(editor->font().family(), QStringLiteral("Courier New"));
+        QCOMPARE(editor->font().pixelSize(), 13);
+        QCOMPARE(editor->lineWrapMode(), QPlainTextEdit::NoWrap);
+        QCOMPARE(editor->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QCOMPARE(editor->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        const QPalette palette = editor->palette();
+        QCOMPARE(palette.color(QPalette::Inactive, QPalette::Highlight),
+                 palette.color(QPalette::Active, QPalette::Highlight));
+        QCOMPARE(palette.color(QPalette::Inactive, QPalette::HighlightedText),
+                 palette.color(QPalette::Active, QPalette::HighlightedText));
+
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        emit editor->customContextMenuRequested(QPoint(5, 5));
+        QTRY_VERIFY(window_->i->isVisible());
+        window_->i->close();
+    }
+
+    void startOptions_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<bool>("degrees");
+        QTest::addColumn<bool>("normalForm");
+        QTest::addColumn<QList<int>>("waits");
+        QTest::newRow("defaults") << QStringList{} << 3 << true << false << QList<int>{};
+        QTest::newRow("t 4 f 0 n 1") << QStringList{"t", "4", "f", "0", "n", "1"} << 4 << false << true
+                                     << QList<int>{};
+        QTest::newRow("later pair wins, delay digits") << QStringList{"d", "500ms", "t", "2", "t", "6"} << 6 << true
+                                                       << false << QList<int>{500};
+        QTest::newRow("odd count ignored") << QStringList{"t", "5", "d"} << 3 << true << false << QList<int>{};
+    }
+    void startOptions()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, decimals);
+        QFETCH(bool, degrees);
+        QFETCH(bool, normalForm);
+        QFETCH(QList<int>, waits);
+        window_ = makeWindow(*fakes_, arguments);
+        QVERIFY(window_->startupOk());
+        QCOMPARE(window_->Kalkulator->TizedesekSzama->currentIndex(), decimals);
+        QCOMPARE(window_->Kalkulator->Deg->isChecked(), degrees);
+        QCOMPARE(window_->Kalkulator->RAD->isChecked(), !degrees);
+        QCOMPARE(window_->Kalkulator->Normalalak->isChecked(), normalForm);
+        QCOMPARE(QList<int>(fakes_->waits.begin(), fakes_->waits.end()), waits);
+        QVERIFY(!window_->programDate().isEmpty());
+        QCOMPARE(window_->windowTitle(), QStringLiteral("Vordex'23 - ") + window_->programDate());
+    }
+
+    void commandLineGeometry_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("width");   // 0: as designed
+        QTest::addColumn<int>("height");  // 0: as designed
+        QTest::addColumn<int>("x");       // -1: centred
+        QTest::addColumn<int>("y");       // -1: centred
+        QTest::newRow("w h x") << QStringList{"w", "900", "h", "700", "x", "10"} << 900 << 700 << 10 << -1;
+        QTest::newRow("below the minimum") << QStringList{"width", "640", "Height", "480"} << 800 << 600 << -1 << -1;
+        QTest::newRow("x y") << QStringList{"x", "10", "y", "20"} << 0 << 0 << 10 << 20;
+        QTest::newRow("y only") << QStringList{"y", "30"} << 0 << 0 << -1 << 30;
+    }
+    void commandLineGeometry()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(int, x);
+        QFETCH(int, y);
+        window_ = makeWindow(*fakes_, arguments);
+        if (width == 0)
+            width = TForm1::DesignClientWidth;
+        if (height == 0)
+            height = TForm1::DesignClientHeight + window_->menuBar()->sizeHint().height();
+        const QRect available = window_->screen()->availableGeometry();
+        if (x < 0)
+            x = std::max(available.left(), available.left() + (available.width() - width) / 2);
+        if (y < 0)
+            y = std::max(available.top(), available.top() + (available.height() - height) / 2);
+        QCOMPARE(window_->frameGeometry(), QRect(x, y, width, height));
+    }
+
+    void layoutFollowsTheWindowAndTheSplitter()
+    {
+        window_ = makeWindow(*fakes_, {"w", "1000", "h", "700"});
+        TForm1& w = *window_;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const int width = w.frameGeometry().width();
+        QCOMPARE(width, 1000);
+
+        // First show: half the window less 4.
+        QCOMPARE(w.Forras->width(), 496);
+        QCOMPARE(w.Filenev1->width(), 496);
+
+        // The first layout narrows the source editor by 2, later ones at
+        // the same width change nothing.
+        w.AtmeretezesExecute();
+        QCOMPARE(w.Vezerles->Vezerles1->width(), 496);
+        QCOMPARE(w.Forras->width(), 494);
+        QCOMPARE(w.Filenev1->width(), 494);
+        w.AtmeretezesExecute();
+        QCOMPARE(w.Forras->width(), 494);
+
+        // A split made with the splitter: the file-name bar follows it.
+        QWidget* handle = w.Splitter1->handle(1);
+        QTest::mousePress(handle, Qt::LeftButton, {}, QPoint(1, 40));
+        QTest::mouseMove(handle, QPoint(31, 40));
+        QTest::mouseRelease(handle, Qt::LeftButton, {}, QPoint(31, 40));
+        const int split = w.Forras->width();
+        QVERIFY(split > 494 + 20);
+        QCOMPARE(w.Filenev1->width(), split);
+
+        // A wider window moves the split by half the change, keeping its
+        // offset from the middle.
+        const QSize client = w.size();
+        w.resize(client.width() + 100, client.height());
+        QTRY_COMPARE(w.frameGeometry().width(), 1100);
+        QTRY_COMPARE(w.Vezerles->Vezerles1->width(), 546);
+        QCOMPARE(w.Forras->width(), split + 50);
+        QCOMPARE(w.Filenev1->width(), split + 50);
+        QCOMPARE(w.StatusBar1->panel(2)->maximumWidth(), 1100 - 150 - 300 - 165);
+        // Back to the same width: back to the same split.
+        w.resize(client);
+        QTRY_COMPARE(w.Vezerles->Vezerles1->width(), 496);
+        QCOMPARE(w.Forras->width(), split);
+    }
+
+    void fontChange_data()
+    {
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("OK") << true;
+        QTest::newRow("Cancel") << false;
+    }
+    void fontChange()
+    {
+        QFETCH(bool, accepted);
+        QFont chosen(QStringLiteral("Liberation Mono"));
+        chosen.setPixelSize(17);
+        chosen.setBold(true);
+        if (accepted)
+            fakes_->fontChoice = chosen;
+        window_ = makeWindow(*fakes_);
+        TForm1& w = *window_;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        // A changed source document and an unchanged NC document.
+        w.ForrasValtoztatva = true;
+        w.NCKodValtoztatva = false;
+        w.applyCommandState();
+        const QString forrasState = w.Vezerles->ForrasAllapot->text();
+        const QString ncState = w.Vezerles->NCKodAllapot->text();
+
+        w.action("Betutipus")->trigger();
+
+        QCOMPARE(fakes_->fontDialogStarts.size(), std::size_t(1));
+        QCOMPARE(fakes_->fontDialogStarts[0].family(), QStringLiteral("Courier New"));
+        QCOMPARE(fakes_->fontDialogStarts[0].pixelSize(), 13);
+        QVERIFY(w.ForrasValtoztatva);
+        QVERIFY(!w.NCKodValtoztatva);
+        QVERIFY(!w.MostNemIsValtozottARichEdit);
+        QCOMPARE(w.Vezerles->ForrasAllapot->text(), forrasState);
+        QCOMPARE(w.Vezerles->NCKodAllapot->text(), ncState);
+        const QString family = accepted ? QStringLiteral("Liberation Mono") : QStringLiteral("Courier New");
+        for (QPlainTextEdit* editor : {w.Forras, w.NCKod}) {
+            QCOMPARE(editor->font().family(), family);
+            QCOMPARE(editor->font().pixelSize(), accepted ? 17 : 13);
+            QCOMPARE(editor->font().bold(), accepted);
+        }
+    }
+
+    void settingsSurviveARestart()
+    {
+        QFont chosen(QStringLiteral("Liberation Mono"));
+        chosen.setPixelSize(17);
+        chosen.setItalic(true);
+        fakes_->fontChoice = chosen;
+        window_ = makeWindow(*fakes_);
+        window_->action("Betutipus")->trigger();
+        window_->action("APanelKiBe")->trigger();
+        QVERIFY(window_->Vezerles->isHidden());
+        window_->action("Folyamatjelzablak1")->trigger();
+        QVERIFY(window_->close());
+        window_.reset();
+        QVERIFY(QFile::exists(QDir(home_->initDir()).filePath("Vordex.ini")));
+        QVERIFY(QFile::exists(QDir(home_->initDir()).filePath("LastFont.vdi")));
+
+        fakes_->fontChoice.reset();
+        window_ = makeWindow(*fakes_);
+        QVERIFY(window_->startupOk());
+        for (QPlainTextEdit* editor : {window_->Forras, window_->NCKod}) {
+            QCOMPARE(editor->font().family(), QStringLiteral("Liberation Mono"));
+            QCOMPARE(editor->font().pixelSize(), 17);
+            QVERIFY(editor->font().italic());
+            QVERIFY(!editor->font().bold());
+        }
+        QVERIFY(window_->Vezerles->isHidden());
+        QVERIFY(window_->action("Folyamatjelzablak1")->isChecked());
+        // The font dialog starts from the restored font.
+        window_->action("Betutipus")->trigger();
+        QCOMPARE(fakes_->fontDialogStarts.back().family(), QStringLiteral("Liberation Mono"));
+        QCOMPARE(fakes_->fontDialogStarts.back().pixelSize(), 17);
+
+        window_->action("APanelKiBe")->trigger();
+        QVERIFY(!window_->Vezerles->isHidden());
+        QVERIFY(window_->beallitasok().ControlPanelVisible);
+    }
+
+    void startupEndsWithoutAWorkingDirectory()
+    {
+        // The data folder's parent is missing: the working directory cannot
+        // be made, so the program must end after telling why.
+        qputenv("XDG_DATA_HOME", QDir(home_->path()).filePath("missing/data").toLocal8Bit());
+        window_ = makeWindow(*fakes_);
+        QVERIFY(!window_->startupOk());
+        QVERIFY(!fakes_->dialogs.shown.empty());
+        QCOMPARE(fakes_->dialogs.shown.back().title, std::string("Vordex - Sikertelen beállítások"));
+        window_->close();
+        QVERIFY(!QFile::exists(QDir(home_->path()).filePath("missing/data/Vordex/Vordex.ini")));
+    }
+
+    void statusBarClick_data()
+    {
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<int>("panel");  // -1: the bar itself
+        QTest::addColumn<int>("triggers");
+        QTest::newRow("enabled, on a panel") << true << 1 << 1;
+        QTest::newRow("enabled, on the last panel") << true << 3 << 1;
+        QTest::newRow("enabled, on the bar") << true << -1 << 1;
+        QTest::newRow("disabled") << false << 1 << 0;
+    }
+    void statusBarClick()
+    {
+        QFETCH(bool, enabled);
+        QFETCH(int, panel);
+        QFETCH(int, triggers);
+        window_ = makeWindow(*fakes_);
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        QAction* gepValt = window_->action("AGepValt");
+        gepValt->setEnabled(enabled);
+        QSignalSpy triggered(gepValt, &QAction::triggered);
+        QWidget* target = panel < 0 ? static_cast<QWidget*>(window_->StatusBar1) : window_->StatusBar1->panel(panel);
+        QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(triggered.count(), triggers);
+    }
+
+    void f1ShowsTheHelpOfTheFocusedPart_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<int>("topic");
+        QTest::newRow("source editor") << "Forras" << 153;
+        QTest::newRow("NC editor") << "NCKod" << 153;
+        QTest::newRow("source panel") << "Vezerles1" << 1521;
+        QTest::newRow("NC panel") << "Vezerles2" << 1522;
+        QTest::newRow("status bar") << "StatusBar1" << 154;
+        QTest::newRow("calculator: the window's page") << "Szamolando" << 11;
+        QTest::newRow("open File menu") << "FileMenu" << 1512;
+        QTest::newRow("open RS232 menu") << "RS232Menu" << 1515;
+    }
+    void f1ShowsTheHelpOfTheFocusedPart()
+    {
+        QFETCH(QString, target);
+        QFETCH(int, topic);
+        QTemporaryDir help;
+        for (int page : {11, 153, 154, 1512, 1513, 1514, 1515, 1521, 1522}) {
+            QFile file(QDir(help.path()).filePath(QString::number(page) + ".html"));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray("<html><body>") + QByteArray::number(page) + "</body></html>");
+        }
+        fakes_->helpDir = help.path();
+        window_ = makeWindow(*fakes_);
+        QVERIFY(showActive(*window_));
+
+        if (auto* menu = window_->findChild<QMenu*>(target)) {
+            menu->popup(window_->mapToGlobal(QPoint(10, 10)));
+            QTRY_VERIFY(menu->isVisible());
+            QTest::keyClick(menu, Qt::Key_F1);
+            QTRY_VERIFY(!menu->isVisible());
+        } else {
+            auto* widget = window_->findChild<QWidget*>(target);
+            QVERIFY(widget);
+            widget->setEnabled(true);
+            widget->setFocus();
+            QTRY_COMPARE(QApplication::focusWidget(), widget);
+            QTest::keyClick(widget, Qt::Key_F1);
+        }
+        QTRY_VERIFY(window_->helpWindow()->isVisible());
+        QCOMPARE(window_->helpWindow()->currentTopic(), topic);
+        QCOMPARE(window_->helpWindow()->windowTitle(), QStringLiteral("Vordex - Súgó"));
+        QVERIFY(fakes_->dialogs.shown.empty());
+    }
+
+    void missingHelpPageIsReported()
+    {
+        QTemporaryDir emptyHelp;
+        fakes_->helpDir = emptyHelp.path();
+        window_ = makeWindow(*fakes_);
+        window_->showHelp(153);
+        QVERIFY(!window_->helpWindow()->isVisible());
+        QCOMPARE(fakes_->dialogs.shown.size(), std::size_t(1));
+        QCOMPARE(fakes_->dialogs.shown[0].title, std::string("Vordex - Figyelem!"));
+        QVERIFY(QString::fromStdString(fakes_->dialogs.shown[0].text).contains("153.html"));
+    }
+
+    void informationWindows_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QStringList>("contains");
+        QStringList parameters{"vordex.exe d 3290 r Tornado w 800 h 600 x 150 y 100 t 4 f 1 n 0"};
+#ifndef Q_OS_WIN
+        parameters << "vordex d 3290 r Tornado w 800 h 600 x 150 y 100 t 4 f 1 n 0";
+#endif
+        QTest::newRow("Paraméterek") << "Paramterek1" << "Vordex - Indítási paraméterek" << parameters;
+        QTest::newRow("Fejlesztés") << "Fejleszts1" << "Fejlesztések" << QStringList{};
+        QTest::newRow("Névjegy") << "Nevjegy" << "Vordex - Névjegy" << QStringList{"Vordex"};
+    }
+    void informationWindows()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, caption);
+        QFETCH(QStringList, contains);
+        window_ = makeWindow(*fakes_);
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        QString shownCaption, shownText;
+        bool wasModal = false;
+        // Runs inside the window's modal loop; OK ends it.
+        QTimer::singleShot(0, this, [&] {
+            auto* dialog = qobject_cast<vordex::gui::InfoDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            shownCaption = dialog->windowTitle();
+            shownText = dialog->text();
+            wasModal = dialog->isModal();
+            dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        });
+        window_->action(command)->trigger();
+        QCOMPARE(shownCaption, caption);
+        QVERIFY(wasModal);
+        QVERIFY(!shownText.isEmpty());
+        for (const QString& piece : contains)
+            QVERIFY2(shownText.contains(piece), qPrintable(piece));
+    }
+
+private:
+    std::unique_ptr<ScratchHome> home_;
+    std::unique_ptr<FakeServices> fakes_;
+    std::unique_ptr<TForm1> window_;
+};
+
+VORDEX_GUI_TEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"
