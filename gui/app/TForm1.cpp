@@ -294,7 +294,6 @@ void TForm1::connectCommands()
 
 void TForm1::FormCreate(const QStringList& arguments)
 {
-    startOptions_ = StartOptions{};
     auto wait = services_.wait ? services_.wait : [](int ms) { QThread::msleep(static_cast<unsigned long>(ms)); };
     startOptions_ = parseCommandLine(toStdArgs(arguments), [&wait](std::int32_t ms) { wait(ms); });
     applyStartGeometry();
@@ -408,7 +407,12 @@ void TForm1::showEvent(QShowEvent* event)
 
 void TForm1::FormShow()
 {
-    int half = layout_.formShow(outerWidth());
+    const int width = outerWidth();
+    const int half = layout_.formShow(width);
+    // The panels take the window's real width; only the editor split waits
+    // for the first layout.
+    Vezerles->Vezerles1->setFixedWidth(std::max(0, half));
+    StatusBar1->setPanel2Width(width - MainLayout::Panel0Width - MainLayout::Panel1Width - MainLayout::Panel3Width);
     setForrasWidth(half);
     Filenev1->setFixedWidth(forrasWidth());
     initialDocumentState();
