@@ -11,75 +11,75 @@ namespace {
 
 constexpr std::array kActions{
     // Documents, per side (buttons of the control panel)
-    ActionSpec{"AForrasUj", "Új", "", "Új forrásprogram létrehozása"},
-    ActionSpec{"ANCKodUj", "Új", "", "Új NC program létrehozása"},
-    ActionSpec{"AForrasMegnyit", "Megnyit", "", "Forrásprogram megnyitása"},
-    ActionSpec{"ANCKodMegnyit", "Megnyit", "", "NC program megnyitása"},
-    ActionSpec{"AForrasMent", "Ment", "", "Forrásprogram mentése"},
-    ActionSpec{"ANCKodMent", "Ment", "", "NC program mentése"},
-    ActionSpec{"AForrasMentMaskent", "Ment másként", "", "Forrásprogram mentése más néven"},
-    ActionSpec{"ANCKodMentMaskent", "Ment másként", "", "NC program mentése más néven"},
-    ActionSpec{"AForrasBezar", "Bezár", "", "Forrásprogram bezárása"},
-    ActionSpec{"ANCKodBezar", "Bezár", "", "NC program bezárása"},
-    ActionSpec{"AForrasNyomtat", "Nyomtat", "", "Forrásprogram nyomtatása"},
-    ActionSpec{"ANCKodNyomtat", "Nyomtat", "", "NC program nyomtatása"},
+    ActionRow{"AForrasUj", "Új", "", "Új forrásprogram létrehozása"},
+    ActionRow{"ANCKodUj", "Új", "", "Új NC program létrehozása"},
+    ActionRow{"AForrasMegnyit", "Megnyit", "", "Forrásprogram megnyitása"},
+    ActionRow{"ANCKodMegnyit", "Megnyit", "", "NC program megnyitása"},
+    ActionRow{"AForrasMent", "Ment", "", "Forrásprogram mentése"},
+    ActionRow{"ANCKodMent", "Ment", "", "NC program mentése"},
+    ActionRow{"AForrasMentMaskent", "Ment másként", "", "Forrásprogram mentése más néven"},
+    ActionRow{"ANCKodMentMaskent", "Ment másként", "", "NC program mentése más néven"},
+    ActionRow{"AForrasBezar", "Bezár", "", "Forrásprogram bezárása"},
+    ActionRow{"ANCKodBezar", "Bezár", "", "NC program bezárása"},
+    ActionRow{"AForrasNyomtat", "Nyomtat", "", "Forrásprogram nyomtatása"},
+    ActionRow{"ANCKodNyomtat", "Nyomtat", "", "NC program nyomtatása"},
     // File menu: the document of the focused editor
-    ActionSpec{"AFileUj", "Új", "Ctrl+N", ""},
-    ActionSpec{"AFileMegnyit", "Megnyit", "Ctrl+O", ""},
-    ActionSpec{"AFileMent", "Ment", "Ctrl+S", ""},
-    ActionSpec{"AFileMentMaskent", "Ment másként", "Ctrl+Alt+S", ""},
-    ActionSpec{"AFileBezar", "Bezár", "Ctrl+F4", ""},
-    ActionSpec{"AFileNyomtat", "Nyomtat", "Ctrl+P", ""},
-    ActionSpec{"Betutipus", "Betűtípus beállítása", "", ""},
-    ActionSpec{"NyomtatoBeallit", "Nyomtató beállítása", "", ""},
-    ActionSpec{"APanelKiBe", "Panel ki/bekapcsolása", "", ""},
-    ActionSpec{"Kilep", "Kilépés", "Alt+F4", ""},
+    ActionRow{"AFileUj", "Új", "Ctrl+N", ""},
+    ActionRow{"AFileMegnyit", "Megnyit", "Ctrl+O", ""},
+    ActionRow{"AFileMent", "Ment", "Ctrl+S", ""},
+    ActionRow{"AFileMentMaskent", "Ment másként", "Ctrl+Alt+S", ""},
+    ActionRow{"AFileBezar", "Bezár", "Ctrl+F4", ""},
+    ActionRow{"AFileNyomtat", "Nyomtat", "Ctrl+P", ""},
+    ActionRow{"Betutipus", "Betűtípus beállítása", "", ""},
+    ActionRow{"NyomtatoBeallit", "Nyomtató beállítása", "", ""},
+    ActionRow{"APanelKiBe", "Panel ki/bekapcsolása", "", ""},
+    ActionRow{"Kilep", "Kilépés", "Alt+F4", ""},
     // Editing in the focused edit field
-    ActionSpec{"EditCut1", "Kivág", "Ctrl+X", "Kijelölés áthelyezése a vágólapra"},
-    ActionSpec{"EditCopy1", "Másol", "Ctrl+C", "Kijelölés másolása a vágólapra"},
-    ActionSpec{"EditPaste1", "Beilleszt", "Ctrl+V", "Másolás a vágólapról"},
-    ActionSpec{"EditDelete1", "Töröl", "Del", "Kijelölés törlése"},
-    ActionSpec{"EditUndo1", "Visszavon", "Ctrl+Z", "Utolsó művelet visszavonása"},
-    ActionSpec{"AKeres", "Keres", "Ctrl+F", "Keresés"},
-    ActionSpec{"AUjraKeres", "Újra keres", "Ctrl+L", "Következő előfordulás keresése"},
+    ActionRow{"EditCut1", "Kivág", "Ctrl+X", "Kijelölés áthelyezése a vágólapra"},
+    ActionRow{"EditCopy1", "Másol", "Ctrl+C", "Kijelölés másolása a vágólapra"},
+    ActionRow{"EditPaste1", "Beilleszt", "Ctrl+V", "Másolás a vágólapról"},
+    ActionRow{"EditDelete1", "Töröl", "Del", "Kijelölés törlése"},
+    ActionRow{"EditUndo1", "Visszavon", "Ctrl+Z", "Utolsó művelet visszavonása"},
+    ActionRow{"AKeres", "Keres", "Ctrl+F", "Keresés"},
+    ActionRow{"AUjraKeres", "Újra keres", "Ctrl+L", "Következő előfordulás keresése"},
     // Source processing and its profiles
-    ActionSpec{"AFeldolgoz", "Feldolgoz", "F7", "Forrásprogram feldolgozása"},
-    ActionSpec{"AForrasCodeStringAtir", "$ -> ^", "", "A $ jelek átírása ^-re"},
-    ActionSpec{"APolyLine", "PolyLine elválasztó szavai", "Ctrl+Alt+P", ""},
-    ActionSpec{"ACodes", "NC kód generáló paraméterek", "Ctrl+Alt+C", ""},
+    ActionRow{"AFeldolgoz", "Feldolgoz", "F7", "Forrásprogram feldolgozása"},
+    ActionRow{"AForrasCodeStringAtir", "$ -> ^", "", "A $ jelek átírása ^-re"},
+    ActionRow{"APolyLine", "PolyLine elválasztó szavai", "Ctrl+Alt+P", ""},
+    ActionRow{"ACodes", "NC kód generáló paraméterek", "Ctrl+Alt+C", ""},
     // Serial transfer and the NC text tools
-    ActionSpec{"AElkuld", "Küld", "F5", "Program küldése NC gépre soros porton keresztül"},
-    ActionSpec{"AFogad", "Fogad", "F6", "Program fogadása NC gépről soros porton keresztül"},
-    ActionSpec{"ATagol", "Tagol", "F8", "NC program tagolása szóközökkel"},
-    ActionSpec{"ANagybetu", "Nagybetű", "F9", "NC program átalakítása nagybetűssé"},
-    ActionSpec{"APufferTorol", "Puffer törlése", "F4", ""},
-    ActionSpec{"AGepValt", "Gép/Soros port váltása", "F10", "Gép/Soros port váltása"},
-    ActionSpec{"RS232Beallit", "Soros portok beállításai", "Shift+F10", ""},
-    ActionSpec{"Folyamatjelzablak1", "Folyamatjelző ablak", "", "", true},
-    ActionSpec{"ASzerszamozas", "Szerszám", "F11", "NCT-szerszámozás táblázatba"},
+    ActionRow{"AElkuld", "Küld", "F5", "Program küldése NC gépre soros porton keresztül"},
+    ActionRow{"AFogad", "Fogad", "F6", "Program fogadása NC gépről soros porton keresztül"},
+    ActionRow{"ATagol", "Tagol", "F8", "NC program tagolása szóközökkel"},
+    ActionRow{"ANagybetu", "Nagybetű", "F9", "NC program átalakítása nagybetűssé"},
+    ActionRow{"APufferTorol", "Puffer törlése", "F4", ""},
+    ActionRow{"AGepValt", "Gép/Soros port váltása", "F10", "Gép/Soros port váltása"},
+    ActionRow{"RS232Beallit", "Soros portok beállításai", "Shift+F10", ""},
+    ActionRow{"Folyamatjelzablak1", "Folyamatjelző ablak", "", "", true},
+    ActionRow{"ASzerszamozas", "Szerszám", "F11", "NCT-szerszámozás táblázatba"},
     // Information windows. "Névjegy" only shows the key of ACodes in its
     // caption (see the menu): a second real Ctrl+Alt+C would make the key
     // ambiguous and fire neither command.
-    ActionSpec{"Paramterek1", "Paraméterek", "", ""},
-    ActionSpec{"Fejleszts1", "Fejlesztés", "", ""},
-    ActionSpec{"Nevjegy", "Névjegy", "", ""},
+    ActionRow{"Paramterek1", "Paraméterek", "", ""},
+    ActionRow{"Fejleszts1", "Fejlesztés", "", ""},
+    ActionRow{"Nevjegy", "Névjegy", "", ""},
 };
 
 } // namespace
 
-std::span<const ActionSpec> mainWindowActions() { return kActions; }
+std::span<const ActionRow> mainWindowActions() { return kActions; }
 
 ActionMap createActions(QWidget* window)
 {
     ActionMap map;
-    for (const ActionSpec& spec : kActions) {
-        auto* action = new QAction(QString::fromUtf8(spec.caption), window);
-        action->setObjectName(QString::fromUtf8(spec.name));
-        if (*spec.shortcut)
-            action->setShortcut(QKeySequence(QString::fromUtf8(spec.shortcut), QKeySequence::PortableText));
-        if (*spec.hint)
-            action->setToolTip(QString::fromUtf8(spec.hint));
-        action->setCheckable(spec.checkable);
+    for (const ActionRow& row : kActions) {
+        auto* action = new QAction(QString::fromUtf8(row.caption), window);
+        action->setObjectName(QString::fromUtf8(row.name));
+        if (*row.shortcut)
+            action->setShortcut(QKeySequence(QString::fromUtf8(row.shortcut), QKeySequence::PortableText));
+        if (*row.hint)
+            action->setToolTip(QString::fromUtf8(row.hint));
+        action->setCheckable(row.checkable);
         window->addAction(action);
         map.insert(action->objectName(), action);
     }

@@ -13,7 +13,7 @@ class QWidget;
 
 namespace vordex::gui {
 
-struct ActionSpec {
+struct ActionRow {
     const char* name;      // object name of the action
     const char* caption;
     const char* shortcut;  // portable key text, empty for none
@@ -21,7 +21,7 @@ struct ActionSpec {
     bool checkable = false;
 };
 
-std::span<const ActionSpec> mainWindowActions();
+std::span<const ActionRow> mainWindowActions();
 
 using ActionMap = QHash<QString, QAction*>;
 

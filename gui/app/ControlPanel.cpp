@@ -15,44 +15,44 @@
 namespace vordex::gui {
 namespace {
 
-struct ButtonSpec {
+struct ButtonEntry {
     const char* name;
     const char* action;
 };
 
 // First row: the side's own jobs; second row: its document commands.
-constexpr std::array kForrasRow1{ButtonSpec{"SBFeldolgoz", "AFeldolgoz"},
-                                 ButtonSpec{"SBFCodeStringAtir", "AForrasCodeStringAtir"}};
+constexpr std::array kForrasRow1{ButtonEntry{"SBFeldolgoz", "AFeldolgoz"},
+                                 ButtonEntry{"SBFCodeStringAtir", "AForrasCodeStringAtir"}};
 constexpr std::array kForrasRow2{
-    ButtonSpec{"SBFUj", "AForrasUj"},         ButtonSpec{"SBFMegnyit", "AForrasMegnyit"},
-    ButtonSpec{"SBFMent", "AForrasMent"},     ButtonSpec{"SBFMentMaskent", "AForrasMentMaskent"},
-    ButtonSpec{"SBFBezar", "AForrasBezar"},   ButtonSpec{"SBFNyomtat", "AForrasNyomtat"},
+    ButtonEntry{"SBFUj", "AForrasUj"},         ButtonEntry{"SBFMegnyit", "AForrasMegnyit"},
+    ButtonEntry{"SBFMent", "AForrasMent"},     ButtonEntry{"SBFMentMaskent", "AForrasMentMaskent"},
+    ButtonEntry{"SBFBezar", "AForrasBezar"},   ButtonEntry{"SBFNyomtat", "AForrasNyomtat"},
 };
 constexpr std::array kNCRow1{
-    ButtonSpec{"SBElkuld", "AElkuld"},     ButtonSpec{"SBFogad", "AFogad"},
-    ButtonSpec{"SBTagol", "ATagol"},       ButtonSpec{"SBNagybetu", "ANagybetu"},
-    ButtonSpec{"SBSzerszamozas", "ASzerszamozas"},
+    ButtonEntry{"SBElkuld", "AElkuld"},     ButtonEntry{"SBFogad", "AFogad"},
+    ButtonEntry{"SBTagol", "ATagol"},       ButtonEntry{"SBNagybetu", "ANagybetu"},
+    ButtonEntry{"SBSzerszamozas", "ASzerszamozas"},
 };
 constexpr std::array kNCRow2{
-    ButtonSpec{"SBNCUj", "ANCKodUj"},       ButtonSpec{"SBNCMegnyit", "ANCKodMegnyit"},
-    ButtonSpec{"SBNCMent", "ANCKodMent"},   ButtonSpec{"SBNCMentMaskent", "ANCKodMentMaskent"},
-    ButtonSpec{"SBNCBezar", "ANCKodBezar"}, ButtonSpec{"SBNCNyomtat", "ANCKodNyomtat"},
+    ButtonEntry{"SBNCUj", "ANCKodUj"},       ButtonEntry{"SBNCMegnyit", "ANCKodMegnyit"},
+    ButtonEntry{"SBNCMent", "ANCKodMent"},   ButtonEntry{"SBNCMentMaskent", "ANCKodMentMaskent"},
+    ButtonEntry{"SBNCBezar", "ANCKodBezar"}, ButtonEntry{"SBNCNyomtat", "ANCKodNyomtat"},
 };
 
 const QString kTimes = QStringLiteral("Times New Roman");
 
-QHBoxLayout* buttonRow(QWidget* parent, std::span<const ButtonSpec> specs, const ActionMap& actions)
+QHBoxLayout* buttonRow(QWidget* parent, std::span<const ButtonEntry> entries, const ActionMap& actions)
 {
     auto* row = new QHBoxLayout;
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(1);
-    for (const ButtonSpec& spec : specs) {
+    for (const ButtonEntry& entry : entries) {
         auto* button = new QToolButton(parent);
-        button->setObjectName(QString::fromUtf8(spec.name));
+        button->setObjectName(QString::fromUtf8(entry.name));
         button->setToolButtonStyle(Qt::ToolButtonTextOnly);
         button->setAutoRaise(true);
         button->setFocusPolicy(Qt::NoFocus);
-        button->setDefaultAction(actions.value(QString::fromUtf8(spec.action)));
+        button->setDefaultAction(actions.value(QString::fromUtf8(entry.action)));
         button->setFont(pixelFont(kTimes, 15));
         row->addWidget(button);
     }

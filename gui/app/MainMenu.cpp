@@ -39,10 +39,10 @@ constexpr std::array kRS232Menu{
 };
 
 constexpr std::array kMenus{
-    MenuSpec{"FileMenu", "File", 1512, kFileMenu},
-    MenuSpec{"SzerkesztMenu", "Szerkeszt", 1513, kSzerkesztMenu},
-    MenuSpec{"ForrasMenu", "Forrás", 1514, kForrasMenu},
-    MenuSpec{"RS232Menu", "RS232", 1515, kRS232Menu},
+    MenuContents{"FileMenu", "File", 1512, kFileMenu},
+    MenuContents{"SzerkesztMenu", "Szerkeszt", 1513, kSzerkesztMenu},
+    MenuContents{"ForrasMenu", "Forrás", 1514, kForrasMenu},
+    MenuContents{"RS232Menu", "RS232", 1515, kRS232Menu},
 };
 
 // "Névjegy" shows the key of the code-generation profiles: pressing it opens
@@ -83,18 +83,18 @@ void fill(QMenu* menu, std::span<const MenuEntry> entries, const ActionMap& acti
 
 } // namespace
 
-std::span<const MenuSpec> mainMenus() { return kMenus; }
+std::span<const MenuContents> mainMenus() { return kMenus; }
 std::span<const MenuEntry> menuBarCommands() { return kMenuBarCommands; }
 std::span<const MenuEntry> editorPopupEntries() { return kEditorPopup; }
 
 BuiltMenus buildMenus(QMenuBar* bar, const ActionMap& actions, QWidget* window)
 {
     BuiltMenus built;
-    for (const MenuSpec& spec : kMenus) {
-        QMenu* menu = bar->addMenu(QString::fromUtf8(spec.title));
-        menu->setObjectName(QString::fromUtf8(spec.objectName));
-        setHelpTopic(menu, spec.helpTopic);
-        fill(menu, spec.entries, actions);
+    for (const MenuContents& contents : kMenus) {
+        QMenu* menu = bar->addMenu(QString::fromUtf8(contents.title));
+        menu->setObjectName(QString::fromUtf8(contents.objectName));
+        setHelpTopic(menu, contents.helpTopic);
+        fill(menu, contents.entries, actions);
         built.menus.append(menu);
     }
     for (const MenuEntry& entry : kMenuBarCommands)

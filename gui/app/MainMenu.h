@@ -19,14 +19,14 @@ struct MenuEntry {
     const char* shownKey = nullptr;  // portable key text shown but not owned by the item
 };
 
-struct MenuSpec {
+struct MenuContents {
     const char* objectName;
     const char* title;
     int helpTopic;
     std::span<const MenuEntry> entries;
 };
 
-std::span<const MenuSpec> mainMenus();
+std::span<const MenuContents> mainMenus();
 // Items of the menu bar itself, after the menus.
 std::span<const MenuEntry> menuBarCommands();
 std::span<const MenuEntry> editorPopupEntries();
