@@ -49,6 +49,10 @@ bool Beallitasok::RegistryKialakitasa()
     bool ok = true;
     auto appData = env_.appData();
     if (appData) {
+        // A fresh account may not have its data folder yet; Windows always
+        // has one. If it cannot be made, creating InitDir below reports it.
+        std::error_code ec;
+        std::filesystem::create_directories(*appData, ec);
         InitDir = pathToUtf8(*appData / "Vordex");
     } else {
         env_.dialogs->error(kTitleFailedInitDir,

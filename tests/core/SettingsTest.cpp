@@ -97,6 +97,15 @@ TEST_F(SettingsFixture, FirstStartInAnEmptyHome)
     EXPECT_TRUE(std::filesystem::exists(initDir / "Vordex.ini"));
 }
 
+TEST_F(SettingsFixture, FreshAccountWithoutADataFolder)
+{
+    std::filesystem::remove_all(home.data);
+    auto s = make();
+    ASSERT_TRUE(s.BeallitasokBetoltese("", portOk));
+    EXPECT_TRUE(std::filesystem::is_directory(initDir));
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
 TEST_F(SettingsFixture, UserCopiesAreNeverReplaced)
 {
     writeInit("Codes.ini", "[MINE]\r\n");

@@ -357,8 +357,11 @@ private slots:
 
     void startupEndsWithoutAWorkingDirectory()
     {
-        // The data folder's parent is missing: the working directory cannot
+        // The data folder lies below a file: the working directory cannot
         // be made, so the program must end after telling why.
+        QFile blocker(QDir(home_->path()).filePath("missing"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
         qputenv("XDG_DATA_HOME", QDir(home_->path()).filePath("missing/data").toLocal8Bit());
         window_ = makeWindow(*fakes_);
         QVERIFY(!window_->startupOk());
