@@ -2,6 +2,12 @@
 
 #include "app/ClickLabel.h"
 #include "app/ContextHelp.h"
+#include "app/EditorDocument.h"
+#include "app/EditorRewrite.h"
+#include "app/FileDialogs.h"
+#include "app/Kereses.h"
+#include "app/TForm2.h"
+#include "app/TKerAbl.h"
 #include "app/ControlPanel.h"
 #include "app/EditCommands.h"
 #include "app/FontMapping.h"
@@ -12,6 +18,7 @@
 #include "app/MainStatusBar.h"
 #include "app/QtDialogs.h"
 #include "calc/CalculatorBar.h"
+#include "nctext/Tagolas.h"
 #include "platform/FileIo.h"
 #include "platform/Paths.h"
 
@@ -25,10 +32,12 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QLineEdit>
 #include <QPageSetupDialog>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSplitter>
@@ -46,7 +55,9 @@ namespace {
 
 const QString kForrasUntitled = QStringLiteral("Névtelen.vds");
 const QString kNCKodUntitled = QStringLiteral("Névtelen.vdo");
-const QString kModositva = QStringLiteral("Módosítva");
+const QString kForrasOpenFilter =
+    QStringLiteral("Vordex forrásállomány (*.vds)|*.vds|DXF állomány (*.dxf)|*.dxf|Minden állomány (*.*)|*.*");
+const QString kForrasSaveFilter = QStringLiteral("Vordex forrásállomány (*.vds)|*.vds|Minden állomány (*.*)|*.*");
 const QString kCaptionPrefix = QStringLiteral("Vordex'23 - ");
 const QString kStatusCaption = QStringLiteral("Vordex műhelyeszköz");
 
@@ -117,6 +128,7 @@ TForm1::TForm1(const QStringList& arguments, MainWindowServices services, QWidge
     setObjectName(QStringLiteral("Form1"));
     setHelpTopic(this, 11);
     createControls();
+    createDocuments();
     connectCommands();
     FormCreate(arguments);
     if (startupOk_)
@@ -263,6 +275,65 @@ void TForm1::createWindows()
     helpWindow_ = new HelpWindow(helpDir, this);
 }
 
+void TForm1::createDocuments()
+{
+    Form2_ = new TForm2(this);
+    kerAbl_ = new TKerAbl(this);
+    if (!services_.fileDialogs)
+        ownFileDialogs_ = std::make_unique<QtFileDialogs>();
+    FileDialogs* fileDialogs = services_.fileDialogs ? services_.fileDialogs : ownFileDialogs_.get();
+    forrasOpenFilter_ = kForrasOpenFilter;
+    forrasSaveFilter_ = kForrasSaveFilter;
+    ncKodFilter_ = QString::fromUtf8(kDesignedFilter);
+
+    auto environment = [&](std::string* directory, const QString* openFilter, const QString* saveFilter,
+                           bool* changed) {
+        DocumentEnvironment env;
+        env.window = this;
+        env.dialogs = &dialogs();
+        env.fileDialogs = fileDialogs;
+        env.directory = directory;
+        env.openFilter = openFilter;
+        env.saveFilter = saveFilter;
+        env.changed = changed;
+        env.suppressChanges = &MostNemIsValtozottARichEdit;
+        env.stateChanged = [this] { applyCommandState(); };
+        env.fileNameChanged = [this] {
+            if (formShown_)
+                AtmeretezesExecute();
+        };
+        env.printDialog = services_.printDialog;
+        return env;
+    };
+
+    DocumentTexts forras{kForrasUntitled,
+                         QStringLiteral(".vds"),
+                         QStringLiteral("^^Kiterjesztés"),
+                         12,
+                         " forrásállomány",
+                         "A forrásállomány nincs elmentve! Elmenti?",
+                         "A vágólapra másolva a Forrás könytára:",
+                         QStringLiteral("Forrásállomány megnyitása"),
+                         QStringLiteral("Forrásállomány mentése")};
+    forrasDoc_ = new EditorDocument(Forras, Filenev1, Vezerles->ForrasAllapot, forras,
+                                    environment(&beallitasok_.ForrasDir, &forrasOpenFilter_, &forrasSaveFilter_,
+                                                &ForrasValtoztatva),
+                                    this);
+
+    DocumentTexts nc{kNCKodUntitled,
+                     QStringLiteral(".vdo"),
+                     QString(),
+                     0,
+                     " CNC program",
+                     "A CNC program nincs elmentve! Elmenti?",
+                     "A vágólapra másolva az NC program könytára:",
+                     QStringLiteral("NC program megnyitása"),
+                     QStringLiteral("NC program mentése")};
+    DocumentEnvironment ncEnv = environment(&beallitasok_.NCKodDir, &ncKodFilter_, &ncKodFilter_, &NCKodValtoztatva);
+    ncEnv.directoryChosen = [this](const std::string& dir) { beallitasok_.NCDirMentese(dir); };
+    ncKodDoc_ = new EditorDocument(NCKod, Filenev2, Vezerles->NCKodAllapot, nc, ncEnv, this);
+}
+
 void TForm1::connectCommands()
 {
     auto on = [this](const char* name, void (TForm1::*slot)()) {
@@ -275,6 +346,33 @@ void TForm1::connectCommands()
     on("Paramterek1", &TForm1::Paramterek1Click);
     on("Fejleszts1", &TForm1::Fejleszts1Click);
     on("Nevjegy", &TForm1::NevjegyClick);
+    on("AForrasUj", &TForm1::AForrasUjExecute);
+    on("AForrasMegnyit", &TForm1::AForrasMegnyitExecute);
+    on("AForrasMent", &TForm1::AForrasMentExecute);
+    on("AForrasMentMaskent", &TForm1::AForrasMentMaskentExecute);
+    on("AForrasBezar", &TForm1::AForrasBezarExecute);
+    on("AForrasNyomtat", &TForm1::AForrasNyomtatExecute);
+    on("ANCKodUj", &TForm1::ANCKodUjExecute);
+    on("ANCKodMegnyit", &TForm1::ANCKodMegnyitExecute);
+    on("ANCKodMent", &TForm1::ANCKodMentExecute);
+    on("ANCKodMentMaskent", &TForm1::ANCKodMentMaskentExecute);
+    on("ANCKodBezar", &TForm1::ANCKodBezarExecute);
+    on("ANCKodNyomtat", &TForm1::ANCKodNyomtatExecute);
+    on("AFileUj", &TForm1::AFileUjExecute);
+    on("AFileMegnyit", &TForm1::AFileMegnyitExecute);
+    on("AFileMent", &TForm1::AFileMentExecute);
+    on("AFileMentMaskent", &TForm1::AFileMentMaskentExecute);
+    on("AFileBezar", &TForm1::AFileBezarExecute);
+    on("AFileNyomtat", &TForm1::AFileNyomtatExecute);
+    on("AKeres", &TForm1::AKeresExecute);
+    on("AUjraKeres", &TForm1::AUjraKeresExecute);
+    on("ATagol", &TForm1::ATagolExecute);
+    on("ANagybetu", &TForm1::ANagybetuExecute);
+    on("AForrasCodeStringAtir", &TForm1::AForrasCodeStringAtirExecute);
+    connect(Filenev1, &ClickLabel::clicked, forrasDoc_, &EditorDocument::FilenevClick);
+    connect(Filenev1, &ClickLabel::mouseEntered, forrasDoc_, &EditorDocument::FilenevMouseEnter);
+    connect(Filenev2, &ClickLabel::clicked, ncKodDoc_, &EditorDocument::FilenevClick);
+    connect(Filenev2, &ClickLabel::mouseEntered, ncKodDoc_, &EditorDocument::FilenevMouseEnter);
 
     connect(Forras, &QPlainTextEdit::textChanged, this, &TForm1::ForrasChange);
     connect(NCKod, &QPlainTextEdit::textChanged, this, &TForm1::NCKodChange);
@@ -353,7 +451,8 @@ bool TForm1::VanNyomtato() const
 // Without a printer the print commands are not offered at all.
 void TForm1::MenuAktualizal()
 {
-    if (VanNyomtato())
+    printerFound_ = VanNyomtato();
+    if (printerFound_)
         return;
     action(QStringLiteral("NyomtatoBeallit"))->setVisible(false);
     action(QStringLiteral("AFileNyomtat"))->setVisible(false);
@@ -378,6 +477,7 @@ void TForm1::applySettings()
             palette.setColor(group, QPalette::Text, text);
         editor->setPalette(palette);
     }
+    ncKodFilter_ = QString::fromStdString(beallitasok_.CodeFilter);
     Vezerles->setVisible(beallitasok_.ControlPanelVisible);
     action(QStringLiteral("Folyamatjelzablak1"))->setChecked(beallitasok_.FlowControlWindow);
 }
@@ -422,7 +522,6 @@ void TForm1::initialDocumentState()
 {
     Forras->setEnabled(false);
     NCKod->setEnabled(false);
-    forrasHasContent_ = ncKodHasContent_ = false;
     ForrasValtoztatva = NCKodValtoztatva = false;
     MostNemIsValtozottARichEdit = false;
     Vezerles->ForrasAllapot->clear();
@@ -439,12 +538,12 @@ void TForm1::initialDocumentState()
 // document is untitled while its label shows the untitled name.
 DocumentSide TForm1::forrasSide() const
 {
-    return {Forras->isEnabled(), ForrasValtoztatva, Filenev1->text() == kForrasUntitled, forrasHasContent_};
+    return {forrasDoc_->isOpen(), ForrasValtoztatva, forrasDoc_->isUntitled(), forrasDoc_->hasContent()};
 }
 
 DocumentSide TForm1::ncKodSide() const
 {
-    return {NCKod->isEnabled(), NCKodValtoztatva, Filenev2->text() == kNCKodUntitled, ncKodHasContent_};
+    return {ncKodDoc_->isOpen(), NCKodValtoztatva, ncKodDoc_->isUntitled(), ncKodDoc_->hasContent()};
 }
 
 void TForm1::applyCommandState()
@@ -484,34 +583,9 @@ void TForm1::FilemenuClick()
     }
 }
 
-void TForm1::setStateLabel(bool forras, const QString& text, const QColor& color)
-{
-    QLabel* label = forras ? Vezerles->ForrasAllapot : Vezerles->NCKodAllapot;
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
-    label->setPalette(palette);
-    label->setText(text);
-}
+void TForm1::ForrasChange() { forrasDoc_->Change(); }
 
-void TForm1::ForrasChange()
-{
-    if (MostNemIsValtozottARichEdit)
-        return;
-    ForrasValtoztatva = true;
-    forrasHasContent_ = true;
-    applyCommandState();
-    setStateLabel(true, kModositva, Qt::red);
-}
-
-void TForm1::NCKodChange()
-{
-    if (MostNemIsValtozottARichEdit)
-        return;
-    NCKodValtoztatva = true;
-    ncKodHasContent_ = true;
-    applyCommandState();
-    setStateLabel(false, kModositva, Qt::red);
-}
+void TForm1::NCKodChange() { ncKodDoc_->Change(); }
 
 // ---------------------------------------------------------------------------
 // Layout
@@ -599,14 +673,29 @@ void TForm1::showHelp(int topic)
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
-    if (startupOk_) {
-        beallitasok_.ControlPanelVisible = !Vezerles->isHidden();
-        beallitasok_.FlowControlWindow = action(QStringLiteral("Folyamatjelzablak1"))->isChecked();
-        beallitasok_.BeallitasokMentese();
+    if (startupOk_ && !FormCloseQuery()) {
+        event->ignore();
+        return;
     }
     if (helpWindow_)
         helpWindow_->close();
     event->accept();
+}
+
+// Unsaved work first: the source, then (if that is settled) the NC program.
+// The settings are saved only when the window really closes.
+bool TForm1::FormCloseQuery()
+{
+    forrasDoc_->NincsMentveE();
+    if (!ForrasValtoztatva)
+        ncKodDoc_->NincsMentveE();
+    if (ForrasValtoztatva || NCKodValtoztatva)
+        return false;
+    beallitasok_.ControlPanelVisible = !Vezerles->isHidden();
+    beallitasok_.FlowControlWindow = action(QStringLiteral("Folyamatjelzablak1"))->isChecked();
+    beallitasok_.CodeFilter = ncKodFilter_.toStdString();
+    beallitasok_.BeallitasokMentese();
+    return true;
 }
 
 } // namespace vordex::gui

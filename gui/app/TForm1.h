@@ -30,6 +30,10 @@ namespace vordex::gui {
 
 class CalculatorBar;
 class ClickLabel;
+class EditorDocument;
+class FileDialogs;
+class TForm2;
+class TKerAbl;
 class ContextHelp;
 class ControlPanel;
 class EditCommands;
@@ -50,6 +54,15 @@ struct MainWindowServices {
     Dialogs* dialogs = nullptr;
     // Folder of the help pages <topic>.html. Default: help/ beside the profiles.
     QString helpDir;
+    // The documents' open and save dialogs. Default: Qt file dialogs.
+    FileDialogs* fileDialogs = nullptr;
+    // The new-file chooser: true for the source, false for the NC program,
+    // nothing on Cancel. Default: the chooser window.
+    std::function<std::optional<bool>(const QString& caption)> chooseSide;
+    // The print dialog: true to print. Default: the platform's print dialog.
+    std::function<bool(QPrinter& printer, QWidget* parent)> printDialog;
+    // The search-text dialog: true on OK. Default: the dialog itself.
+    std::function<bool(TKerAbl& dialog)> searchDialog;
 };
 
 class TForm1 : public QMainWindow {
@@ -76,6 +89,9 @@ public:
     // The executable's date and time as the caption shows it.
     const QString& programDate() const { return programDate_; }
     HelpWindow* helpWindow() const { return helpWindow_; }
+    EditorDocument* forrasDocument() const { return forrasDoc_; }
+    EditorDocument* ncKodDocument() const { return ncKodDoc_; }
+    TKerAbl* KerAbl() const { return kerAbl_; }
 
     bool VanNyomtato() const;
 
@@ -112,6 +128,32 @@ public slots:
     void NevjegyClick();
     void ForrasChange();
     void NCKodChange();
+    // Documents
+    void AForrasUjExecute();
+    void AForrasMegnyitExecute();
+    void AForrasMentExecute();
+    void AForrasMentMaskentExecute();
+    void AForrasBezarExecute();
+    void AForrasNyomtatExecute();
+    void ANCKodUjExecute();
+    void ANCKodMegnyitExecute();
+    void ANCKodMentExecute();
+    void ANCKodMentMaskentExecute();
+    void ANCKodBezarExecute();
+    void ANCKodNyomtatExecute();
+    void AFileUjExecute();
+    void AFileMegnyitExecute();
+    void AFileMentExecute();
+    void AFileMentMaskentExecute();
+    void AFileBezarExecute();
+    void AFileNyomtatExecute();
+    // Search
+    void AKeresExecute();
+    void AUjraKeresExecute();
+    // Text tools
+    void ATagolExecute();
+    void ANagybetuExecute();
+    void AForrasCodeStringAtirExecute();
     void KeresesAktualizal();
     void FilemenuClick();
     // Enables every command that depends on the documents and the port, in
@@ -128,7 +170,16 @@ private:
     void createControls();
     QPlainTextEdit* createEditor(const char* name, const char* hint);
     void createWindows();
+    void createDocuments();
     void connectCommands();
+    // The document a File menu command acts on: the focused editor's.
+    EditorDocument* focusedDocument() const;
+    // File menu "Új" and "Megnyit": by the focus when both documents are
+    // open, otherwise by the chooser.
+    void runOnChosenSide(const QString& caption, void (TForm1::*forras)(), void (TForm1::*nc)());
+    bool FormCloseQuery();
+    void KeresAblakbol(QPlainTextEdit* Hol);
+    bool showSearchDialog();
 
     void FormCreate(const QStringList& arguments);
     void applyStartGeometry();
@@ -140,7 +191,6 @@ private:
 
     void FormShow();
     void initialDocumentState();
-    void setStateLabel(bool forras, const QString& text, const QColor& color);
     int outerWidth() const;
     int forrasWidth() const;
     void setForrasWidth(int width);
@@ -156,8 +206,15 @@ private:
     StartOptions startOptions_;
     MainLayout layout_;
     ActionMap actions_;
-    bool forrasHasContent_ = false;  // loaded from a file or edited
-    bool ncKodHasContent_ = false;
+    EditorDocument* forrasDoc_ = nullptr;
+    EditorDocument* ncKodDoc_ = nullptr;
+    std::unique_ptr<FileDialogs> ownFileDialogs_;
+    TForm2* Form2_ = nullptr;
+    TKerAbl* kerAbl_ = nullptr;
+    QString forrasOpenFilter_;
+    QString forrasSaveFilter_;
+    QString ncKodFilter_;
+    bool printerFound_ = true;
     int portSetupCount_ = 0;
     bool startupOk_ = false;
     bool formShown_ = false;

@@ -1,0 +1,310 @@
+#include "app/EditorDocument.h"
+
+#include "app/ClickLabel.h"
+#include "app/FileDialogs.h"
+#include "app/FileFilter.h"
+#include "platform/Cp1250.h"
+#include "platform/FileIo.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTextCursor>
+
+namespace vordex::gui {
+namespace {
+
+const QString kMentve = QStringLiteral("Mentve");
+const QString kModositva = QStringLiteral("Módosítva");
+
+std::string quoted(const QString& name) { return "\"" + name.toStdString() + "\""; }
+
+bool platformPrintDialog(QPrinter& printer, QWidget* parent)
+{
+    QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+std::string decodeErrorText(DecodeError error)
+{
+    switch (error) {
+    case DecodeError::Binary:
+        return "nem szöveges állomány (NUL bájtot tartalmaz), ezért nem nyitható meg.";
+    case DecodeError::LineTooLong:
+        return "egyik sora hosszabb " + std::to_string(kMaxDocumentLineLength)
+               + " karakternél: nem program, ezért nem nyitható meg.";
+    case DecodeError::BadUtf16:
+        return "hibás UTF-16 állomány (páratlan számú bájt), ezért nem nyitható meg.";
+    case DecodeError::None:
+        break;
+    }
+    return {};
+}
+
+} // namespace
+
+EditorDocument::EditorDocument(QPlainTextEdit* editor, ClickLabel* fileLabel, QLabel* stateLabel, DocumentTexts texts,
+                               DocumentEnvironment environment, QObject* parent)
+    : QObject(parent), editor_(editor), fileLabel_(fileLabel), stateLabel_(stateLabel), texts_(std::move(texts)),
+      env_(std::move(environment))
+{
+    if (!env_.printDialog)
+        env_.printDialog = platformPrintDialog;
+}
+
+bool EditorDocument::isOpen() const { return editor_->isEnabled(); }
+
+bool EditorDocument::isUntitled() const { return fileLabel_->text() == texts_.untitled; }
+
+QString EditorDocument::fileName() const { return fileLabel_->text(); }
+
+void EditorDocument::error(const std::string& text)
+{
+    env_.dialogs->show({Title, text, DialogIcon::Warning, DialogButtons::Ok});
+}
+
+void EditorDocument::setStateText(const QString& text, const QColor& color)
+{
+    QPalette palette = stateLabel_->palette();
+    palette.setColor(QPalette::WindowText, color);
+    stateLabel_->setPalette(palette);
+    stateLabel_->setText(text);
+}
+
+void EditorDocument::setFileName(const QString& name)
+{
+    fileLabel_->setText(name);
+    if (env_.fileNameChanged)
+        env_.fileNameChanged();
+}
+
+void EditorDocument::chooseDirectory(const QString& fileName)
+{
+    *env_.directory = directoryOf(fileName.toStdString());
+    if (env_.directoryChosen)
+        env_.directoryChosen(*env_.directory);
+}
+
+QString EditorDocument::withDefaultExtension(const QString& fileName) const
+{
+    return hasExtension(fileName.toStdString()) ? fileName : fileName + texts_.defaultExtension;
+}
+
+void EditorDocument::Change()
+{
+    if (*env_.suppressChanges)
+        return;
+    *env_.changed = true;
+    hasContent_ = true;
+    setStateText(kModositva, Qt::red);
+    env_.stateChanged();
+}
+
+void EditorDocument::ValtoztatvaTorlese()
+{
+    *env_.changed = false;
+    setStateText(kMentve, Qt::blue);
+    env_.stateChanged();
+}
+
+bool EditorDocument::NincsMentveE()
+{
+    if (!*env_.changed)
+        return false;
+    DialogAnswer answer = env_.dialogs->show(
+        {Title, texts_.unsavedQuestion, DialogIcon::Warning, DialogButtons::YesNoCancel});
+    if (answer == DialogAnswer::Yes)
+        Ment();
+    else if (answer == DialogAnswer::No)
+        *env_.changed = false;
+    return *env_.changed;
+}
+
+// Enables the editor after it was filled, as the user gets it back.
+void EditorDocument::open(bool enable)
+{
+    editor_->setEnabled(enable);
+    env_.stateChanged();
+    if (enable)
+        editor_->setFocus();
+}
+
+void EditorDocument::Uj()
+{
+    if (NincsMentveE())
+        return;
+    editor_->setEnabled(false);
+    editor_->clear();
+    if (!texts_.newDocumentText.isEmpty()) {
+        editor_->setPlainText(texts_.newDocumentText);
+        QTextCursor cursor = editor_->textCursor();
+        cursor.movePosition(QTextCursor::End);
+        cursor.movePosition(QTextCursor::Left, QTextCursor::KeepAnchor, texts_.newSelectionLength);
+        editor_->setTextCursor(cursor);
+    }
+    open(true);
+    setFileName(texts_.untitled);
+    setStateText(QString(), Qt::blue);
+    *env_.changed = false;
+    hasContent_ = false;
+    env_.stateChanged();
+}
+
+void EditorDocument::Megnyit()
+{
+    const bool stillChanged = NincsMentveE();
+    FileDialogRequest request{texts_.openCaption, QString::fromStdString(*env_.directory), fileLabel_->text(),
+                              *env_.openFilter};
+    if (stillChanged)
+        return;
+    std::optional<QString> chosen = env_.fileDialogs->open(env_.window, request);
+    if (!chosen)
+        return;
+    if (!QFileInfo::exists(*chosen)) {
+        error("A " + quoted(*chosen) + texts_.kind + " nem létezik!");
+        return;
+    }
+    chooseDirectory(*chosen);
+    load(*chosen);
+}
+
+bool EditorDocument::load(const QString& fileName)
+{
+    editor_->setEnabled(false);
+    editor_->clear();
+    setFileName(fileName);
+
+    std::string reason;
+    std::optional<std::string> bytes = readWholeFile(pathFromUtf8(fileName.toStdString()), &reason);
+    DecodeResult decoded;
+    if (bytes) {
+        decoded = decodeDocument(*bytes);
+        bytes.reset();
+        if (!decoded.document)
+            reason = decodeErrorText(decoded.error);
+    }
+    if (!decoded.document) {
+        // Nothing of the file is in the editor, so nothing may be saved over it.
+        noDocument();
+        error("Hiba a(z) " + fileName.toStdString() + " állomány megnyitásánál:\n" + reason);
+        return false;
+    }
+    encoding_ = decoded.document->encoding;
+    editor_->setPlainText(QString::fromStdString(decoded.document->text));
+    decoded.document.reset();
+    editor_->moveCursor(QTextCursor::Start);
+    hasContent_ = true;
+    open(true);
+    ValtoztatvaTorlese();
+    return true;
+}
+
+bool EditorDocument::write(const QString& fileName)
+{
+    std::string text = editor_->toPlainText().toStdString();
+    if (encoding_ == TextEncoding::Ansi && !isRepresentableInCp1250(text)) {
+        DialogAnswer answer = env_.dialogs->show(
+            {Title,
+             "A program olyan karaktert tartalmaz, amely az ANSI (Windows-1250) kódlapon nem írható le.\n"
+             "Mentsem UTF-8 kódolással? (Nem: a karakterek helyére \"?\" kerül.)",
+             DialogIcon::Warning, DialogButtons::YesNoCancel});
+        if (answer == DialogAnswer::Cancel)
+            return false;
+        if (answer == DialogAnswer::Yes)
+            encoding_ = TextEncoding::Utf8;
+    }
+    std::string reason;
+    if (!writeFileAtomically(pathFromUtf8(fileName.toStdString()), encodeDocument(text, encoding_), &reason)) {
+        error("Hiba a(z) " + fileName.toStdString() + " állomány mentésénél:\n" + reason
+              + "\nA korábbi állomány változatlan maradt.");
+        return false;
+    }
+    return true;
+}
+
+bool EditorDocument::Ment()
+{
+    if (isUntitled()) {
+        FileDialogRequest request{texts_.saveCaption, QString::fromStdString(*env_.directory), QString(),
+                                  *env_.saveFilter};
+        std::optional<QString> chosen = env_.fileDialogs->save(env_.window, request);
+        if (!chosen)
+            return false;
+        chooseDirectory(*chosen);
+        setFileName(withDefaultExtension(*chosen));
+        env_.stateChanged();
+    }
+    if (isUntitled() || !write(fileLabel_->text()))
+        return false;
+    ValtoztatvaTorlese();
+    return true;
+}
+
+void EditorDocument::MentMaskent()
+{
+    FileDialogRequest request{texts_.saveCaption, QString::fromStdString(*env_.directory), fileLabel_->text(),
+                              *env_.saveFilter};
+    std::optional<QString> chosen = env_.fileDialogs->save(env_.window, request);
+    if (!chosen)
+        return;
+    chooseDirectory(*chosen);
+    const QString name = withDefaultExtension(*chosen);
+    if (env_.fileNameChanged)
+        env_.fileNameChanged();
+    if (QFileInfo::exists(name)) {
+        DialogAnswer answer = env_.dialogs->show({Title, "A " + quoted(name) + texts_.kind + " már létezik!" + " Felülírja?",
+                                                  DialogIcon::Warning, DialogButtons::YesNo});
+        if (answer != DialogAnswer::Yes)
+            return;
+    }
+    if (!write(name))
+        return;
+    ValtoztatvaTorlese();
+    setFileName(name);
+    env_.stateChanged();
+}
+
+void EditorDocument::noDocument()
+{
+    editor_->setEnabled(false);
+    editor_->clear();
+    setStateText(QString(), Qt::blue);
+    setFileName(texts_.untitled);
+    *env_.changed = false;
+    hasContent_ = false;
+    env_.stateChanged();
+}
+
+void EditorDocument::Bezar()
+{
+    if (NincsMentveE())
+        return;
+    noDocument();
+}
+
+void EditorDocument::Nyomtat(bool printerAvailable)
+{
+    QPrinter printer;
+    if (!env_.printDialog(printer, env_.window) || !printerAvailable)
+        return;
+    printer.setDocName(fileLabel_->text());
+    editor_->print(&printer);
+}
+
+void EditorDocument::FilenevMouseEnter() { fileLabel_->setToolTip(fileLabel_->text()); }
+
+void EditorDocument::FilenevClick()
+{
+    if (isUntitled())
+        return;
+    QClipboard* clipboard = QApplication::clipboard();
+    clipboard->setText(QString::fromStdString(directoryOf(fileLabel_->text().toStdString())));
+    env_.dialogs->show({"Vordex", texts_.clipboardMessage + "\n" + clipboard->text().toStdString(),
+                        DialogIcon::Information, DialogButtons::Ok});
+}
+
+} // namespace vordex::gui

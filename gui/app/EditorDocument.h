@@ -1,0 +1,117 @@
+#pragma once
+// One of the two documents of the main window: the source program in
+// `Forras` or the NC program in `NCKod`. New, open, save, save under a new
+// name, close and print; the change tracking with its state label; the
+// question before unsaved work is lost; the file-name label below the editor.
+//
+// The two sides differ only in their texts and in what the window does
+// around them (the NC side remembers its folder per machine), so one class
+// serves both. Which commands are enabled follows from the state here and is
+// decided by the window in one place.
+
+#include "app/DocumentCodec.h"
+#include "platform/Dialogs.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <string>
+
+class QLabel;
+class QPlainTextEdit;
+class QPrinter;
+class QWidget;
+
+namespace vordex::gui {
+
+class ClickLabel;
+class FileDialogs;
+
+struct DocumentTexts {
+    QString untitled;              // "Névtelen.vds"
+    QString defaultExtension;      // ".vds"
+    QString newDocumentText;       // what "new" puts into the editor
+    int newSelectionLength = 0;    // characters selected at its end
+    std::string kind;              // " forrásállomány" / " CNC program" in messages
+    std::string unsavedQuestion;   // "A forrásállomány nincs elmentve! Elmenti?"
+    std::string clipboardMessage;  // "A vágólapra másolva a Forrás könytára:"
+    QString openCaption;
+    QString saveCaption;
+};
+
+struct DocumentEnvironment {
+    QWidget* window = nullptr;
+    Dialogs* dialogs = nullptr;
+    FileDialogs* fileDialogs = nullptr;
+    std::string* directory = nullptr;       // ForrasDir / NCKodDir
+    const QString* openFilter = nullptr;    // filters of the open and save dialogs
+    const QString* saveFilter = nullptr;
+    bool* changed = nullptr;                // ForrasValtoztatva / NCKodValtoztatva
+    bool* suppressChanges = nullptr;        // MostNemIsValtozottARichEdit
+    // Called after the side's folder was set from a file dialog.
+    std::function<void(const std::string& directory)> directoryChosen;
+    // Called whenever the state that enables commands may have changed.
+    std::function<void()> stateChanged;
+    // Called after the file name in the label changed.
+    std::function<void()> fileNameChanged;
+    // The print dialog: true to print. Default: the platform's print dialog.
+    std::function<bool(QPrinter& printer, QWidget* parent)> printDialog;
+};
+
+class EditorDocument : public QObject {
+    Q_OBJECT
+public:
+    EditorDocument(QPlainTextEdit* editor, ClickLabel* fileLabel, QLabel* stateLabel, DocumentTexts texts,
+                   DocumentEnvironment environment, QObject* parent = nullptr);
+
+    static constexpr const char* Title = "Vordex - Figyelem!";
+
+    bool isOpen() const;
+    bool isUntitled() const;
+    bool isChanged() const { return *env_.changed; }
+    // Loaded from a file or edited since "new".
+    bool hasContent() const { return hasContent_; }
+    TextEncoding encoding() const { return encoding_; }
+    QString fileName() const;
+    QPlainTextEdit* editor() const { return editor_; }
+
+    // The unsaved question. True when the document still counts as changed
+    // afterwards: the caller must not go on.
+    bool NincsMentveE();
+    void Uj();
+    void Megnyit();
+    // Saves, asking for a name when untitled. True when saved.
+    bool Ment();
+    void MentMaskent();
+    void Bezar();
+    void Nyomtat(bool printerAvailable);
+    void Change();
+    void ValtoztatvaTorlese();
+    void FilenevClick();
+    void FilenevMouseEnter();
+
+    // Loads a file into the editor as the document (also for a program the
+    // processor has just written). On failure the side holds no document.
+    bool load(const QString& fileName);
+
+private:
+    bool write(const QString& fileName);
+    QString withDefaultExtension(const QString& fileName) const;
+    void chooseDirectory(const QString& fileName);
+    void setFileName(const QString& name);
+    void setStateText(const QString& text, const QColor& color);
+    void noDocument();
+    void open(bool enable);
+    void error(const std::string& text);
+
+    QPlainTextEdit* editor_;
+    ClickLabel* fileLabel_;
+    QLabel* stateLabel_;
+    DocumentTexts texts_;
+    DocumentEnvironment env_;
+    TextEncoding encoding_ = TextEncoding::Ansi;  // of the last file opened into the editor
+    bool hasContent_ = false;
+};
+
+} // namespace vordex::gui

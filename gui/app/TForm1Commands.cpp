@@ -1,0 +1,167 @@
+// The main window's commands on the two documents: the document commands of
+// each side, the File menu that acts on the focused editor, search, and the
+// text tools.
+
+#include "app/TForm1.h"
+
+#include "app/ClickLabel.h"
+#include "app/EditorDocument.h"
+#include "app/EditorRewrite.h"
+#include "app/Kereses.h"
+#include "app/TForm2.h"
+#include "app/TKerAbl.h"
+#include "nctext/Tagolas.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+
+namespace vordex::gui {
+
+void TForm1::AForrasUjExecute() { forrasDoc_->Uj(); }
+void TForm1::AForrasMegnyitExecute() { forrasDoc_->Megnyit(); }
+void TForm1::AForrasMentExecute() { forrasDoc_->Ment(); }
+void TForm1::AForrasMentMaskentExecute() { forrasDoc_->MentMaskent(); }
+void TForm1::AForrasBezarExecute() { forrasDoc_->Bezar(); }
+void TForm1::AForrasNyomtatExecute() { forrasDoc_->Nyomtat(printerFound_); }
+void TForm1::ANCKodUjExecute() { ncKodDoc_->Uj(); }
+void TForm1::ANCKodMegnyitExecute() { ncKodDoc_->Megnyit(); }
+void TForm1::ANCKodMentExecute() { ncKodDoc_->Ment(); }
+void TForm1::ANCKodMentMaskentExecute() { ncKodDoc_->MentMaskent(); }
+void TForm1::ANCKodBezarExecute() { ncKodDoc_->Bezar(); }
+void TForm1::ANCKodNyomtatExecute() { ncKodDoc_->Nyomtat(printerFound_); }
+
+EditorDocument* TForm1::focusedDocument() const
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (focus == Forras)
+        return forrasDoc_;
+    if (focus == NCKod)
+        return ncKodDoc_;
+    return nullptr;
+}
+
+void TForm1::runOnChosenSide(const QString& caption, void (TForm1::*forras)(), void (TForm1::*nc)())
+{
+    if (Forras->isEnabled() && NCKod->isEnabled()) {
+        if (EditorDocument* doc = focusedDocument())
+            (this->*(doc == forrasDoc_ ? forras : nc))();
+        return;
+    }
+    std::optional<bool> source;
+    if (services_.chooseSide) {
+        source = services_.chooseSide(caption);
+    } else {
+        Form2_->setWindowTitle(caption);
+        if (Form2_->exec() == QDialog::Accepted)
+            source = Form2_->RadioButton1->isChecked();
+    }
+    if (source)
+        (this->*(*source ? forras : nc))();
+}
+
+void TForm1::AFileUjExecute()
+{
+    runOnChosenSide(QStringLiteral("Vordex - Új állomány"), &TForm1::AForrasUjExecute, &TForm1::ANCKodUjExecute);
+}
+
+void TForm1::AFileMegnyitExecute()
+{
+    runOnChosenSide(QStringLiteral("Vordex - Megnyit"), &TForm1::AForrasMegnyitExecute,
+                    &TForm1::ANCKodMegnyitExecute);
+}
+
+// The File items act on the focused editor's document, and only when that
+// document's own command is enabled.
+void TForm1::AFileMentExecute()
+{
+    FilemenuClick();
+    if (EditorDocument* doc = focusedDocument(); doc && action(QStringLiteral("AFileMent"))->isEnabled())
+        doc->Ment();
+}
+
+void TForm1::AFileMentMaskentExecute()
+{
+    FilemenuClick();
+    if (EditorDocument* doc = focusedDocument(); doc && action(QStringLiteral("AFileMentMaskent"))->isEnabled())
+        doc->MentMaskent();
+}
+
+void TForm1::AFileBezarExecute()
+{
+    FilemenuClick();
+    if (EditorDocument* doc = focusedDocument(); doc && action(QStringLiteral("AFileBezar"))->isEnabled())
+        doc->Bezar();
+}
+
+void TForm1::AFileNyomtatExecute()
+{
+    FilemenuClick();
+    if (EditorDocument* doc = focusedDocument(); doc && action(QStringLiteral("AFileNyomtat"))->isEnabled())
+        doc->Nyomtat(printerFound_);
+}
+
+// ---------------------------------------------------------------------------
+// Search
+
+bool TForm1::showSearchDialog()
+{
+    if (services_.searchDialog)
+        return services_.searchDialog(*kerAbl_);
+    return kerAbl_->exec() == QDialog::Accepted;
+}
+
+void TForm1::KeresAblakbol(QPlainTextEdit* Hol)
+{
+    if (showSearchDialog() && !kerAbl_->Edit1->text().isEmpty())
+        KeresRichEditben(Hol, kerAbl_->Edit1->text(), dialogs(), &MostNemIsValtozottARichEdit);
+}
+
+void TForm1::AKeresExecute()
+{
+    if (EditorDocument* doc = focusedDocument())
+        KeresAblakbol(doc->editor());
+}
+
+void TForm1::AUjraKeresExecute()
+{
+    // The focused editor is taken before a dialog can move the focus.
+    EditorDocument* doc = focusedDocument();
+    bool accepted = true;
+    if (kerAbl_->Edit1->text().isEmpty())
+        accepted = showSearchDialog();
+    if (!accepted || kerAbl_->Edit1->text().isEmpty() || !doc)
+        return;
+    KeresRichEditben(doc->editor(), kerAbl_->Edit1->text(), dialogs(), &MostNemIsValtozottARichEdit);
+}
+
+// ---------------------------------------------------------------------------
+// Text tools
+
+void TForm1::ATagolExecute()
+{
+    if (!NCKod->isEnabled())
+        return;
+    const std::string fileName = Filenev2->text().toStdString();
+    rewriteEditorText(NCKod, [&fileName](std::string& text) {
+        if (SiemensProgram(fileName, text))
+            NagyBetu(text);
+        else
+            text = SorokTagolasa(text);
+    });
+}
+
+void TForm1::ANagybetuExecute()
+{
+    if (NCKod->isEnabled())
+        rewriteEditorText(NCKod, [](std::string& text) { NagyBetu(text); });
+}
+
+void TForm1::AForrasCodeStringAtirExecute()
+{
+    if (Forras->isEnabled())
+        rewriteEditorText(Forras, [](std::string& text) { DollarCsere(text); });
+}
+
+} // namespace vordex::gui
