@@ -1,6 +1,10 @@
 #include "GuiTestSupport.h"
 
+#include "app/TKerAbl.h"
+
 #include <QDir>
+#include <QLineEdit>
+#include <QPrinter>
 
 namespace vordex::test {
 
@@ -35,7 +39,56 @@ gui::MainWindowServices FakeServices::services()
     s.wait = [this](int ms) { waits.push_back(ms); };
     s.dialogs = &dialogs;
     s.helpDir = helpDir;
+    s.fileDialogs = &fileDialogs;
+    s.chooseSide = [this](const QString& caption) -> std::optional<bool> {
+        chooserCaptions.push_back(caption);
+        if (sideChoices.empty())
+            return std::nullopt;
+        auto choice = sideChoices.front();
+        sideChoices.pop_front();
+        return choice;
+    };
+    s.printDialog = [this](QPrinter& printer, QWidget*) {
+        ++printDialogs;
+        if (!printFile.isEmpty()) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(printFile);
+        }
+        return printAnswer;
+    };
+    s.searchDialog = [this](gui::TKerAbl& dialog) {
+        ++searchDialogs;
+        if (searchAnswers.empty())
+            return false;
+        auto typed = searchAnswers.front();
+        searchAnswers.pop_front();
+        if (!typed)
+            return false;
+        dialog.Edit1->setText(*typed);
+        return true;
+    };
     return s;
+}
+
+std::optional<QString> ScriptedFileDialogs::answer(const gui::FileDialogRequest& request, bool save)
+{
+    requests.push_back(request);
+    wasSave.push_back(save);
+    if (answers.empty())
+        return std::nullopt;
+    auto a = answers.front();
+    answers.pop_front();
+    return a;
+}
+
+std::optional<QString> ScriptedFileDialogs::open(QWidget*, const gui::FileDialogRequest& request)
+{
+    return answer(request, false);
+}
+
+std::optional<QString> ScriptedFileDialogs::save(QWidget*, const gui::FileDialogRequest& request)
+{
+    return answer(request, true);
 }
 
 std::unique_ptr<gui::TForm1> makeWindow(FakeServices& fakes, const QStringList& arguments)

@@ -3,6 +3,7 @@
 // writes the real user's files, and a main window with every outside service
 // replaced (no printer service, no modal dialog, no sleeping).
 
+#include "app/FileDialogs.h"
 #include "app/TForm1.h"
 #include "platform/Dialogs.h"
 
@@ -10,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <deque>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -33,8 +35,32 @@ private:
     QByteArray oldHome_, oldConfig_, oldData_;
 };
 
+// File dialogs answering from a queue (nothing: Cancel) and recording what
+// they were asked.
+class ScriptedFileDialogs : public gui::FileDialogs {
+public:
+    std::optional<QString> open(QWidget*, const gui::FileDialogRequest& request) override;
+    std::optional<QString> save(QWidget*, const gui::FileDialogRequest& request) override;
+
+    std::deque<std::optional<QString>> answers;
+    std::vector<gui::FileDialogRequest> requests;
+    std::vector<bool> wasSave;
+
+private:
+    std::optional<QString> answer(const gui::FileDialogRequest& request, bool save);
+};
+
 // What a test controls of the window's surroundings.
 struct FakeServices {
+    ScriptedFileDialogs fileDialogs;
+    std::deque<std::optional<bool>> sideChoices;  // the chooser: true source, false NC, nothing Cancel
+    std::vector<QString> chooserCaptions;
+    bool printAnswer = false;                      // the print dialog's answer
+    QString printFile;                             // where an accepted print goes (PDF)
+    int printDialogs = 0;
+    std::deque<std::optional<QString>> searchAnswers;  // text typed and OK, or Cancel
+    int searchDialogs = 0;
+
     ScriptedDialogs dialogs;
     bool printer = true;
     std::optional<QFont> fontChoice;       // the font dialog's answer

@@ -1,0 +1,580 @@
+// The two documents of the main window driven through their commands, with
+// scripted file dialogs and questions: the state after every operation, the
+// questions before unsaved work is lost, saving safely, encodings, the File
+// menu and its chooser, the file-name bar, printing, search and text tools.
+
+#include "GuiTestSupport.h"
+
+#include "app/ClickLabel.h"
+#include "app/ControlPanel.h"
+#include "app/EditorDocument.h"
+#include "app/TForm1.h"
+#include "app/TKerAbl.h"
+#include "calc/CalculatorBar.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTimer>
+#include <QToolButton>
+
+using vordex::DialogAnswer;
+using vordex::gui::TForm1;
+using namespace vordex::test;
+
+namespace {
+
+QByteArray readFile(const QString& name)
+{
+    QFile f(name);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+void writeFile(const QString& name, const QByteArray& bytes)
+{
+    QFile f(name);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+} // namespace
+
+class DocumentsTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ScratchHome> home_;
+    std::unique_ptr<FakeServices> fakes_;
+    std::unique_ptr<TForm1> w_;
+    std::unique_ptr<QTemporaryDir> files_;
+
+    QString file(const QString& name) const { return QDir(files_->path()).filePath(name); }
+    QAction* act(const char* name) const { return w_->action(QString::fromUtf8(name)); }
+    std::vector<std::string> boxTexts() const
+    {
+        std::vector<std::string> t;
+        for (const auto& m : fakes_->dialogs.shown)
+            t.push_back(m.text);
+        return t;
+    }
+
+    // The enabled commands of one side as letters (Ment, Ment másként, Bezár,
+    // Nyomtat, the side's extra commands, Szerszám, Küld), the state label
+    // and whether the editor takes input.
+    QString describe(bool forras) const
+    {
+        auto flag = [](bool on, char c) { return on ? QChar(c) : QChar('-'); };
+        QString s;
+        if (forras) {
+            const bool extras = act("AFeldolgoz")->isEnabled();
+            if (act("AForrasCodeStringAtir")->isEnabled() != extras || w_->Kalkulator->Forrasba->isEnabled() != extras)
+                return QStringLiteral("source extras disagree");
+            s += flag(act("AForrasMent")->isEnabled(), 'M');
+            s += flag(act("AForrasMentMaskent")->isEnabled(), 'A');
+            s += flag(act("AForrasBezar")->isEnabled(), 'B');
+            s += flag(act("AForrasNyomtat")->isEnabled(), 'P');
+            s += flag(extras, 'X');
+        } else {
+            const bool extras = act("ATagol")->isEnabled();
+            if (act("ANagybetu")->isEnabled() != extras || w_->Kalkulator->NCbe->isEnabled() != extras)
+                return QStringLiteral("NC extras disagree");
+            s += flag(act("ANCKodMent")->isEnabled(), 'M');
+            s += flag(act("ANCKodMentMaskent")->isEnabled(), 'A');
+            s += flag(act("ANCKodBezar")->isEnabled(), 'B');
+            s += flag(act("ANCKodNyomtat")->isEnabled(), 'P');
+            s += flag(extras, 'X');
+            s += flag(act("ASzerszamozas")->isEnabled(), 'S');
+            s += flag(act("AElkuld")->isEnabled(), 'E');
+        }
+        QLabel* label = forras ? w_->Vezerles->ForrasAllapot : w_->Vezerles->NCKodAllapot;
+        QPlainTextEdit* editor = forras ? w_->Forras : w_->NCKod;
+        return s + "|" + label->text() + "|" + (editor->isEnabled() ? "on" : "off");
+    }
+
+    void typeInto(QPlainTextEdit* editor, const QString& text)
+    {
+        editor->setFocus();
+        editor->moveCursor(QTextCursor::End);
+        editor->insertPlainText(text);
+    }
+
+private slots:
+    void init()
+    {
+        home_ = std::make_unique<ScratchHome>();
+        fakes_ = std::make_unique<FakeServices>();
+        files_ = std::make_unique<QTemporaryDir>();
+        w_ = makeWindow(*fakes_);
+        QVERIFY(showActive(*w_));
+    }
+    void cleanup()
+    {
+        if (w_) {
+            // Leave without questions.
+            w_->ForrasValtoztatva = w_->NCKodValtoztatva = false;
+            w_->close();
+        }
+        w_.reset();
+        fakes_.reset();
+        files_.reset();
+        home_.reset();
+    }
+
+    void stateAfterEveryOperation_data()
+    {
+        QTest::addColumn<bool>("forras");
+        QTest::newRow("source") << true;
+        QTest::newRow("NC") << false;
+    }
+    void stateAfterEveryOperation()
+    {
+        QFETCH(bool, forras);
+        auto run = [&](const char* forrasCommand, const char* ncCommand) {
+            act(forras ? forrasCommand : ncCommand)->trigger();
+        };
+        QPlainTextEdit* editor = forras ? w_->Forras : w_->NCKod;
+        // Source: Ment, Ment másként, Bezár, Nyomtat, extras. NC adds Szerszám
+        // and Küld (the port is closed, so Küld stays off).
+        auto expect = [&](const char* forrasState, const char* ncState) {
+            QCOMPARE(describe(forras), QString::fromUtf8(forras ? forrasState : ncState));
+        };
+        expect("-----||off", "-------||off");
+
+        run("AForrasUj", "ANCKodUj");
+        expect("-ABPX||on", "-ABPX--||on");
+        typeInto(editor, "G1");
+        expect("-ABPX|Módosítva|on", "-ABPXS-|Módosítva|on");  // untitled: no Ment
+
+        const QString name = file(forras ? "a" : "b");
+        fakes_->fileDialogs.answers = {name};
+        run("AForrasMentMaskent", "ANCKodMentMaskent");
+        expect("-ABPX|Mentve|on", "-ABPXS-|Mentve|on");
+        QCOMPARE((forras ? w_->Filenev1 : w_->Filenev2)->text(), name + (forras ? ".vds" : ".vdo"));
+
+        typeInto(editor, "X1");
+        expect("MABPX|Módosítva|on", "MABPXS-|Módosítva|on");
+        run("AForrasMent", "ANCKodMent");
+        expect("-ABPX|Mentve|on", "-ABPXS-|Mentve|on");
+
+        run("AForrasBezar", "ANCKodBezar");
+        expect("-----||off", "-------||off");
+
+        fakes_->fileDialogs.answers = {name + (forras ? ".vds" : ".vdo")};
+        run("AForrasMegnyit", "ANCKodMegnyit");
+        expect("-ABPX|Mentve|on", "-ABPXS-|Mentve|on");
+        QCOMPARE(editor->toPlainText(), forras ? QStringLiteral("^^KiterjesztésG1X1") : QStringLiteral("G1X1"));
+        QVERIFY(fakes_->dialogs.shown.empty());
+    }
+
+    void newSourceDocument()
+    {
+        act("AForrasUj")->trigger();
+        QCOMPARE(w_->Forras->toPlainText(), QStringLiteral("^^Kiterjesztés"));
+        QCOMPARE(w_->Forras->textCursor().selectedText(), QStringLiteral("Kiterjesztés"));
+        QVERIFY(!w_->ForrasValtoztatva);
+        QCOMPARE(w_->Filenev1->text(), QStringLiteral("Névtelen.vds"));
+        act("ANCKodUj")->trigger();
+        QCOMPARE(w_->NCKod->toPlainText(), QString());
+        QCOMPARE(w_->Filenev2->text(), QStringLiteral("Névtelen.vdo"));
+    }
+
+    void cancelledSaveOfAnUntitledDocument()
+    {
+        act("AForrasUj")->trigger();
+        typeInto(w_->Forras, "x");
+        QVERIFY(!act("AForrasMent")->isEnabled());  // no name yet
+        // Yes to the close question saves; the save dialog is cancelled.
+        fakes_->dialogs.answers = {DialogAnswer::Yes};
+        act("AForrasBezar")->trigger();
+        QCOMPARE(fakes_->fileDialogs.requests.size(), std::size_t(1));
+        QCOMPARE(fakes_->fileDialogs.requests[0].fileName, QString());  // not preset
+        QVERIFY(w_->ForrasValtoztatva);
+        QVERIFY(w_->Forras->isEnabled());
+        QCOMPARE(w_->Filenev1->text(), QStringLiteral("Névtelen.vds"));
+        // A later close asks again; Cancel keeps the document.
+        fakes_->dialogs.answers = {DialogAnswer::Cancel};
+        act("AForrasBezar")->trigger();
+        QVERIFY(w_->Forras->isEnabled());
+        QCOMPARE(fakes_->dialogs.shown.size(), std::size_t(2));
+        QCOMPARE(fakes_->dialogs.shown.back().text, std::string("A forrásállomány nincs elmentve! Elmenti?"));
+        QCOMPARE(fakes_->dialogs.shown.back().buttons, vordex::DialogButtons::YesNoCancel);
+    }
+
+    void unsavedQuestionAnswers_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("closed");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("yes saves, then closes") << int(DialogAnswer::Yes) << true << true;
+        QTest::newRow("no gives up the changes") << int(DialogAnswer::No) << true << false;
+        QTest::newRow("cancel keeps the document") << int(DialogAnswer::Cancel) << false << false;
+    }
+    void unsavedQuestionAnswers()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, closed);
+        QFETCH(bool, saved);
+        const QString name = file("p.vdo");
+        writeFile(name, "G0\r\n");
+        fakes_->fileDialogs.answers = {name};
+        act("ANCKodMegnyit")->trigger();
+        typeInto(w_->NCKod, "X5");
+        fakes_->dialogs.answers = {DialogAnswer(answer)};
+        act("ANCKodBezar")->trigger();
+        QCOMPARE(!w_->NCKod->isEnabled(), closed);
+        QCOMPARE(readFile(name), saved ? QByteArray("G0X5\r\n") : QByteArray("G0\r\n"));
+        QCOMPARE(fakes_->dialogs.shown.back().text, std::string("A CNC program nincs elmentve! Elmenti?"));
+    }
+
+    void closingTheProgram()
+    {
+        act("AForrasUj")->trigger();
+        typeInto(w_->Forras, "a");
+        act("ANCKodUj")->trigger();
+        typeInto(w_->NCKod, "b");
+        // No for the source, Cancel for the NC program: the program stays.
+        fakes_->dialogs.answers = {DialogAnswer::No, DialogAnswer::Cancel};
+        QVERIFY(!w_->close());
+        QVERIFY(w_->isVisible());
+        QVERIFY(!w_->ForrasValtoztatva);
+        QCOMPARE(w_->Vezerles->ForrasAllapot->text(), QStringLiteral("Módosítva"));
+        QCOMPARE(fakes_->dialogs.shown.size(), std::size_t(2));
+        // Next time only the NC side is asked about.
+        fakes_->dialogs.answers = {DialogAnswer::No};
+        QVERIFY(w_->close());
+        QCOMPARE(fakes_->dialogs.shown.size(), std::size_t(3));
+        QCOMPARE(fakes_->dialogs.shown.back().text, std::string("A CNC program nincs elmentve! Elmenti?"));
+        QVERIFY(QFile::exists(QDir(home_->initDir()).filePath("Vordex.ini")));
+        w_.reset();
+    }
+
+    void saveRulesForExistingFiles()
+    {
+        const QString existing = file("meglevo.vds");
+        writeFile(existing, "old\r\n");
+        // Save of an untitled document replaces an existing file without asking.
+        act("AForrasUj")->trigger();
+        typeInto(w_->Forras, "1");
+        fakes_->fileDialogs.answers = {existing};
+        fakes_->dialogs.answers = {DialogAnswer::Yes};
+        act("AForrasBezar")->trigger();
+        QCOMPARE(readFile(existing), QByteArray("^^Kiterjeszt\xE9s1\r\n"));
+        QCOMPARE(fakes_->dialogs.shown.size(), std::size_t(1));  // only the close question
+        // Save under a new name asks; No leaves the file and the old name.
+        act("AForrasUj")->trigger();
+        typeInto(w_->Forras, "x");
+        fakes_->fileDialogs.answers = {existing};
+        fakes_->dialogs.answers = {DialogAnswer::No};
+        act("AForrasMentMaskent")->trigger();
+        QCOMPARE(fakes_->dialogs.shown.back().text,
+                 "A \"" + existing.toStdString() + "\" forrásállomány már létezik! Felülírja?");
+        QCOMPARE(w_->Filenev1->text(), QStringLiteral("Névtelen.vds"));
+        QVERIFY(w_->ForrasValtoztatva);
+        QCOMPARE(QString::fromStdString(w_->beallitasok().ForrasDir), files_->path());
+        // A name with another extension keeps it.
+        fakes_->fileDialogs.answers = {file("prog.txt")};
+        act("AForrasMentMaskent")->trigger();
+        QCOMPARE(w_->Filenev1->text(), file("prog.txt"));
+        QVERIFY(QFile::exists(file("prog.txt")));
+    }
+
+    void failedSaveKeepsTheOldFileAndTheChanges()
+    {
+        const QString name = file("p.vdo");
+        writeFile(name, "G0\r\n");
+        fakes_->fileDialogs.answers = {name};
+        act("ANCKodMegnyit")->trigger();
+        typeInto(w_->NCKod, "X1");
+        // The folder is gone: nothing can be written there.
+        QDir sub(files_->path());
+        QVERIFY(sub.mkdir("gone"));
+        fakes_->fileDialogs.answers = {file("gone/new.vdo")};
+        QVERIFY(sub.rmdir("gone"));
+        act("ANCKodMentMaskent")->trigger();
+        QVERIFY(w_->NCKodValtoztatva);
+        QCOMPARE(w_->Filenev2->text(), name);
+        QVERIFY(fakes_->dialogs.shown.back().text.find("mentésénél") != std::string::npos);
+        QCOMPARE(readFile(name), QByteArray("G0\r\n"));
+    }
+
+    void failedLoadsLeaveNoDocument_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("exists");
+        QTest::newRow("binary") << QByteArray("G1\0X1", 5) << true;
+        QTest::newRow("one 10 MB line") << QByteArray(10 * 1024 * 1024, 'x') << true;
+        QTest::newRow("vanished after the dialog") << QByteArray() << false;
+    }
+    void failedLoadsLeaveNoDocument()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, exists);
+        const QString name = file("bad.vdo");
+        if (exists)
+            writeFile(name, bytes);
+        fakes_->fileDialogs.answers = {name};
+        act("ANCKodMegnyit")->trigger();
+        QVERIFY(!fakes_->dialogs.shown.empty());
+        QCOMPARE(describe(false), QStringLiteral("-------||off"));
+        QCOMPARE(w_->Filenev2->text(), QStringLiteral("Névtelen.vdo"));
+        if (exists)
+            QCOMPARE(readFile(name).size(), bytes.size());
+    }
+
+    void encodingsSurviveASave_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("ANSI") << QByteArray("(\xF5 \xFB)\r\nG1\r\n") << QStringLiteral("(ő ű)\nG1");
+        QTest::newRow("UTF-8") << QByteArray("\xEF\xBB\xBF(\xC5\x91)\r\n") << QStringLiteral("(ő)");
+        QTest::newRow("UTF-16 LE") << QByteArray("\xFF\xFE(\0\x51\x01)\0\r\0\n\0", 12) << QStringLiteral("(ő)");
+        QTest::newRow("UTF-16 BE") << QByteArray("\xFE\xFF\0(\x01\x51\0)\0\r\0\n", 12) << QStringLiteral("(ő)");
+    }
+    void encodingsSurviveASave()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        const QString name = file("e.vdo");
+        writeFile(name, bytes);
+        fakes_->fileDialogs.answers = {name};
+        act("ANCKodMegnyit")->trigger();
+        QCOMPARE(w_->NCKod->toPlainText(), text);
+        typeInto(w_->NCKod, "");
+        w_->NCKod->document()->setModified(true);
+        w_->NCKodChange();
+        act("ANCKodMent")->trigger();
+        QCOMPARE(readFile(name), bytes);
+    }
+
+    void characterTheCodePageLacks()
+    {
+        act("ANCKodUj")->trigger();
+        typeInto(w_->NCKod, QStringLiteral("(日)"));
+        fakes_->fileDialogs.answers = {file("u.vdo")};
+        fakes_->dialogs.answers = {DialogAnswer::Yes};  // save as UTF-8
+        act("ANCKodMentMaskent")->trigger();
+        QCOMPARE(readFile(file("u.vdo")), QByteArray("\xEF\xBB\xBF(\xE6\x97\xA5)\r\n"));
+    }
+
+    void fileMenuFollowsTheFocus()
+    {
+        act("AForrasUj")->trigger();
+        act("ANCKodUj")->trigger();
+        // Both open: Új goes to the focused editor, no chooser.
+        w_->NCKod->setFocus();
+        typeInto(w_->NCKod, "x");
+        fakes_->dialogs.answers = {DialogAnswer::No};
+        act("AFileUj")->trigger();
+        QVERIFY(fakes_->chooserCaptions.empty());
+        QCOMPARE(w_->NCKod->toPlainText(), QString());
+        // Ctrl+S with the focus in the calculator bar does nothing.
+        typeInto(w_->NCKod, "y");
+        fakes_->fileDialogs.answers = {file("n.vdo")};
+        w_->Kalkulator->Szamolando->setFocus();
+        QTRY_VERIFY(!act("AFileMent")->isEnabled());
+        QTest::keyClick(w_.get(), Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(fakes_->fileDialogs.requests.empty());
+        QVERIFY(w_->NCKodValtoztatva);
+    }
+
+    void chooserWhenNotBothAreOpen_data()
+    {
+        QTest::addColumn<bool>("choice");
+        QTest::newRow("source") << true;
+        QTest::newRow("NC program") << false;
+    }
+    void chooserWhenNotBothAreOpen()
+    {
+        QFETCH(bool, choice);
+        act("AForrasUj")->trigger();  // one document open
+        fakes_->sideChoices = {choice};
+        fakes_->fileDialogs.answers = {std::nullopt};
+        act("AFileMegnyit")->trigger();
+        QCOMPARE(fakes_->chooserCaptions, std::vector<QString>{QStringLiteral("Vordex - Megnyit")});
+        QCOMPARE(fakes_->fileDialogs.requests.size(), std::size_t(1));
+        QCOMPARE(fakes_->fileDialogs.requests[0].filter.startsWith("Vordex forrásállomány"), choice);
+        fakes_->sideChoices = {std::nullopt};
+        act("AFileUj")->trigger();
+        QCOMPARE(fakes_->chooserCaptions.back(), QStringLiteral("Vordex - Új állomány"));
+    }
+
+    void chooserWindowOffersTheNcProgram()
+    {
+        vordex::gui::MainWindowServices services = fakes_->services();
+        services.chooseSide = nullptr;
+        TForm1 real({}, services);
+        auto* chooser = real.findChild<QDialog*>(QStringLiteral("Form2"));
+        QVERIFY(chooser);
+        auto* nc = chooser->findChild<QRadioButton*>(QStringLiteral("RadioButton2"));
+        auto* source = chooser->findChild<QRadioButton*>(QStringLiteral("RadioButton1"));
+        source->setChecked(true);
+        QTimer::singleShot(0, chooser, [chooser, nc] {
+            QVERIFY(nc->isChecked());
+            chooser->reject();
+        });
+        real.action(QStringLiteral("AFileUj"))->trigger();
+        QCOMPARE(chooser->windowTitle(), QStringLiteral("Vordex - Új állomány"));
+        QVERIFY(!real.Forras->isEnabled() && !real.NCKod->isEnabled());
+        real.close();
+    }
+
+    void fileNameBar()
+    {
+        w_->Filenev1->clicked();  // untitled: nothing
+        QVERIFY(fakes_->dialogs.shown.empty());
+        const QString name = file("A.vdo");
+        writeFile(name, "G0\r\n");
+        fakes_->fileDialogs.answers = {name};
+        act("ANCKodMegnyit")->trigger();
+        w_->Filenev2->mouseEntered();
+        QCOMPARE(w_->Filenev2->toolTip(), name);
+        w_->Filenev2->clicked();
+        QCOMPARE(QApplication::clipboard()->text(), files_->path());
+        QCOMPARE(fakes_->dialogs.shown.back().text,
+                 "A vágólapra másolva az NC program könytára:\n" + files_->path().toStdString());
+    }
+
+    void ncDirectoryRememberedPerMachine()
+    {
+        const QString name = file("x.vdo");
+        writeFile(name, "G0\r\n");
+        fakes_->fileDialogs.answers = {name};
+        act("ANCKodMegnyit")->trigger();
+        QCOMPARE(QString::fromStdString(w_->beallitasok().NCKodDir), files_->path());
+        QCOMPARE(fakes_->fileDialogs.requests.back().fileName, QStringLiteral("Névtelen.vdo"));
+    }
+
+    void printing()
+    {
+        const QString pdf = file("out.pdf");
+        fakes_->printFile = pdf;
+        fakes_->printAnswer = true;
+        act("ANCKodUj")->trigger();
+        typeInto(w_->NCKod, "G1 X1");
+        act("ANCKodNyomtat")->trigger();
+        QCOMPARE(fakes_->printDialogs, 1);
+        QVERIFY(QFile(pdf).size() > 0);
+    }
+
+    void searchWalksThroughMatches()
+    {
+        const QString name = file("s.vdo");
+        writeFile(name, "G01 X1\r\nG02\r\ng01 Y2\r\n");
+        fakes_->fileDialogs.answers = {name};
+        act("ANCKodMegnyit")->trigger();
+        w_->NCKod->setFocus();
+        fakes_->searchAnswers = {QStringLiteral("g01")};
+        act("AKeres")->trigger();
+        QCOMPARE(w_->NCKod->textCursor().selectionStart(), 0);
+        QCOMPARE(w_->NCKod->textCursor().selectedText(), QStringLiteral("G01"));
+        act("AUjraKeres")->trigger();
+        QCOMPARE(w_->NCKod->textCursor().selectionStart(), 11);
+        // After the last match: the message, the caret at its end, no selection, again and again.
+        for (int i = 0; i < 2; ++i) {
+            act("AUjraKeres")->trigger();
+            QCOMPARE(fakes_->dialogs.shown.back().text, std::string("Nem találtam!"));
+            QCOMPARE(fakes_->dialogs.shown.back().title, std::string("Vordex - Figyelem"));
+            QVERIFY(!w_->NCKod->textCursor().hasSelection());
+            QCOMPARE(w_->NCKod->textCursor().position(), 14);
+        }
+        QCOMPARE(fakes_->searchDialogs, 1);
+        QVERIFY(!w_->NCKodValtoztatva);
+        QCOMPARE(w_->Vezerles->NCKodAllapot->text(), QStringLiteral("Mentve"));
+        QVERIFY(!act("ANCKodMent")->isEnabled());
+    }
+
+    void searchEdgeCases()
+    {
+        act("AForrasUj")->trigger();
+        w_->Forras->setFocus();
+        w_->Forras->moveCursor(QTextCursor::End);
+        // No wrap-around: the only match lies before the caret.
+        fakes_->searchAnswers = {QStringLiteral("^^")};
+        act("AKeres")->trigger();
+        QCOMPARE(fakes_->dialogs.shown.back().text, std::string("Nem találtam!"));
+        // OK with an empty field searches nothing; the field keeps the last text for Ctrl+L.
+        const std::size_t boxes = fakes_->dialogs.shown.size();
+        fakes_->searchAnswers = {QString()};
+        act("AKeres")->trigger();
+        QCOMPARE(fakes_->dialogs.shown.size(), boxes);
+        // Ctrl+L with an empty last text opens the dialog; Cancel ends it.
+        fakes_->searchAnswers = {std::nullopt};
+        act("AUjraKeres")->trigger();
+        QCOMPARE(fakes_->searchDialogs, 3);
+        QCOMPARE(fakes_->dialogs.shown.size(), boxes);
+        // Focus in the calculator bar: Ctrl+F does nothing.
+        w_->Kalkulator->Szamolando->setFocus();
+        act("AKeres")->trigger();
+        QCOMPARE(fakes_->searchDialogs, 3);
+    }
+
+    void textToolsKeepThePlaceAndUndoInOneStep()
+    {
+        QString text;
+        for (int i = 0; i < 400; ++i)
+            text += QStringLiteral("n%1g1x%1.5y-2 (megjegyzés a sor végén, hosszú, hogy legyen mit görgetni)\r\n").arg(i);
+        const QString name = file("t.nct");
+        writeFile(name, text.toLatin1());
+        fakes_->fileDialogs.answers = {name};
+        act("ANCKodMegnyit")->trigger();
+        QTextCursor caret = w_->NCKod->textCursor();
+        caret.setPosition(5000);
+        w_->NCKod->setTextCursor(caret);
+        w_->NCKod->verticalScrollBar()->setValue(150);
+        w_->NCKod->horizontalScrollBar()->setValue(40);
+        act("ATagol")->trigger();
+        QCOMPARE(w_->NCKod->document()->firstBlock().text(), QStringLiteral("N0 G1 X0.5 Y-2 (MEGJEGYZS A SOR VGN, HOSSZ, HOGY LEGYEN MIT GRGETNI)"));
+        QCOMPARE(w_->NCKod->textCursor().position(), 5000);
+        QCOMPARE(w_->NCKod->verticalScrollBar()->value(), 150);
+        QCOMPARE(w_->NCKod->horizontalScrollBar()->value(), 40);
+        QVERIFY(w_->NCKodValtoztatva);
+        w_->NCKod->undo();
+        QCOMPARE(w_->NCKod->document()->firstBlock().text(), text.section("\r\n", 0, 0));
+    }
+
+    void textToolsByKind_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("F8 spaces") << "a.nct" << QByteArray("g1x1\r\n") << "ATagol" << "G1 X1";
+        QTest::newRow("F8 Siemens by name") << "a.mpf" << QByteArray("g1x1\r\n") << "ATagol" << "G1X1";
+        QTest::newRow("F8 Siemens by text") << "a.nct" << QByteArray("%_N_A_MPF\r\ng1x1") << "ATagol" << "%_N_A_MPF\nG1X1";
+        QTest::newRow("F9 leaves accents") << "a.nct" << QByteArray("g1 (\xF5)") << "ANagybetu" << "G1 (ő)";
+        QTest::newRow("caret past a shorter text") << "a.nct" << QByteArray("g1    x1") << "ATagol" << "G1 X1";
+    }
+    void textToolsByKind()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, command);
+        QFETCH(QString, result);
+        writeFile(file(fileName), bytes);
+        fakes_->fileDialogs.answers = {file(fileName)};
+        act("ANCKodMegnyit")->trigger();
+        w_->NCKod->moveCursor(QTextCursor::End);
+        w_->action(command)->trigger();
+        QCOMPARE(w_->NCKod->toPlainText(), result);
+        QVERIFY(w_->NCKod->textCursor().position() <= result.size());
+    }
+
+    void dollarRewriteInTheSource()
+    {
+        act("AForrasUj")->trigger();
+        typeInto(w_->Forras, "\n$CODE,MARO\n$$");
+        act("AForrasCodeStringAtir")->trigger();
+        QCOMPARE(w_->Forras->toPlainText(), QStringLiteral("^^Kiterjesztés\n^CODE,MARO\n^^"));
+    }
+};
+
+VORDEX_GUI_TEST_MAIN(DocumentsTest)
+#include "DocumentsTest.moc"
