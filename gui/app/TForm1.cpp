@@ -369,6 +369,7 @@ void TForm1::connectCommands()
     on("ATagol", &TForm1::ATagolExecute);
     on("ANagybetu", &TForm1::ANagybetuExecute);
     on("AForrasCodeStringAtir", &TForm1::AForrasCodeStringAtirExecute);
+    on("AFeldolgoz", &TForm1::AFeldolgozExecute);
     connect(Filenev1, &ClickLabel::clicked, forrasDoc_, &EditorDocument::FilenevClick);
     connect(Filenev1, &ClickLabel::mouseEntered, forrasDoc_, &EditorDocument::FilenevMouseEnter);
     connect(Filenev2, &ClickLabel::clicked, ncKodDoc_, &EditorDocument::FilenevClick);

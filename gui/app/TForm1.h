@@ -9,6 +9,7 @@
 #include "app/CommandLine.h"
 #include "app/CommandState.h"
 #include "app/MainLayout.h"
+#include "codegen/Profiles.h"
 #include "platform/Registry.h"
 #include "settings/Beallitasok.h"
 
@@ -115,6 +116,8 @@ public:
     bool NCKodValtoztatva = false;
     // While set, text changes of the editors are not the user's changes.
     bool MostNemIsValtozottARichEdit = false;
+    // The current DXF separator profile: set by ^CODE, kept between runs.
+    TDXFElvalaszto ElvalasztoProfil;  // (the separator panel of the file-name bar is `Elvalaszto`)
 
 public slots:
     void AtmeretezesExecute();
@@ -154,6 +157,8 @@ public slots:
     void ATagolExecute();
     void ANagybetuExecute();
     void AForrasCodeStringAtirExecute();
+    // Source processing
+    void AFeldolgozExecute();
     void KeresesAktualizal();
     void FilemenuClick();
     // Enables every command that depends on the documents and the port, in

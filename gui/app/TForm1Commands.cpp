@@ -10,7 +10,10 @@
 #include "app/Kereses.h"
 #include "app/TForm2.h"
 #include "app/TKerAbl.h"
+#include "app/FileFilter.h"
+#include "codegen/TForr.h"
 #include "nctext/Tagolas.h"
+#include "platform/FileIo.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -162,6 +165,36 @@ void TForm1::AForrasCodeStringAtirExecute()
 {
     if (Forras->isEnabled())
         rewriteEditorText(Forras, [](std::string& text) { DollarCsere(text); });
+}
+
+// ---------------------------------------------------------------------------
+// Source processing
+
+// F7: the source editor's lines (saved or not) become an NC program, which
+// is then opened in the NC editor. A source without a name writes its NC
+// program into the source folder, where its drawings are read from.
+void TForm1::AFeldolgozExecute()
+{
+    if (!Forras->isEnabled())
+        return;
+    ANCKodUjExecute();
+    if (NCKodValtoztatva)
+        return;
+    ProcessorSettings settings;
+    settings.profiles = ProfileFiles::inDirectory(pathFromUtf8(beallitasok_.InitDir));
+    settings.ForrasDir = beallitasok_.ForrasDir;
+    settings.untitled = UntitledSource::WriteInForrasDir;
+    std::string ncFile;
+    {
+        TForr forr(dialogs(), ElvalasztoProfil, settings);
+        if (!forr.Feldolgoz(Filenev1->text().toStdString(), editorLines(Forras->toPlainText().toStdString()),
+                            ncFile))
+            return;
+    }
+    if (!ncKodDoc_->load(QString::fromStdString(ncFile)))
+        return;
+    beallitasok_.NCKodDir = directoryOf(ncFile);
+    beallitasok_.NCDirMentese(beallitasok_.NCKodDir);
 }
 
 } // namespace vordex::gui

@@ -567,6 +567,33 @@ private slots:
         QVERIFY(w_->NCKod->textCursor().position() <= result.size());
     }
 
+    void f7TurnsTheSourceIntoAnOpenNcProgram()
+    {
+        // The milling example with its drawing, in a folder of its own.
+        QDir dir(files_->path());
+        QVERIFY(dir.mkpath("Rajzok"));
+        const QString examples = QStringLiteral(VORDEX_EXAMPLES_DIR "/maro/");
+        QVERIFY(QFile::copy(examples + "alkatresz.vds", file("alkatresz.vds")));
+        QVERIFY(QFile::copy(examples + "Rajzok/Alkatresz.DXF", file("Rajzok/Alkatresz.DXF")));
+        fakes_->fileDialogs.answers = {file("alkatresz.vds")};
+        act("AForrasMegnyit")->trigger();
+        act("AFeldolgoz")->trigger();
+        QVERIFY2(fakes_->dialogs.shown.empty(), fakes_->dialogs.shown.empty() ? "" : fakes_->dialogs.shown[0].text.c_str());
+        QCOMPARE(w_->Filenev2->text(), file("alkatresz.nc"));
+        QCOMPARE(w_->NCKod->toPlainText().toUtf8() + "\n", readFile(file("alkatresz.nc")).replace("\r\n", "\n"));
+        QVERIFY(w_->NCKod->toPlainText().contains("G1"));
+        QCOMPARE(describe(false), QStringLiteral("-ABPXS-|Mentve|on"));
+        QCOMPARE(QString::fromStdString(w_->beallitasok().NCKodDir), files_->path());
+
+        // An error stops the run and leaves the NC editor empty.
+        w_->Forras->setPlainText(QStringLiteral("G0\n^KONTUR,^G51,,,,,,x.dxf"));
+        act("AFeldolgoz")->trigger();
+        QCOMPARE(fakes_->dialogs.shown.back().title, std::string("Vordex - ^KONTUR előzetes ^CODE nélkül!"));
+        QCOMPARE(fakes_->dialogs.shown.back().text, std::string("2. sor: ^KONTUR,^G51,,,,,,X.DXF"));
+        QCOMPARE(w_->NCKod->toPlainText(), QString());
+        QCOMPARE(w_->Filenev2->text(), QStringLiteral("Névtelen.vdo"));
+    }
+
     void dollarRewriteInTheSource()
     {
         act("AForrasUj")->trigger();
