@@ -12,7 +12,8 @@ void rewriteEditorText(QPlainTextEdit* editor, const std::function<void(std::str
     const int horizontal = editor->horizontalScrollBar()->value();
     const int caret = editor->textCursor().selectionStart();
 
-    editor->setEnabled(false);
+    // The rewrite runs to its end before any input is taken, so the editor
+    // need not be disabled meanwhile (which would also switch its commands off).
     std::string text = editor->toPlainText().toStdString();
     transform(text);
     const QString replacement = QString::fromStdString(text);
@@ -31,7 +32,6 @@ void rewriteEditorText(QPlainTextEdit* editor, const std::function<void(std::str
     editor->setTextCursor(place);
     editor->verticalScrollBar()->setValue(vertical);
     editor->horizontalScrollBar()->setValue(horizontal);
-    editor->setEnabled(true);
     editor->setFocus();
 }
 

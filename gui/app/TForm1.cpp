@@ -375,6 +375,8 @@ void TForm1::connectCommands()
     connect(Filenev2, &ClickLabel::clicked, ncKodDoc_, &EditorDocument::FilenevClick);
     connect(Filenev2, &ClickLabel::mouseEntered, ncKodDoc_, &EditorDocument::FilenevMouseEnter);
 
+    Kalkulator->setPasteTargets(Forras, NCKod);
+    connect(Kalkulator, &CalculatorBar::messageChanged, StatusBar1->panel(2), &QLabel::setText);
     connect(Forras, &QPlainTextEdit::textChanged, this, &TForm1::ForrasChange);
     connect(NCKod, &QPlainTextEdit::textChanged, this, &TForm1::NCKodChange);
     connect(Splitter1, &QSplitter::splitterMoved, this, &TForm1::SzerkesztoAtmeretezeseExecute);

@@ -8,6 +8,7 @@
 #include "app/ClickLabel.h"
 #include "app/ControlPanel.h"
 #include "app/EditorDocument.h"
+#include "app/MainStatusBar.h"
 #include "app/TForm1.h"
 #include "app/TKerAbl.h"
 #include "calc/CalculatorBar.h"
@@ -535,7 +536,7 @@ private slots:
         QCOMPARE(w_->NCKod->textCursor().position(), 5000);
         QCOMPARE(w_->NCKod->verticalScrollBar()->value(), 150);
         QCOMPARE(w_->NCKod->horizontalScrollBar()->value(), 40);
-        QVERIFY(w_->NCKodValtoztatva);
+        QCOMPARE(describe(false), QStringLiteral("MABPXS-|Módosítva|on"));
         w_->NCKod->undo();
         QCOMPARE(w_->NCKod->document()->firstBlock().text(), text.section("\r\n", 0, 0));
     }
@@ -592,6 +593,27 @@ private slots:
         QCOMPARE(fakes_->dialogs.shown.back().text, std::string("2. sor: ^KONTUR,^G51,,,,,,X.DXF"));
         QCOMPARE(w_->NCKod->toPlainText(), QString());
         QCOMPARE(w_->Filenev2->text(), QStringLiteral("Névtelen.vdo"));
+    }
+
+    void calculatorPastesIntoTheDocuments()
+    {
+        QVERIFY(!w_->Kalkulator->NCbe->isEnabled());
+        act("ANCKodUj")->trigger();
+        QVERIFY(w_->Kalkulator->NCbe->isEnabled());
+        QVERIFY(!w_->Kalkulator->Forrasba->isEnabled());
+        typeInto(w_->NCKod, "G1 X Y5");
+        QTextCursor caret = w_->NCKod->textCursor();
+        caret.setPosition(4);
+        w_->NCKod->setTextCursor(caret);
+        w_->Kalkulator->Szamolando->setFocus();
+        QTest::keyClicks(w_->Kalkulator->Szamolando, "2*3");
+        QTest::mouseClick(w_->Kalkulator->NCbe, Qt::LeftButton);
+        QCOMPARE(w_->NCKod->toPlainText(), QStringLiteral("G1 X6 Y5"));
+        QVERIFY(w_->NCKodValtoztatva);
+        // The evaluator's message goes to the status bar's third panel.
+        QTest::keyClicks(w_->Kalkulator->Szamolando, "/0");
+        QVERIFY(!w_->Kalkulator->message().isEmpty());
+        QCOMPARE(w_->StatusBar1->panel(2)->text(), w_->Kalkulator->message());
     }
 
     void dollarRewriteInTheSource()
