@@ -72,16 +72,18 @@ CalculatorBar::CalculatorBar(QWidget* parent) : QWidget(parent)
 
     Degrad = new QWidget(this);
     Degrad->setObjectName(QStringLiteral("Degrad"));
-    Degrad->setFixedWidth(DegradWidth);
     Deg = new QRadioButton(QStringLiteral("Deg"), Degrad);
     Deg->setObjectName(QStringLiteral("Deg"));
     Deg->setChecked(true);
     RAD = new QRadioButton(QStringLiteral("Rad"), Degrad);
     RAD->setObjectName(QStringLiteral("RAD"));
     auto* units = new QHBoxLayout(Degrad);
-    units->setContentsMargins(4, 0, 4, 0);
+    units->setContentsMargins(2, 0, 2, 0);
+    units->setSpacing(2);
     units->addWidget(Deg);
     units->addWidget(RAD);
+    // 90 pixels as designed, wider only where the system font would cut "Deg" and "Rad".
+    Degrad->setFixedWidth(std::max(DegradWidth, units->sizeHint().width()));
 
     Normalalak = new QCheckBox(QStringLiteral("Normálalak"), this);
     Normalalak->setObjectName(QStringLiteral("Normalalak"));

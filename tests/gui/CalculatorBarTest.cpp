@@ -360,7 +360,10 @@ private slots:
         QCOMPARE(bar_->height(), CalculatorBar::Height);
         QCOMPARE(bar_->Forrasba->x(), 0);
         QCOMPARE(bar_->Forrasba->width(), 25);
-        QCOMPARE(bar_->Degrad->width(), 90);
+        // 90 pixels, unless the system font needs more to show "Deg" and "Rad" whole.
+        QVERIFY(bar_->Degrad->width() >= 90);
+        QVERIFY(bar_->Deg->width() >= bar_->Deg->sizeHint().width());
+        QVERIFY(bar_->RAD->width() >= bar_->RAD->sizeHint().width());
         QCOMPARE(bar_->TizedesekSzama->width(), 33);
         QCOMPARE(bar_->Eredmeny->width(), 264);
         QCOMPARE(bar_->NCbe->width(), 25);
