@@ -68,6 +68,16 @@ std::optional<std::string> readWholeFile(const std::filesystem::path& file, std:
 
 bool writeFileAtomically(const std::filesystem::path& file, std::string_view bytes, std::string* error)
 {
+    // Replacing goes through a rename, which a read-only file would not stop:
+    // honour the protection explicitly.
+    std::error_code statusError;
+    auto current = std::filesystem::status(file, statusError);
+    using std::filesystem::perms;
+    if (!statusError && std::filesystem::is_regular_file(current)
+        && (current.permissions() & (perms::owner_write | perms::group_write | perms::others_write)) == perms::none) {
+        setError(error, "az állomány írásvédett");
+        return false;
+    }
     std::random_device rd;
     std::filesystem::path temp = file;
     temp += ".tmp" + std::to_string(rd() % 1000000);

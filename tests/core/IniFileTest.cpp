@@ -120,6 +120,17 @@ TEST(IniFile, FailedSaveLeavesTheOldFileWhole)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(file.parent_path()), {}), 1);
 }
 
+TEST(IniFile, ReadOnlyFileIsNotReplaced)
+{
+    TempDir dir;
+    auto file = dir.write("ro.ini", "[S]\r\nK=old\r\n");
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+    IniFile ini(file);
+    ini.writeString("S", "K", "new");
+    EXPECT_FALSE(ini.save());
+    EXPECT_EQ(dir.read("ro.ini"), "[S]\r\nK=old\r\n");
+}
+
 TEST(IniFile, SaveNeverLeavesHalfAFile)
 {
     // Write through a folder that is a file: the temporary cannot be created,

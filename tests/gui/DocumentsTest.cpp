@@ -306,6 +306,20 @@ private slots:
         QCOMPARE(readFile(name), QByteArray("G0\r\n"));
     }
 
+    void readOnlyTargetIsNotReplaced()
+    {
+        const QString name = file("ro.vdo");
+        writeFile(name, "G0\r\n");
+        QFile::setPermissions(name, QFileDevice::ReadOwner);
+        fakes_->fileDialogs.answers = {name};
+        act("ANCKodMegnyit")->trigger();
+        typeInto(w_->NCKod, "X1");
+        act("ANCKodMent")->trigger();
+        QVERIFY(w_->NCKodValtoztatva);
+        QVERIFY(fakes_->dialogs.shown.back().text.find("írásvédett") != std::string::npos);
+        QCOMPARE(readFile(name), QByteArray("G0\r\n"));
+    }
+
     void failedLoadsLeaveNoDocument_data()
     {
         QTest::addColumn<QByteArray>("bytes");
