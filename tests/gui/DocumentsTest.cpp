@@ -421,6 +421,16 @@ private slots:
         QCOMPARE(fakes_->chooserCaptions.back(), QStringLiteral("Vordex - Új állomány"));
     }
 
+    void fileMenuKeysReachTheCommands()
+    {
+        // Nothing open, the focus wherever start-up left it: Ctrl+O and
+        // Ctrl+N ask which side.
+        QTest::keyClick(w_.get(), Qt::Key_O, Qt::ControlModifier);
+        QTest::keyClick(w_.get(), Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(fakes_->chooserCaptions,
+                 (std::vector<QString>{QStringLiteral("Vordex - Megnyit"), QStringLiteral("Vordex - Új állomány")}));
+    }
+
     void chooserWindowOffersTheNcProgram()
     {
         vordex::gui::MainWindowServices services = fakes_->services();
