@@ -16,5 +16,7 @@ bool isValidUtf8(std::string_view text);
 // Reads one code point at pos and moves past it; false (and pos moved by one
 // byte) for a malformed sequence.
 bool decodeUtf8(std::string_view text, std::size_t& pos, char32_t& cp);
+// Appends the UTF-8 form of one code point.
+void appendUtf8(std::string& out, char32_t cp);
 
 } // namespace vordex

@@ -5,25 +5,6 @@
 namespace vordex {
 namespace {
 
-void appendCodePoint(std::string& out, char32_t cp)
-{
-    if (cp < 0x80) {
-        out.push_back(static_cast<char>(cp));
-    } else if (cp < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else if (cp < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    }
-}
-
 // Latin Extended-A pairs capital and small letters as (even, odd) in
 // 0x100..0x137 and 0x14A..0x177, and as (odd, even) in 0x139..0x148 and
 // 0x179..0x17E.
@@ -52,7 +33,7 @@ std::string mapText(std::string_view text, Map map)
             out.append(text.substr(start, pos - start));
             continue;
         }
-        appendCodePoint(out, map(cp));
+        appendUtf8(out, map(cp));
     }
     return out;
 }

@@ -1,43 +1,15 @@
 // vordex-cli calc as a script runs it: a real process, stdout and exit code.
 
+#include "CliRun.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 namespace {
 
-struct Result {
-    int code = -1;
-    std::string out;
-};
-
-std::string quote(const std::string& s)
-{
-    std::string q = "'";
-    for (char c : s)
-        q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
-Result run(const std::vector<std::string>& args)
-{
-    std::string cmd = quote(VORDEX_CLI);
-    for (const auto& a : args)
-        cmd += " " + quote(a);
-    cmd += " 2>/dev/null";
-    Result r;
-    FILE* p = ::popen(cmd.c_str(), "r");
-    char buf[4096];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0)
-        r.out.append(buf, n);
-    int status = ::pclose(p);
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
+vordex::test::CliResult run(const std::vector<std::string>& args) { return vordex::test::runCli(args); }
 
 } // namespace
 
@@ -72,7 +44,7 @@ TEST(CalcCli, EvaluatesLikeTheCalculatorBar)
         {{"calc", "--bogus", "1"}, 2, ""},
     };
     for (const auto& c : cases) {
-        const Result r = run(c.args);
+        const auto r = run(c.args);
         const std::string what = c.args.size() > 1 ? c.args.back() : "calc";
         EXPECT_EQ(r.code, c.code) << what;
         EXPECT_EQ(r.out, c.out) << what;

@@ -1,45 +1,16 @@
 // vordex-cli as a user runs it: a real process, real files, stdout and exit code.
 
+#include "CliRun.h"
 #include "core/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <sys/wait.h>
 
 using vordex::test::TempDir;
 
 namespace {
 
-struct Result {
-    int code = -1;
-    std::string out;
-};
-
-std::string quote(const std::string& s)
-{
-    std::string q = "'";
-    for (char c : s)
-        q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
-Result run(const std::vector<std::string>& args)
-{
-    std::string cmd = quote(VORDEX_CLI);
-    for (const auto& a : args)
-        cmd += " " + quote(a);
-    cmd += " 2>/dev/null";
-    Result r;
-    FILE* p = ::popen(cmd.c_str(), "r");
-    char buf[4096];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0)
-        r.out.append(buf, n);
-    int status = ::pclose(p);
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
+vordex::test::CliResult run(const std::vector<std::string>& args) { return vordex::test::runCli(args); }
 
 } // namespace
 
@@ -63,7 +34,7 @@ TEST(CliTextTools, RewritesInTheFilesEncoding)
         {{"bogus"}, 2, ""},
     };
     for (const auto& c : cases) {
-        Result r = run(c.args);
+        auto r = run(c.args);
         EXPECT_EQ(r.code, c.code) << c.args[0];
         EXPECT_EQ(r.out, c.out) << c.args[0];
     }

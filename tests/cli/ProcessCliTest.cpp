@@ -1,49 +1,19 @@
 // vordex-cli process as a shell user runs it: a real process, real files,
 // messages on stderr, the NC file's name on stdout, the exit code.
 
+#include "CliRun.h"
 #include "core/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <sys/wait.h>
 
 using vordex::test::FakeHome;
 using vordex::test::TempDir;
 
 namespace {
 
-struct Result {
-    int code = -1;
-    std::string out, err;
-};
-
-std::string quote(const std::string& s)
-{
-    std::string q = "'";
-    for (char c : s)
-        q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
-Result run(const TempDir& dir, const std::vector<std::string>& args)
-{
-    std::string cmd = quote(VORDEX_CLI);
-    for (const auto& a : args)
-        cmd += " " + quote(a);
-    cmd += " 2>" + quote(dir.str("stderr.txt"));
-    Result r;
-    FILE* p = ::popen(cmd.c_str(), "r");
-    char buf[4096];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0)
-        r.out.append(buf, n);
-    int status = ::pclose(p);
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    r.err = dir.read("stderr.txt");
-    return r;
-}
+vordex::test::CliResult run(const std::vector<std::string>& args) { return vordex::test::runCli(args); }
 
 const std::string kDrawing =
     "0\r\nSECTION\r\n2\r\nENTITIES\r\n0\r\nLWPOLYLINE\r\n100\r\nAcDbPolyline\r\n90\r\n2\r\n70\r\n0\r\n"
@@ -63,18 +33,18 @@ TEST(CliProcess, ProcessesWithTheShippedProfiles)
                                          "\xEF\xBB\xBF^^NCT\r\n(tengely ő)\r\n^CODE,Eszterga\r\n"
                                          "^KONTUR,G0,F0.2,G0 X50,G0,F0.2,G0 X50,rajzok\\tengely.dxf\r\nM30\r\n")
                                    .string();
-    Result r = run(dir, {"process", source, "--init-dir", kDist});
+    auto r = run({"process", source, "--init-dir", kDist});
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.out, dir.str("prog/tengely.nct") + "\n");
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(dir.read("prog/tengely.nct"), "(TENGELY \xD5)\r\nG0 X0 Z0\r\nG1 F0.2 X20 Z-5\r\nG0 X50\r\nM30\r\n");
 
     // Again: the overwrite question is answered No without --yes, Yes with it.
-    r = run(dir, {"process", source, "--init-dir", kDist});
+    r = run({"process", source, "--init-dir", kDist});
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err, "Vordex - Figyelem!: A(z) " + dir.str("prog/tengely.nct") + " állomány már létezik! Felülírjam?\n");
-    r = run(dir, {"process", source, "--init-dir", kDist, "--yes"});
+    r = run({"process", source, "--init-dir", kDist, "--yes"});
     EXPECT_EQ(r.code, 0);
 }
 
@@ -84,26 +54,26 @@ TEST(CliProcess, DrawingsFromAnotherFolderAndErrors)
     dir.write("rajzok/R.DXF", kDrawing);
     const std::string source =
         dir.write("p.vds", "G90\n^CODE,ESZTERGA\n^KONTUR,G0,,,G0,,,r.dxf\n").string();
-    Result r = run(dir, {"process", source, "--init-dir", kDist, "--source-dir", dir.str("rajzok")});
+    auto r = run({"process", source, "--init-dir", kDist, "--source-dir", dir.str("rajzok")});
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(dir.read("p.vdo"), "G90\r\nG0 X0 Z0\r\nG1 X20 Z-5\r\n");
 
     // Without --source-dir the drawing is looked for beside the source.
     std::filesystem::remove(dir.path() / "p.vdo");
-    r = run(dir, {"process", source, "--init-dir", kDist});
+    r = run({"process", source, "--init-dir", kDist});
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(r.err, "Vordex - Figyelem!: A(z) " + dir.str() + "/R.DXF állomány nem létezik!\n"
                      "Vordex - Hiba kontúr generálásánál!: 3. sor: ^KONTUR,G0,,,G0,,,R.DXF\n");
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "p.vdo"));  // no partial program
 
     // Profiles from a folder without them.
-    r = run(dir, {"process", source, "--init-dir", dir.str("rajzok")});
+    r = run({"process", source, "--init-dir", dir.str("rajzok")});
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(r.err, "Vordex - Hiányos vagy helytelen paraméterek!: 2. sor: ^CODE,ESZTERGA\n");
 
     // An empty source writes nothing.
     const std::string empty = dir.write("ures.vds", "").string();
-    r = run(dir, {"process", empty, "--init-dir", kDist});
+    r = run({"process", empty, "--init-dir", kDist});
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(r.err, "");
 }
@@ -115,13 +85,13 @@ TEST(CliProcess, DefaultProfilesAreTheProgramsWorkingDirectory)
     // No working directory yet: the shipped profiles, and nothing is created.
     dir.write("r.dxf", kDrawing);
     const std::string source = dir.write("p.vds", "^CODE,Eszterga\n^KONTUR,G0,,,G0,,,r.dxf\n").string();
-    Result r = run(dir, {"process", source});
+    auto r = run({"process", source});
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_FALSE(std::filesystem::exists(home.data / "Vordex"));
     EXPECT_FALSE(std::filesystem::exists(home.config / "Vordex"));
     // The working directory's own profiles win.
     dir.write("home/.local/share/Vordex/Codes.ini", "[Eszterga]\nCAD_X=X\nCAD_Y=Y\nCAD_Y_Mul=1\nDXF=2012\nTizedesek=1\n");
-    r = run(dir, {"process", source, "--yes"});
+    r = run({"process", source, "--yes"});
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(dir.read("p.vdo"), "G0 X0 Y0\r\nG1 X-5 Y10\r\n");
 }
@@ -133,7 +103,7 @@ TEST(CliProcess, Usage)
     for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
              {"process"}, {"process", source, "extra"}, {"process", source, "--init-dir"},
              {"process", source, "--bogus"}, {"process", dir.str("nincs.vds")}}) {
-        Result r = run(dir, args);
+        auto r = run(args);
         EXPECT_EQ(r.code, 2) << args.back();
         EXPECT_EQ(r.out, "");
     }
@@ -148,7 +118,7 @@ TEST(CliProcess, ExamplesProcessOutOfTheBox)
     for (const Example& e : examples) {
         TempDir dir;
         std::filesystem::copy(VORDEX_EXAMPLES_DIR, dir.path(), std::filesystem::copy_options::recursive);
-        Result r = run(dir, {"process", dir.str(e.source), "--init-dir", kDist});
+        auto r = run({"process", dir.str(e.source), "--init-dir", kDist});
         EXPECT_EQ(r.code, 0) << e.source << ": " << r.err;
         EXPECT_EQ(r.out, dir.str(e.nc) + "\n");
         const std::string expected = std::filesystem::path(e.nc).filename().string();

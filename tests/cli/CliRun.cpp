@@ -1,0 +1,53 @@
+#include "CliRun.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <sys/wait.h>
+
+namespace vordex::test {
+namespace {
+
+std::string quote(const std::string& s)
+{
+    std::string q = "'";
+    for (char c : s)
+        q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+} // namespace
+
+CliResult runCli(const std::vector<std::string>& args)
+{
+    const std::filesystem::path errFile =
+        std::filesystem::temp_directory_path() / ("vordex-cli-err-" + std::to_string(std::random_device{}()));
+    std::string cmd = quote(VORDEX_CLI);
+    for (const auto& a : args)
+        cmd += " " + quote(a);
+    cmd += " 2>" + quote(errFile.string());
+
+    CliResult r;
+    FILE* p = ::popen(cmd.c_str(), "r");
+    if (!p)
+        return r;
+    char buf[4096];
+    std::size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0)
+        r.out.append(buf, n);
+    const int status = ::pclose(p);
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+
+    std::ifstream in(errFile, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    r.err = ss.str();
+    std::error_code ec;
+    std::filesystem::remove(errFile, ec);
+    return r;
+}
+
+} // namespace vordex::test

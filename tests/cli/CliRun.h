@@ -1,0 +1,18 @@
+#pragma once
+// Runs vordex-cli as a shell user would: a real process, its standard
+// output, standard error and exit code.
+
+#include <string>
+#include <vector>
+
+namespace vordex::test {
+
+struct CliResult {
+    int code = -1;
+    std::string out;
+    std::string err;
+};
+
+CliResult runCli(const std::vector<std::string>& args);
+
+} // namespace vordex::test
