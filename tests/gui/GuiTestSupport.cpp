@@ -60,12 +60,11 @@ gui::MainWindowServices FakeServices::services()
         ++searchDialogs;
         if (searchAnswers.empty())
             return false;
-        auto typed = searchAnswers.front();
+        const bool accepted = searchAnswers.front().has_value();
+        if (accepted)
+            dialog.Edit1->setText(*searchAnswers.front());
         searchAnswers.pop_front();
-        if (!typed)
-            return false;
-        dialog.Edit1->setText(*typed);
-        return true;
+        return accepted;
     };
     return s;
 }
@@ -76,9 +75,12 @@ std::optional<QString> ScriptedFileDialogs::answer(const gui::FileDialogRequest&
     wasSave.push_back(save);
     if (answers.empty())
         return std::nullopt;
-    auto a = answers.front();
+    const bool chosen = answers.front().has_value();
+    const QString name = chosen ? *answers.front() : QString();
     answers.pop_front();
-    return a;
+    if (!chosen)
+        return std::nullopt;
+    return name;
 }
 
 std::optional<QString> ScriptedFileDialogs::open(QWidget*, const gui::FileDialogRequest& request)
