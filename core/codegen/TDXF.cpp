@@ -19,7 +19,7 @@ using Extended = long double;
 using Extended = double;
 #endif
 
-bool isAscii(const std::string& s)
+bool isAscii(std::string_view s)
 {
     for (unsigned char c : s)
         if (c >= 0x80)
@@ -27,13 +27,22 @@ bool isAscii(const std::string& s)
     return true;
 }
 
-void asciiUpper(const std::string& in, std::string& out)
+char asciiUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+void asciiUpper(std::string_view in, std::string& out)
 {
     out.resize(in.size());
-    for (std::size_t i = 0; i < in.size(); ++i) {
-        char c = in[i];
-        out[i] = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-    }
+    for (std::size_t i = 0; i < in.size(); ++i)
+        out[i] = asciiUpper(in[i]);
+}
+
+// `text` upper-cased (ASCII only) holds `upper` from position `at` on.
+bool upperEqualAt(std::string_view text, std::size_t at, std::string_view upper)
+{
+    for (std::size_t i = 0; i < upper.size(); ++i)
+        if (asciiUpper(text[at + i]) != upper[i])
+            return false;
+    return true;
 }
 
 bool odd(double flags) { return std::fmod(std::trunc(flags), 2.0) != 0; }
@@ -122,12 +131,12 @@ void TDXF::olvas()
 {
     upperValid_ = false;
     if (!f || readFailed_) {
-        line_.clear();
+        line_ = {};
         return;
     }
     if (!f->Olvas(line_)) {
         readFailed_ = true;
-        line_.clear();
+        line_ = {};
     }
 }
 
@@ -143,18 +152,27 @@ const std::string& TDXF::nagy()
     return upper_;
 }
 
+// An ASCII line is compared where it lies, letter by letter in upper case;
+// only a line with other characters is upper-cased as a whole (the case
+// rules of UTF-8 may change its length).
 bool TDXF::tartalmaz(const std::string& marker)
 {
     // Most lines of a drawing are shorter than a marker: no need to look.
     if (!upperValid_ && line_.size() < marker.size() && isAscii(line_))
         return false;
+    if (!upperValid_ && isAscii(line_)) {
+        for (std::size_t at = 0; at + marker.size() <= line_.size(); ++at)
+            if (upperEqualAt(line_, at, marker))
+                return true;
+        return false;
+    }
     return nagy().find(marker) != std::string::npos;
 }
 
 bool TDXF::egyenlo(const std::string& marker)
 {
-    if (!upperValid_ && line_.size() != marker.size() && isAscii(line_))
-        return false;
+    if (!upperValid_ && isAscii(line_))
+        return line_.size() == marker.size() && upperEqualAt(line_, 0, marker);
     return nagy() == marker;
 }
 

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace vordex {
 
@@ -80,7 +81,7 @@ private:
     double KerSzor = 1;
 
     enum class Layout { R13, L2012, None } layout_ = Layout::None;
-    std::string line_;    // the current line as read
+    std::string_view line_;  // the current line as read, valid until the next read or end test
     std::string upper_;   // the current line in upper case, when a marker test needed it
     bool upperValid_ = false;
     bool readFailed_ = false;

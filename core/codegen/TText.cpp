@@ -179,6 +179,29 @@ bool TText::Olvas(std::string& s)
     return true;
 }
 
+bool TText::Olvas(std::string_view& s)
+{
+    // The common line lies whole in the buffer and is printable ASCII up to
+    // its LF: it is handed out where it is. Anything else - a CR, Ctrl+Z, a
+    // tab or another control byte, a byte of the code page's upper half, the
+    // end of the buffer or of the file - takes the long way through a copy.
+    if (Nyitva && f_ && !writing_ && !endReached_) {
+        const char* start = buffer_.data() + pos_;
+        const char* stop = buffer_.data() + len_;
+        const char* p = start;
+        while (p != stop && static_cast<unsigned char>(*p - ' ') < 0x60)
+            ++p;
+        if (p != stop && *p == '\n') {
+            s = std::string_view(start, static_cast<std::size_t>(p - start));
+            pos_ += s.size() + 1;
+            return true;
+        }
+    }
+    const bool ok = Olvas(line_);
+    s = line_;
+    return ok;
+}
+
 bool TText::Vege()
 {
     if (!Nyitva || !f_ || writing_)
@@ -205,7 +228,7 @@ bool TText::flushBuffer()
     return ok;
 }
 
-bool TText::Ir(const std::string& s)
+bool TText::Ir(std::string_view s)
 {
     if (!Nyitva || !f_ || !writing_) {
         errorBox("Hiba a(z) " + FileNev + " írásakor!");

@@ -7,12 +7,18 @@
 // program it is UTF-8. Lines are written with CR LF. On reading a line ends
 // at LF (a CR before it, and any lone CR, is dropped) and byte 26 (Ctrl+Z)
 // ends the file.
+//
+// A drawing is read a line at a time, millions of short ASCII lines: the
+// overload of Olvas with a std::string_view hands out the line where it lies
+// in the read buffer, and copies only a line that crosses the end of the
+// buffer or needs CRs dropped or its code page converted.
 
 #include "platform/Dialogs.h"
 
 #include <cstdio>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vordex {
@@ -33,7 +39,10 @@ public:
     bool Uj(const std::string& s);
     bool Megnyit(const std::string& s);
     bool Olvas(std::string& s);
-    bool Ir(const std::string& s);
+    // The same line, not copied: `s` is valid until the next call of Olvas,
+    // Vege or Bezar.
+    bool Olvas(std::string_view& s);
+    bool Ir(std::string_view s);
     bool Vege();
     bool Bezar();
 
@@ -55,6 +64,7 @@ private:
     std::vector<char> buffer_;
     std::size_t pos_ = 0;       // read position in buffer_
     std::size_t len_ = 0;       // bytes valid in buffer_
+    std::string line_;          // a line that had to be put together, for the string_view reader
 };
 
 } // namespace vordex
