@@ -80,29 +80,30 @@ std::optional<double> parseAt(std::string_view s, std::size_t& length, int* deci
     // The common case of a drawing value, a plain decimal of at most 15
     // digits without exponent: the digits as a whole number divided by a
     // power of ten. Both are exact doubles, so the quotient is correctly
-    // rounded: the same double std::from_chars gives.
+    // rounded: the same double std::from_chars gives. The digits before and
+    // after the point are gathered in two plain loops (more than 19 digits
+    // wrap the whole number, but those go the long way anyway).
+    const char* const begin = s.data() + i;
+    const char* const end = s.data() + s.size();
+    const char* p = begin;
     std::uint64_t mantissa = 0;
-    int digits = 0, fraction = -1;
-    std::size_t j = i;
-    for (; j < s.size(); ++j) {
-        const char c = s[j];
-        if (c >= '0' && c <= '9') {
-            mantissa = mantissa * 10 + static_cast<unsigned>(c - '0');
-            ++digits;
-            if (fraction >= 0)
-                ++fraction;
-        } else if (c == '.' && fraction < 0) {
-            fraction = 0;
-        } else {
-            break;
-        }
+    while (p != end && isDigit(*p))
+        mantissa = mantissa * 10 + static_cast<unsigned>(*p++ - '0');
+    std::size_t digits = static_cast<std::size_t>(p - begin);
+    std::size_t fraction = 0;
+    if (p != end && *p == '.') {
+        const char* const first = ++p;
+        while (p != end && isDigit(*p))
+            mantissa = mantissa * 10 + static_cast<unsigned>(*p++ - '0');
+        fraction = static_cast<std::size_t>(p - first);
+        digits += fraction;
     }
-    const bool exponent = j < s.size() && (s[j] == 'e' || s[j] == 'E');
+    const bool exponent = p != end && (*p == 'e' || *p == 'E');
     if (digits > 0 && digits <= 15 && !exponent) {
-        length = j;
+        length = static_cast<std::size_t>(p - s.data());
         if (decimals)
-            *decimals = fraction < 0 ? 0 : fraction;
-        const double value = static_cast<double>(mantissa) / kPowers[fraction < 0 ? 0 : fraction];
+            *decimals = static_cast<int>(fraction);
+        const double value = static_cast<double>(mantissa) / kPowers[fraction];
         return negative ? -value : value;
     }
     if (decimals)

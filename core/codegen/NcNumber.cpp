@@ -1,9 +1,12 @@
 #include "codegen/NcNumber.h"
 
+#include <algorithm>
+#include <bit>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 
 namespace vordex {
@@ -105,9 +108,63 @@ void appendLarge(std::string& out, Extended magnitude, int decimals)
     out.append(digits, whole);
 }
 
+constexpr std::uint64_t kWholePowers[] = {1,
+                                          10,
+                                          100,
+                                          1000,
+                                          10000,
+                                          100000,
+                                          1000000,
+                                          10000000,
+                                          100000000,
+                                          1000000000,
+                                          10000000000,
+                                          100000000000,
+                                          1000000000000,
+                                          10000000000000,
+                                          100000000000000,
+                                          1000000000000000};
+
+// Number of decimal digits of 0 < n < 1E15: the bit length gives it to
+// within one (1233 / 4096 is just above log10(2)).
+int digitCount(std::uint64_t n)
+{
+    const int guess = static_cast<int>((static_cast<unsigned>(std::bit_width(n)) * 1233) >> 12);
+    return guess + (n >= kWholePowers[guess] ? 1 : 0);
+}
+
+// The eight decimal digits of n < 1E8, zeros in front, as byte values 0 to 9
+// in one word, the first digit in the lowest byte. No loop and no branch:
+// the halves, quarters and single digits are split off in all lanes at once,
+// each division by a constant done as a multiplication (exact for the lane
+// values that occur: below 10000, and below 100).
+std::uint64_t eightDigits(std::uint64_t n)
+{
+    const std::uint64_t halves = (n / 10000) | ((n % 10000) << 32);                    // abcd, efgh
+    const std::uint64_t hundreds = ((halves * 5243) >> 19) & 0x0000007F0000007FULL;    // ab, ef
+    const std::uint64_t pairs = hundreds | ((halves - hundreds * 100) << 16);          // ab, cd, ef, gh
+    const std::uint64_t tens = ((pairs * 103) >> 10) & 0x000F000F000F000FULL;          // a, c, e, g
+    return tens | ((pairs - tens * 10) << 8);                                          // a, b, ..., h
+}
+
+// Stores the digits of eightDigits as text, first digit first, the first
+// `skip` of them left out (zeros in front of a shorter number). All eight
+// bytes are written; those after the kept digits are scratch.
+void storeDigits(char* at, std::uint64_t digits, int skip)
+{
+    digits >>= 8 * skip;
+    digits += 0x3030303030303030ULL;  // '0' in every byte
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(at, &digits, 8);
+    } else {
+        for (int i = 0; i < 8; ++i)
+            at[i] = static_cast<char>(digits >> (8 * i));
+    }
+}
+
 } // namespace
 
-void appendNcNumber(std::string& out, double value, std::int32_t factor, int decimals)
+char* writeNcNumber(char* out, double value, std::int32_t factor, int decimals)
 {
     if (decimals < 0)
         decimals = 0;
@@ -116,50 +173,76 @@ void appendNcNumber(std::string& out, double value, std::int32_t factor, int dec
     const Extended product = static_cast<Extended>(value) * static_cast<Extended>(factor);
     const Extended k = roundToEven(product * kPowers[decimals]);
     if (k == 0) {
-        out.push_back('0');
-        return;
+        *out = '0';
+        return out + 1;
     }
     const Extended magnitude = k < 0 ? -k : k;
     if (k < 0)
-        out.push_back('-');
-    if (magnitude < static_cast<Extended>(1e15)) {
-        // At most 15 digits: the number as it is, the point set into it.
-        char buf[24];
-        char* end = std::to_chars(buf, buf + sizeof buf, static_cast<std::uint64_t>(magnitude)).ptr;
-        int count = static_cast<int>(end - buf);
-        int shown = decimals;
-        while (shown > 0 && end[-1] == '0') {  // trailing zeros of the fraction
-            --end;
-            --count;
-            --shown;
-        }
-        const int whole = count - shown;  // digits before the point
-        const long exponent = static_cast<long>(count) - 1 - shown;
-        if (exponent < -4) {
-            // Below 0.0001: the significant digits in exponent form.
-            out.push_back(buf[0]);
-            if (count > 1) {
-                out.push_back('.');
-                out.append(buf + 1, static_cast<std::size_t>(count - 1));
-            }
-            out.push_back('E');
-            out.append(std::to_string(exponent));
-            return;
-        }
-        if (whole > 0) {
-            out.append(buf, static_cast<std::size_t>(whole));
-        } else {
-            out.push_back('0');
-        }
-        if (shown > 0) {
-            out.push_back('.');
-            out.append(static_cast<std::size_t>(shown > count ? shown - count : 0), '0');
-            const int from = whole > 0 ? whole : 0;
-            out.append(buf + from, static_cast<std::size_t>(count - from));
-        }
-        return;
+        *out++ = '-';
+    if (!(magnitude < static_cast<Extended>(1e15))) {
+        std::string large;
+        appendLarge(large, magnitude, decimals);
+        std::memcpy(out, large.data(), large.size());
+        return out + large.size();
     }
-    appendLarge(out, magnitude, decimals);
+    // At most 15 digits: the number as it is, the point set into it. A
+    // whole number below 1E15 is exact as a double: converting through it
+    // spares the switch of the x87 rounding mode a direct conversion costs.
+    const std::uint64_t n = static_cast<std::uint64_t>(static_cast<double>(magnitude));
+    if (n < kWholePowers[decimals] / 10000) {
+        // Below 0.0001: the significant digits in exponent form.
+        char text[24] = {};
+        char* end = std::to_chars(text, text + sizeof text, n).ptr;
+        while (end[-1] == '0')
+            --end;
+        *out++ = text[0];
+        if (end - text > 1) {
+            *out++ = '.';
+            std::memcpy(out, text + 1, static_cast<std::size_t>(end - text - 1));
+            out += end - text - 1;
+        }
+        *out++ = 'E';
+        return std::to_chars(out, out + 8, digitCount(n) - 1 - decimals).ptr;
+    }
+    // The whole part ("0" when there is none), then the point and the
+    // fraction without its trailing zeros. The digits are made eight at a
+    // time and written eight bytes at a time (the room of the output allows
+    // it); the end is then moved by the number of digits that count. The
+    // last eight digits hold the whole fraction (at most six digits).
+    std::uint64_t last8 = 0;
+    int count = 0;  // digits of the number up to the last eight
+    if (n < 100000000) {
+        last8 = eightDigits(n);
+        count = digitCount(n);
+    } else {
+        const std::uint64_t high = n / 100000000;
+        const int highCount = digitCount(high);
+        storeDigits(out, eightDigits(high), 8 - highCount);
+        out += highCount;
+        last8 = eightDigits(n % 100000000);
+        count = 8;
+    }
+    const int whole = count - decimals;  // digits before the point among the last eight
+    if (whole > 0) {
+        storeDigits(out, last8, 8 - count);
+        out += whole;
+    } else {
+        *out++ = '0';
+    }
+    // The fraction's trailing zeros are the zero bytes at the top of the word.
+    const int shown = decimals - std::min(std::countl_zero(last8) / 8, decimals);
+    if (shown > 0) {
+        *out = '.';
+        storeDigits(out + 1, last8, 8 - decimals);
+        out += 1 + shown;
+    }
+    return out;
+}
+
+void appendNcNumber(std::string& out, double value, std::int32_t factor, int decimals)
+{
+    char text[kMaxNcNumberLength];
+    out.append(text, writeNcNumber(text, value, factor, decimals));
 }
 
 std::string formatNcNumber(double value, std::int32_t factor, int decimals)

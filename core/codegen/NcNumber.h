@@ -15,6 +15,7 @@
 //
 // Only finite values have a text; callers check std::isfinite first.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -22,9 +23,18 @@ namespace vordex {
 
 inline constexpr int kMaxNcDecimals = 6;
 
+// The room writeNcNumber needs: more than the longest text (sign, 15
+// digits, point, exponent), for the digits are copied in fixed-size pieces.
+inline constexpr std::size_t kMaxNcNumberLength = 32;
+
 std::string formatNcNumber(double value, std::int32_t factor, int decimals);
 
-// The same, appended to `out` (the generator's hot path).
+// The same, appended to `out`.
 void appendNcNumber(std::string& out, double value, std::int32_t factor, int decimals);
+
+// The same, written at `out`, which has room for kMaxNcNumberLength
+// characters, any of which may be overwritten; returns the end of the text
+// (the generator's hot path).
+char* writeNcNumber(char* out, double value, std::int32_t factor, int decimals);
 
 } // namespace vordex

@@ -4,7 +4,9 @@ target_sources(vordex_core_tests PRIVATE
   ${CMAKE_CURRENT_SOURCE_DIR}/core/codegen/EzdxfReplayTest.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/core/codegen/KonturTest.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/core/codegen/NcNumberTest.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/core/codegen/NumberAgreementTest.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/core/codegen/ProfilesTest.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/core/codegen/ReferenceNumbers.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/core/codegen/TDXFTest.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/core/codegen/TForrTest.cpp
 )
