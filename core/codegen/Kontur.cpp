@@ -6,6 +6,7 @@
 #include "codegen/Szetvalaszt.h"
 #include "codegen/TForr.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -40,7 +41,7 @@ bool TForr::Kontur(const std::string& parameters)
     ElsoPozicionalasMegvolt = false;
     ElsoEltavolodasMegvolt = false;
     EPont = UresPont;
-    ElozoMondat.clear();
+    ElozoMondat = {};
     notFinite_ = false;
 
     if (!dxf.Megnyit(fileName))
@@ -207,57 +208,67 @@ void TForr::Koriv()
     EPont.R = radius;
 }
 
-void TForr::TengelySzo(std::string& out, const std::string& betu, double ertek, std::int32_t szorzo)
+char* TForr::TengelySzo(char* out, std::string_view betu, double ertek, std::int32_t szorzo)
 {
     if (betu == "-")
-        return;
+        return out;
     if (!std::isfinite(ertek)) {
         notFinite_ = true;
-        return;
+        return out;
     }
-    out += betu;
-    appendNcNumber(out, ertek, szorzo, Codes.Tizedesek);
-    out += ' ';
+    out = std::copy(betu.begin(), betu.end(), out);
+    out = writeNcNumber(out, ertek, szorzo, Codes.Tizedesek);
+    *out++ = ' ';
+    return out;
 }
 
 void TForr::MondatKiir(const std::string& g, const std::string& ge, const TDXFPont& p, const TDXFPont& e)
 {
-    std::string& m = mondat_;
-    m.clear();
+    // The block is composed in a buffer with room for its longest form: the
+    // G word and four axis words, each with the room of a number.
+    const std::string_view radius = Codes.Radiusz == 1 ? "CR=" : "R";
+    const std::size_t room = g.size() + Codes.X.size() + Codes.Y.size() + Codes.Z.size() + radius.size() +
+                             5 * (kMaxNcNumberLength + 1);
+    if (mondat_.size() < room)
+        mondat_.resize(room);
+    char* const begin = mondat_.data();
+    char* m = begin;
     if (g != ge || Codes.G_Kod == 1) {
-        m += g;
-        m += ' ';
+        m = std::copy(g.begin(), g.end(), m);
+        *m++ = ' ';
     }
     // Exact comparisons: a change below the output precision still writes its word.
     if (Codes.X == "X") {
         if (p.X != e.X)
-            TengelySzo(m, Codes.X, p.X, Codes.X_Szorzo);
+            m = TengelySzo(m, Codes.X, p.X, Codes.X_Szorzo);
         if (p.Y != e.Y)
-            TengelySzo(m, Codes.Y, p.Y, Codes.Y_Szorzo);
+            m = TengelySzo(m, Codes.Y, p.Y, Codes.Y_Szorzo);
     } else {
         if (p.Y != e.Y)
-            TengelySzo(m, Codes.Y, p.Y, Codes.Y_Szorzo);
+            m = TengelySzo(m, Codes.Y, p.Y, Codes.Y_Szorzo);
         if (p.X != e.X)
-            TengelySzo(m, Codes.X, p.X, Codes.X_Szorzo);
+            m = TengelySzo(m, Codes.X, p.X, Codes.X_Szorzo);
     }
     if (p.Z != e.Z)
-        TengelySzo(m, Codes.Z, p.Z, Codes.Z_Szorzo);
+        m = TengelySzo(m, Codes.Z, p.Z, Codes.Z_Szorzo);
     if (e.R != 0)
-        TengelySzo(m, Codes.Radiusz == 1 ? "CR=" : "R", e.R, 1);
+        m = TengelySzo(m, radius, e.R, 1);
 
-    // Trimmed in place: only the blank after the last word, or a G word
-    // that is itself empty, leave blanks at the ends.
-    while (!m.empty() && static_cast<unsigned char>(m.back()) <= ' ')
-        m.pop_back();
-    std::size_t lead = 0;
-    while (lead < m.size() && static_cast<unsigned char>(m[lead]) <= ' ')
-        ++lead;
-    m.erase(0, lead);
+    // Trimmed: only the blank after the last word, or a G word that is
+    // itself empty, leave blanks at the ends.
+    std::string_view block(begin, static_cast<std::size_t>(m - begin));
+    while (!block.empty() && static_cast<unsigned char>(block.back()) <= ' ')
+        block.remove_suffix(1);
+    while (!block.empty() && static_cast<unsigned char>(block.front()) <= ' ')
+        block.remove_prefix(1);
     if (notFinite_)
         return;  // never "inf" or "nan" in a program: Kontur gives up
-    if (!m.empty() && m != ElozoMondat)
-        Ir(m);
-    ElozoMondat.swap(m);
+    if (!block.empty() && block != ElozoMondat)
+        Ir(block);
+    // The block stays where it is for the comparison with the next one,
+    // which is composed in the other buffer.
+    ElozoMondat = block;
+    mondat_.swap(elozoMondat_);
 }
 
 } // namespace vordex

@@ -119,7 +119,7 @@ bool TForr::ZMagBeolvas(const std::string& st)
     return true;
 }
 
-bool TForr::Ir(const std::string& line)
+bool TForr::Ir(std::string_view line)
 {
     if (writeFailed_)
         return false;

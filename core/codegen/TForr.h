@@ -87,10 +87,10 @@ private:
     void Koriv();
     void PozicionalasUtan();
     void MondatKiir(const std::string& g, const std::string& ge, const TDXFPont& p, const TDXFPont& e);
-    void TengelySzo(std::string& out, const std::string& betu, double ertek, std::int32_t szorzo);
+    char* TengelySzo(char* out, std::string_view betu, double ertek, std::int32_t szorzo);
 
     // Appends a line to the NC file; the first write error stops the run.
-    bool Ir(const std::string& line);
+    bool Ir(std::string_view line);
     bool nameNCFile(const std::string& Nev, const std::string& ext, std::string& NCFNev);
 
     Dialogs& dialogs_;
@@ -107,7 +107,7 @@ private:
     std::int32_t Befuzve = 0;
     std::string s;
     std::string st;
-    std::string ElozoMondat;
+    std::string_view ElozoMondat;  // the block composed last, in elozoMondat_
     bool OK = false;
     bool CodeVolt = false;
     bool PozicionalasUtanVagyunk = false;
@@ -123,7 +123,8 @@ private:
 
     bool writeFailed_ = false;   // a line could not be written: stop without a further message
     bool notFinite_ = false;     // a computed number has no text: the contour is refused
-    std::string mondat_;         // the block being composed (reused)
+    std::vector<char> mondat_;       // room for the block being composed
+    std::vector<char> elozoMondat_;  // the room of the block before (the two swap)
 };
 
 } // namespace vordex

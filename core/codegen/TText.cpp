@@ -81,8 +81,8 @@ bool TText::Uj(const std::string& s)
     }
     writing_ = true;
     endReached_ = false;
-    buffer_.clear();
-    buffer_.reserve(kBufferSize);
+    buffer_.assign(kBufferSize, '\0');
+    len_ = 0;
     Nyitva = true;
     return true;
 }
@@ -221,11 +221,25 @@ bool TText::Vege()
 
 bool TText::flushBuffer()
 {
-    if (buffer_.empty())
+    if (len_ == 0)
         return true;
-    bool ok = std::fwrite(buffer_.data(), 1, buffer_.size(), f_) == buffer_.size() && std::fflush(f_) == 0;
-    buffer_.clear();
+    bool ok = std::fwrite(buffer_.data(), 1, len_, f_) == len_ && std::fflush(f_) == 0;
+    len_ = 0;
     return ok;
+}
+
+void TText::put(std::string_view bytes)
+{
+    // The line goes in whole; the buffer grows for one that does not fit.
+    const std::size_t end = len_ + bytes.size() + 2;
+    if (end > buffer_.size())
+        buffer_.resize(end);
+    char* at = buffer_.data() + len_;
+    if (!bytes.empty())
+        std::memcpy(at, bytes.data(), bytes.size());
+    at[bytes.size()] = '\r';
+    at[bytes.size() + 1] = '\n';
+    len_ = end;
 }
 
 bool TText::Ir(std::string_view s)
@@ -234,18 +248,14 @@ bool TText::Ir(std::string_view s)
         errorBox("Hiba a(z) " + FileNev + " írásakor!");
         return false;
     }
-    bool ascii = true;
+    unsigned char bits = 0;
     for (unsigned char c : s)
-        ascii = ascii && c < 0x80;
-    if (ascii) {
-        buffer_.insert(buffer_.end(), s.begin(), s.end());
-    } else {
-        std::string bytes = utf8ToCp1250(s);
-        buffer_.insert(buffer_.end(), bytes.begin(), bytes.end());
-    }
-    buffer_.push_back('\r');
-    buffer_.push_back('\n');
-    if (buffer_.size() >= kBufferSize && !flushBuffer()) {
+        bits |= c;
+    if (bits < 0x80)
+        put(s);
+    else
+        put(utf8ToCp1250(s));
+    if (len_ >= kBufferSize && !flushBuffer()) {
         errorBox("Hiba a(z) " + FileNev + " írásakor!");
         return false;
     }

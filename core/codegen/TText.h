@@ -54,6 +54,7 @@ public:
 private:
     bool fillBuffer();
     bool flushBuffer();
+    void put(std::string_view bytes);  // a line and its CR LF into the write buffer
     void errorBox(const std::string& text);
 
     Dialogs& dialogs_;
@@ -63,7 +64,7 @@ private:
     std::string FileNev;
     std::vector<char> buffer_;
     std::size_t pos_ = 0;       // read position in buffer_
-    std::size_t len_ = 0;       // bytes valid in buffer_
+    std::size_t len_ = 0;       // bytes valid in buffer_ (read, or waiting to be written)
     std::string line_;          // a line that had to be put together, for the string_view reader
 };
 
