@@ -3,6 +3,8 @@
 #include "platform/Cp1250.h"
 #include "platform/FileIo.h"
 
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 
@@ -10,7 +12,34 @@ namespace vordex {
 namespace {
 
 constexpr std::size_t kBufferSize = 1 << 16;
+constexpr std::size_t kWord = 8;  // bytes looked at at once when a line is searched
 constexpr char kCtrlZ = 26;
+
+// Eight bytes of the text as a word, the first byte the lowest.
+std::uint64_t loadWord(const char* p)
+{
+    std::uint64_t word = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(&word, p, kWord);
+    } else {
+        for (std::size_t i = kWord; i-- > 0;)
+            word = (word << 8) | static_cast<unsigned char>(p[i]);
+    }
+    return word;
+}
+
+// The position of the first byte of the word that is not printable ASCII
+// (below ' ', or in the upper half of the code page), or kWord when all are.
+// A byte's top bit is set when the byte has it already, or when taking ' '
+// from it borrows; a borrow may mark the bytes after the first such byte
+// too, but never one before it.
+std::size_t firstUnusual(std::uint64_t word)
+{
+    constexpr std::uint64_t kSpaces = 0x2020202020202020ULL;
+    constexpr std::uint64_t kTops = 0x8080808080808080ULL;
+    const std::uint64_t marked = ((word - kSpaces) | word) & kTops;
+    return marked == 0 ? kWord : static_cast<std::size_t>(std::countr_zero(marked)) / 8;
+}
 
 std::size_t characterCount(const std::string& utf8)
 {
@@ -111,7 +140,9 @@ bool TText::Megnyit(const std::string& s)
     }
     writing_ = false;
     endReached_ = false;
-    buffer_.assign(kBufferSize, '\0');
+    // A word more than is read: the line search may look at a whole word
+    // past the last byte read, where it finds zeros.
+    buffer_.assign(kBufferSize + kWord, '\0');
     pos_ = len_ = 0;
     Nyitva = true;
     return true;
@@ -120,7 +151,8 @@ bool TText::Megnyit(const std::string& s)
 bool TText::fillBuffer()
 {
     pos_ = 0;
-    len_ = std::fread(buffer_.data(), 1, buffer_.size(), f_);
+    len_ = std::fread(buffer_.data(), 1, kBufferSize, f_);
+    std::memset(buffer_.data() + len_, 0, kWord);
     if (len_ == 0) {
         if (std::ferror(f_))
             return false;
@@ -185,13 +217,19 @@ bool TText::Olvas(std::string_view& s)
     // its LF: it is handed out where it is. Anything else - a CR, Ctrl+Z, a
     // tab or another control byte, a byte of the code page's upper half, the
     // end of the buffer or of the file - takes the long way through a copy.
+    // The search goes a word at a time; the zeros after the bytes read stop
+    // it at the end of the buffer.
     if (Nyitva && f_ && !writing_ && !endReached_) {
         const char* start = buffer_.data() + pos_;
         const char* stop = buffer_.data() + len_;
         const char* p = start;
-        while (p != stop && static_cast<unsigned char>(*p - ' ') < 0x60)
-            ++p;
-        if (p != stop && *p == '\n') {
+        for (;;) {
+            const std::size_t printable = firstUnusual(loadWord(p));
+            p += printable;
+            if (printable < kWord)
+                break;
+        }
+        if (p < stop && *p == '\n') {
             s = std::string_view(start, static_cast<std::size_t>(p - start));
             pos_ += s.size() + 1;
             return true;

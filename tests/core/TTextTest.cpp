@@ -1,10 +1,13 @@
 #include "codegen/TText.h"
 #include "core/TempDir.h"
+#include "platform/Cp1250.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <functional>
+#include <random>
+#include <string_view>
 
 using namespace vordex;
 using vordex::test::TempDir;
@@ -210,4 +213,102 @@ TEST(TText, WriteErrorsAreReportedAndLeaveTheFileOpen)
     EXPECT_FALSE(t.Bezar());  // the rest cannot be flushed either
     EXPECT_EQ(last(d).text, "Hiba a(z) /dev/full bezárásakor!");
     EXPECT_TRUE(t.Nyitva);
+}
+
+namespace {
+
+// The lines of a file by the rules, worked out on the whole text at once.
+std::vector<std::string> linesByTheRules(std::string bytes)
+{
+    bytes = bytes.substr(0, bytes.find('\x1A'));
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        std::size_t end = bytes.find('\n', start);
+        if (end == std::string::npos)
+            end = bytes.size();
+        std::string line = bytes.substr(start, end - start);
+        std::erase(line, '\r');
+        lines.push_back(cp1250ToUtf8(line));
+        start = end + 1;
+    }
+    return lines;
+}
+
+std::vector<std::string> readAllAsViews(const std::string& file, ScriptedDialogs& dialogs)
+{
+    TText t(dialogs);
+    EXPECT_TRUE(t.Megnyit(file));
+    std::vector<std::string> lines;
+    std::string_view line;
+    while (!t.Vege()) {
+        EXPECT_TRUE(t.Olvas(line));
+        lines.emplace_back(line);
+    }
+    EXPECT_TRUE(t.Bezar());
+    return lines;
+}
+
+} // namespace
+
+TEST(TText, LinesHandedOutInPlaceFollowTheRules)
+{
+    // Files of several buffers: short and long lines, lines across the ends
+    // of the buffer, CRs, tabs, other control bytes, the upper half of the
+    // code page, and a Ctrl+Z in some of them.
+    const char pieces[] = {'a', 'Z', '0', '7', ' ', '.', '-', '~', '\x7F', '\t', '\r', '\xF5', '\xC1', '\x01', '\n', '\n', '\n'};
+    std::mt19937 rng(1250);
+    TempDir dir;
+    for (int round = 0; round < 12; ++round) {
+        std::string bytes;
+        const std::size_t size = 100000 + rng() % 250000;
+        while (bytes.size() < size) {
+            const std::size_t length = rng() % 4 == 0 ? rng() % 300 : rng() % 12;
+            for (std::size_t i = 0; i < length; ++i)
+                bytes += rng() % 3 == 0 ? pieces[rng() % sizeof pieces] : static_cast<char>('A' + rng() % 26);
+            bytes += rng() % 5 == 0 ? "\r\n" : "\n";
+        }
+        if (round % 3 == 1)
+            bytes.insert(bytes.size() - rng() % 1000, 1, '\x1A');
+        if (round % 4 == 2)
+            bytes += "last line without an end";
+        ScriptedDialogs d;
+        auto file = dir.write("f.txt", bytes);
+        const auto expected = linesByTheRules(bytes);
+        EXPECT_EQ(readAllAsViews(file.string(), d), expected) << "round " << round;
+        EXPECT_EQ(readAll(file.string(), d), expected) << "round " << round;
+        EXPECT_TRUE(d.shown.empty());
+    }
+}
+
+TEST(TText, LinesInPlaceMixWithCopiedLines)
+{
+    TempDir dir;
+    auto file = dir.write("f.txt", "one\ntwo\r\nthree\n");
+    ScriptedDialogs d;
+    TText t(d);
+    ASSERT_TRUE(t.Megnyit(file.string()));
+    std::string_view view;
+    std::string copy;
+    EXPECT_TRUE(t.Olvas(view));
+    EXPECT_EQ(view, "one");
+    EXPECT_TRUE(t.Olvas(copy));
+    EXPECT_EQ(copy, "two");
+    EXPECT_TRUE(t.Olvas(view));
+    EXPECT_EQ(view, "three");
+    EXPECT_TRUE(t.Vege());
+    EXPECT_TRUE(t.Olvas(view));  // past the end: empty lines
+    EXPECT_EQ(view, "");
+    EXPECT_TRUE(d.shown.empty());
+}
+
+TEST(TText, ReadingAClosedFileInPlaceIsAnError)
+{
+    ScriptedDialogs d;
+    TText t(d);
+    std::string_view line = "old";
+    EXPECT_FALSE(t.Olvas(line));
+    EXPECT_EQ(line, "");
+    ASSERT_EQ(d.shown.size(), 1u);
+    EXPECT_EQ(d.shown[0].text, "Hiba a(z)  olvasásakor!");
 }
