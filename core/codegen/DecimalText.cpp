@@ -1,16 +1,78 @@
 #include "codegen/DecimalText.h"
 
+#include <bit>
 #include <charconv>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <cmath>
+#include <cstring>
 #include <string>
 
 namespace vordex {
 namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+constexpr std::uint64_t kWholePowers[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+constexpr std::uint64_t kZeros = 0x3030303030303030ULL;  // '0' in every byte
+
+// Eight bytes of the text as a word, the first byte the lowest.
+std::uint64_t loadWord(const char* p)
+{
+    std::uint64_t word = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(&word, p, 8);
+    } else {
+        for (int i = 8; i-- > 0;)
+            word = (word << 8) | static_cast<unsigned char>(p[i]);
+    }
+    return word;
+}
+
+// The value of eight digits given as byte values 0 to 9, the first digit in
+// the lowest byte: pairs, then fours, then all eight, each step one
+// multiplication for all lanes.
+std::uint64_t eightDigitValue(std::uint64_t digits)
+{
+    constexpr std::uint64_t kLanes = 0x000000FF000000FFULL;
+    digits = digits * 10 + (digits >> 8);
+    digits = ((digits & kLanes) * (100 + (1000000ULL << 32)) + ((digits >> 16) & kLanes) * (1 + (10000ULL << 32))) >> 32;
+    return digits & 0xFFFFFFFF;
+}
+
+// Reads the run of digits at p, which ends before `end` at the latest, into
+// `mantissa` (more than 19 digits wrap it, but those go the long way
+// anyway); returns where the run ends. In a text of eight bytes or more
+// (it begins at `start`) eight bytes are looked at at once: those at p, or,
+// near the end, the last eight of the text moved so that p comes first.
+const char* readDigits(const char* start, const char* p, const char* end, std::uint64_t& mantissa)
+{
+    if (end - start < 8) {
+        while (p != end && isDigit(*p))
+            mantissa = mantissa * 10 + static_cast<unsigned>(*p++ - '0');
+        return p;
+    }
+    for (;;) {
+        const std::size_t left = static_cast<std::size_t>(end - p);
+        if (left == 0)
+            return p;
+        const std::uint64_t word = left >= 8 ? loadWord(p) : loadWord(end - 8) >> (8 * (8 - left));
+        // A byte's top bit is set below '0' (taking '0' borrows, or the
+        // byte had it) and above '9' (adding 0x46 reaches it). Borrows and
+        // carries may mark the bytes after the first non-digit too, never
+        // one before it.
+        const std::uint64_t marks = ((word - kZeros) | (word + 0x4646464646464646ULL)) & 0x8080808080808080ULL;
+        const std::size_t count = marks == 0 ? 8 : static_cast<std::size_t>(std::countr_zero(marks)) / 8;
+        if (count == 0)
+            return p;
+        // The digits moved to the top: the bytes below them are leading zeros.
+        mantissa = mantissa * kWholePowers[count] + eightDigitValue((word - kZeros) << (8 * (8 - count)));
+        p += count;
+        if (count < 8)
+            return p;
+    }
+}
 
 // Length of the number at the start of `s` (after the sign is handled by the
 // caller), or 0 when there is none.
@@ -81,20 +143,16 @@ std::optional<double> parseAt(std::string_view s, std::size_t& length, int* deci
     // digits without exponent: the digits as a whole number divided by a
     // power of ten. Both are exact doubles, so the quotient is correctly
     // rounded: the same double std::from_chars gives. The digits before and
-    // after the point are gathered in two plain loops (more than 19 digits
-    // wrap the whole number, but those go the long way anyway).
+    // after the point are gathered as two runs.
     const char* const begin = s.data() + i;
     const char* const end = s.data() + s.size();
-    const char* p = begin;
     std::uint64_t mantissa = 0;
-    while (p != end && isDigit(*p))
-        mantissa = mantissa * 10 + static_cast<unsigned>(*p++ - '0');
+    const char* p = readDigits(s.data(), begin, end, mantissa);
     std::size_t digits = static_cast<std::size_t>(p - begin);
     std::size_t fraction = 0;
     if (p != end && *p == '.') {
         const char* const first = ++p;
-        while (p != end && isDigit(*p))
-            mantissa = mantissa * 10 + static_cast<unsigned>(*p++ - '0');
+        p = readDigits(s.data(), first, end, mantissa);
         fraction = static_cast<std::size_t>(p - first);
         digits += fraction;
     }

@@ -198,3 +198,25 @@ TEST(NumberAgreement, LeadingDecimalOfDrawingValues)
     }
     EXPECT_EQ(mismatches, 0);
 }
+
+TEST(NumberAgreement, LeadingDecimalInEveryWindow)
+{
+    // Every piece of longer texts, so that a number ends at every place
+    // relative to the end of the text: nothing after the text may count.
+    const std::string texts[] = {"123456789012.3456789012e5x", "-0.000000123456789", "  +98765.4321.5 ",
+                                 "1.5E-3 99", "7777777777777777777777.7", "00000000000000012.5"};
+    int mismatches = 0;
+    for (const std::string& text : texts) {
+        for (std::size_t from = 0; from < text.size(); ++from) {
+            for (std::size_t to = from; to <= text.size(); ++to) {
+                const std::string_view piece = std::string_view(text).substr(from, to - from);
+                int fastDecimals = -7, slowDecimals = -7;
+                const auto fast = parseLeadingDecimal(piece, &fastDecimals);
+                const auto slow = referenceLeadingDecimal(piece, &slowDecimals);
+                if ((!sameValue(fast, slow) || (slow && fastDecimals != slowDecimals)) && ++mismatches <= 10)
+                    ADD_FAILURE() << '"' << piece << '"';
+            }
+        }
+    }
+    EXPECT_EQ(mismatches, 0);
+}
