@@ -29,13 +29,6 @@ bool isAscii(std::string_view s)
 
 char asciiUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
-void asciiUpper(std::string_view in, std::string& out)
-{
-    out.resize(in.size());
-    for (std::size_t i = 0; i < in.size(); ++i)
-        out[i] = asciiUpper(in[i]);
-}
-
 // `text` upper-cased (ASCII only) holds `upper` from position `at` on.
 bool upperEqualAt(std::string_view text, std::size_t at, std::string_view upper)
 {
@@ -129,7 +122,7 @@ bool TDXF::sorVan()
 
 void TDXF::olvas()
 {
-    upperValid_ = false;
+    lineCase_ = LineCase::Unknown;
     if (!f || readFailed_) {
         line_ = {};
         return;
@@ -140,27 +133,29 @@ void TDXF::olvas()
     }
 }
 
+bool TDXF::asciiLine()
+{
+    if (lineCase_ == LineCase::Unknown && isAscii(line_))
+        lineCase_ = LineCase::Ascii;
+    return lineCase_ == LineCase::Ascii;
+}
+
 const std::string& TDXF::nagy()
 {
-    if (!upperValid_) {
-        if (isAscii(line_))
-            asciiUpper(line_, upper_);
-        else
-            upper_ = toUpperUtf8(line_);
-        upperValid_ = true;
+    if (lineCase_ != LineCase::Upper) {
+        upper_ = toUpperUtf8(line_);
+        lineCase_ = LineCase::Upper;
     }
     return upper_;
 }
 
-// An ASCII line is compared where it lies, letter by letter in upper case;
+// An ASCII line is compared where it lies, letter by letter in upper case
+// (most lines of a drawing are shorter than a marker: nothing to compare);
 // only a line with other characters is upper-cased as a whole (the case
 // rules of UTF-8 may change its length).
 bool TDXF::tartalmaz(const std::string& marker)
 {
-    // Most lines of a drawing are shorter than a marker: no need to look.
-    if (!upperValid_ && line_.size() < marker.size() && isAscii(line_))
-        return false;
-    if (!upperValid_ && isAscii(line_)) {
+    if (asciiLine()) {
         for (std::size_t at = 0; at + marker.size() <= line_.size(); ++at)
             if (upperEqualAt(line_, at, marker))
                 return true;
@@ -171,7 +166,7 @@ bool TDXF::tartalmaz(const std::string& marker)
 
 bool TDXF::egyenlo(const std::string& marker)
 {
-    if (!upperValid_ && isAscii(line_))
+    if (asciiLine())
         return line_.size() == marker.size() && upperEqualAt(line_, 0, marker);
     return nagy() == marker;
 }
@@ -179,6 +174,18 @@ bool TDXF::egyenlo(const std::string& marker)
 std::int32_t TDXF::kod()
 {
     olvas();
+    // The usual group code line: blanks, then one to three digits.
+    std::size_t i = 0;
+    while (i < line_.size() && line_[i] == ' ')
+        ++i;
+    const std::size_t digits = line_.size() - i;
+    if (digits >= 1 && digits <= 3) {
+        std::int32_t code = 0;
+        for (; i < line_.size() && line_[i] >= '0' && line_[i] <= '9'; ++i)
+            code = code * 10 + (line_[i] - '0');
+        if (i == line_.size())
+            return code;
+    }
     return parseLeadingInt32(line_).value_or(0);
 }
 

@@ -68,7 +68,8 @@ private:
     void olvas();
     std::int32_t kod();
     double ertek();
-    const std::string& nagy();                   // the current line in upper case
+    bool asciiLine();                            // the current line is plain ASCII
+    const std::string& nagy();                   // the current line in upper case (one that is not ASCII)
     bool tartalmaz(const std::string& marker);   // the current line holds the marker
     bool egyenlo(const std::string& marker);     // the current line is the marker
 
@@ -82,8 +83,10 @@ private:
 
     enum class Layout { R13, L2012, None } layout_ = Layout::None;
     std::string_view line_;  // the current line as read, valid until the next read or end test
-    std::string upper_;   // the current line in upper case, when a marker test needed it
-    bool upperValid_ = false;
+    // What the marker tests know of the current line: nothing yet, that it
+    // is ASCII, or (a line with other characters) its upper case in upper_.
+    enum class LineCase : std::uint8_t { Unknown, Ascii, Upper } lineCase_ = LineCase::Unknown;
+    std::string upper_;
     bool readFailed_ = false;
 };
 

@@ -13,7 +13,6 @@ namespace {
 
 constexpr std::size_t kBufferSize = 1 << 16;
 constexpr std::size_t kWord = 8;  // bytes looked at at once when a line is searched
-constexpr char kCtrlZ = 26;
 
 // Eight bytes of the text as a word, the first byte the lowest.
 std::uint64_t loadWord(const char* p)
@@ -240,7 +239,7 @@ bool TText::Olvas(std::string_view& s)
     return ok;
 }
 
-bool TText::Vege()
+bool TText::vegeAtTheEdge()
 {
     if (!Nyitva || !f_ || writing_)
         throw TextFileError("Hiba a(z) " + FileNev + " olvasásakor!");

@@ -43,7 +43,13 @@ public:
     // Vege or Bezar.
     bool Olvas(std::string_view& s);
     bool Ir(std::string_view s);
-    bool Vege();
+    // Asked before every line of a drawing: the common answer is given here.
+    bool Vege()
+    {
+        if (Nyitva && f_ && !writing_ && !endReached_ && pos_ < len_ && buffer_[pos_] != kCtrlZ)
+            return false;
+        return vegeAtTheEdge();
+    }
     bool Bezar();
 
     bool Nyitva = false;
@@ -52,6 +58,9 @@ public:
     static constexpr const char* Title = "Vordex - Figyelem!";
 
 private:
+    static constexpr char kCtrlZ = 26;
+
+    bool vegeAtTheEdge();  // Vege at the end of the buffer, of the file, or on an error
     bool fillBuffer();
     bool flushBuffer();
     void put(std::string_view bytes);  // a line and its CR LF into the write buffer

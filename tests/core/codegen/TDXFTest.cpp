@@ -187,3 +187,22 @@ TEST(TDXF, DrawingNames)
         }
     }
 }
+
+TEST(TDXF, MarkersAndGroupCodesInTheirRarerForms)
+{
+    // A marker in any letter case inside a line with characters outside
+    // ASCII; group codes with a tab, a sign, a leading zero, a blank after.
+    const std::string text = "0\nSECTION\n2\nEntities\n0\nLWPOLYLINE\nx\xF5"
+                             "acdbPolyline\xF5\n 70\n1\n\t10\n1.5\n+20\n2.5\n010\n3\n20 \n4\n  0\nENDSEC\n0\nEOF\n";
+    Reading r = readAll(text, separator("2012"));
+    ASSERT_TRUE(r.opened);
+    EXPECT_EQ(r.answers, (std::vector<int>{1, 0, 2}));
+    ASSERT_EQ(r.points.size(), 2u);
+    EXPECT_EQ(r.points[0].X, 1.5);
+    EXPECT_EQ(r.points[0].Y, 2.5);
+    EXPECT_EQ(r.points[1].X, 3);
+    EXPECT_EQ(r.points[1].Y, 4);
+    // The same marker in a line that is too short once upper-cased is not found.
+    Reading none = readAll("ENTITIES\nAcDbPolylin\xF5\n10\n1\n20\n2\n0\nEOF\n", separator("2012"));
+    EXPECT_EQ(none.answers, (std::vector<int>{2}));
+}
