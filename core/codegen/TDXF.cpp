@@ -19,14 +19,6 @@ using Extended = long double;
 using Extended = double;
 #endif
 
-bool isAscii(std::string_view s)
-{
-    for (unsigned char c : s)
-        if (c >= 0x80)
-            return false;
-    return true;
-}
-
 char asciiUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
 // `text` upper-cased (ASCII only) holds `upper` from position `at` on.
@@ -122,7 +114,7 @@ bool TDXF::sorVan()
 
 void TDXF::olvas()
 {
-    lineCase_ = LineCase::Unknown;
+    lineCase_ = LineCase::Ascii;
     if (!f || readFailed_) {
         line_ = {};
         return;
@@ -130,14 +122,9 @@ void TDXF::olvas()
     if (!f->Olvas(line_)) {
         readFailed_ = true;
         line_ = {};
+    } else if (!f->SorAscii()) {
+        lineCase_ = LineCase::Other;
     }
-}
-
-bool TDXF::asciiLine()
-{
-    if (lineCase_ == LineCase::Unknown && isAscii(line_))
-        lineCase_ = LineCase::Ascii;
-    return lineCase_ == LineCase::Ascii;
 }
 
 const std::string& TDXF::nagy()
@@ -155,20 +142,19 @@ const std::string& TDXF::nagy()
 // rules of UTF-8 may change its length).
 bool TDXF::tartalmaz(const std::string& marker)
 {
-    if (asciiLine()) {
-        for (std::size_t at = 0; at + marker.size() <= line_.size(); ++at)
-            if (upperEqualAt(line_, at, marker))
-                return true;
-        return false;
-    }
-    return nagy().find(marker) != std::string::npos;
+    if (lineCase_ != LineCase::Ascii)
+        return nagy().find(marker) != std::string::npos;
+    for (std::size_t at = 0; at + marker.size() <= line_.size(); ++at)
+        if (upperEqualAt(line_, at, marker))
+            return true;
+    return false;
 }
 
 bool TDXF::egyenlo(const std::string& marker)
 {
-    if (asciiLine())
-        return line_.size() == marker.size() && upperEqualAt(line_, 0, marker);
-    return nagy() == marker;
+    if (lineCase_ != LineCase::Ascii)
+        return nagy() == marker;
+    return line_.size() == marker.size() && upperEqualAt(line_, 0, marker);
 }
 
 std::int32_t TDXF::kod()

@@ -68,7 +68,6 @@ private:
     void olvas();
     std::int32_t kod();
     double ertek();
-    bool asciiLine();                            // the current line is plain ASCII
     const std::string& nagy();                   // the current line in upper case (one that is not ASCII)
     bool tartalmaz(const std::string& marker);   // the current line holds the marker
     bool egyenlo(const std::string& marker);     // the current line is the marker
@@ -83,9 +82,9 @@ private:
 
     enum class Layout { R13, L2012, None } layout_ = Layout::None;
     std::string_view line_;  // the current line as read, valid until the next read or end test
-    // What the marker tests know of the current line: nothing yet, that it
-    // is ASCII, or (a line with other characters) its upper case in upper_.
-    enum class LineCase : std::uint8_t { Unknown, Ascii, Upper } lineCase_ = LineCase::Unknown;
+    // The current line is plain ASCII (compared where it lies), has other
+    // characters, or has them and its upper case is in upper_.
+    enum class LineCase : std::uint8_t { Ascii, Other, Upper } lineCase_ = LineCase::Ascii;
     std::string upper_;
     bool readFailed_ = false;
 };

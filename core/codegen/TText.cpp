@@ -163,6 +163,7 @@ bool TText::fillBuffer()
 bool TText::Olvas(std::string& s)
 {
     s.clear();
+    ascii_ = true;
     if (!Nyitva || !f_ || writing_) {
         errorBox("Hiba a(z) " + FileNev + " olvasásakor!");
         return false;
@@ -205,8 +206,10 @@ bool TText::Olvas(std::string& s)
     // CR never belongs to a line: before LF it is part of the line end, alone it is left out.
     if (sawCr)
         std::erase(s, '\r');
-    if (sawHigh)
+    if (sawHigh) {
         s = cp1250ToUtf8(s);
+        ascii_ = false;
+    }
     return true;
 }
 
@@ -231,6 +234,7 @@ bool TText::Olvas(std::string_view& s)
         if (p < stop && *p == '\n') {
             s = std::string_view(start, static_cast<std::size_t>(p - start));
             pos_ += s.size() + 1;
+            ascii_ = true;
             return true;
         }
     }

@@ -42,6 +42,8 @@ public:
     // The same line, not copied: `s` is valid until the next call of Olvas,
     // Vege or Bezar.
     bool Olvas(std::string_view& s);
+    // The line read last is plain ASCII: none of its characters needed the code page.
+    bool SorAscii() const { return ascii_; }
     bool Ir(std::string_view s);
     // Asked before every line of a drawing: the common answer is given here.
     bool Vege()
@@ -75,6 +77,7 @@ private:
     std::size_t pos_ = 0;       // read position in buffer_
     std::size_t len_ = 0;       // bytes valid in buffer_ (read, or waiting to be written)
     std::string line_;          // a line that had to be put together, for the string_view reader
+    bool ascii_ = true;         // of the line read last
 };
 
 } // namespace vordex

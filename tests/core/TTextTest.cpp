@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <random>
@@ -244,6 +245,8 @@ std::vector<std::string> readAllAsViews(const std::string& file, ScriptedDialogs
     while (!t.Vege()) {
         EXPECT_TRUE(t.Olvas(line));
         lines.emplace_back(line);
+        const bool ascii = std::all_of(line.begin(), line.end(), [](char c) { return (c & 0x80) == 0; });
+        EXPECT_EQ(t.SorAscii(), ascii) << line;
     }
     EXPECT_TRUE(t.Bezar());
     return lines;
