@@ -46,7 +46,7 @@ std::uint64_t eightDigitValue(std::uint64_t digits)
 // anyway); returns where the run ends. In a text of eight bytes or more
 // (it begins at `start`) eight bytes are looked at at once: those at p, or,
 // near the end, the last eight of the text moved so that p comes first.
-const char* readDigits(const char* start, const char* p, const char* end, std::uint64_t& mantissa)
+inline const char* readDigits(const char* start, const char* p, const char* end, std::uint64_t& mantissa)
 {
     if (end - start < 8) {
         while (p != end && isDigit(*p))
