@@ -172,23 +172,24 @@ char* writeNcNumber(char* out, double value, std::int32_t factor, int decimals)
         decimals = kMaxNcDecimals;
     const Extended product = static_cast<Extended>(value) * static_cast<Extended>(factor);
     const Extended k = roundToEven(product * kPowers[decimals]);
-    if (k == 0) {
+    // The tests are made on k as a double: exact below 1E15 (a whole number
+    // of at most 50 bits), at or above 1E15 when k is, zero only when k is.
+    // That leaves the extended registers at once.
+    const double rounded = static_cast<double>(k);
+    if (rounded == 0) {
         *out = '0';
         return out + 1;
     }
-    const Extended magnitude = k < 0 ? -k : k;
-    if (k < 0)
+    if (rounded < 0)
         *out++ = '-';
-    if (!(magnitude < static_cast<Extended>(1e15))) {
+    if (!(std::fabs(rounded) < 1e15)) {
         std::string large;
-        appendLarge(large, magnitude, decimals);
+        appendLarge(large, k < 0 ? -k : k, decimals);
         std::memcpy(out, large.data(), large.size());
         return out + large.size();
     }
-    // At most 15 digits: the number as it is, the point set into it. A
-    // whole number below 1E15 is exact as a double: converting through it
-    // spares the switch of the x87 rounding mode a direct conversion costs.
-    const std::uint64_t n = static_cast<std::uint64_t>(static_cast<double>(magnitude));
+    // At most 15 digits: the number as it is, the point set into it.
+    const std::uint64_t n = static_cast<std::uint64_t>(std::fabs(rounded));
     if (n < kWholePowers[decimals] / 10000) {
         // Below 0.0001: the significant digits in exponent form.
         char text[24] = {};
