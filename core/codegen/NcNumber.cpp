@@ -29,7 +29,7 @@ Extended roundToEven(Extended x)
     constexpr int kMantissa = std::numeric_limits<Extended>::digits;
     static const Extended kShift = std::ldexp(static_cast<Extended>(1.5), kMantissa - 1);
     static const Extended kLimit = std::ldexp(static_cast<Extended>(1), kMantissa - 2);
-    if (!(x < kLimit && x > -kLimit))
+    if (!(std::fabs(x) < kLimit))
         return std::rint(x);
     const Extended shifted = x + kShift;
     return shifted - kShift;
@@ -189,8 +189,10 @@ char* writeNcNumber(char* out, double value, std::int32_t factor, int decimals)
         return out + large.size();
     }
     // At most 15 digits: the number as it is, the point set into it.
-    const std::uint64_t n = static_cast<std::uint64_t>(std::fabs(rounded));
-    if (n < kWholePowers[decimals] / 10000) {
+    // (Through a signed whole number: the value fits, and the conversion is one instruction.)
+    const std::uint64_t n = static_cast<std::uint64_t>(static_cast<std::int64_t>(std::fabs(rounded)));
+    static constexpr std::uint64_t kExponentFormBelow[kMaxNcDecimals + 1] = {0, 0, 0, 0, 0, 10, 100};
+    if (n < kExponentFormBelow[decimals]) {
         // Below 0.0001: the significant digits in exponent form.
         char text[24] = {};
         char* end = std::to_chars(text, text + sizeof text, n).ptr;
