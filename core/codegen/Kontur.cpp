@@ -22,6 +22,14 @@ bool odd(double flags) { return std::fmod(std::trunc(flags), 2.0) != 0; }
 
 double depth(const TDXFPont& first) { return first.Z0 + first.T; }
 
+// Copies a word of a block: mostly a letter or two, not worth a library call.
+char* copyWord(char* out, std::string_view word)
+{
+    for (char c : word)
+        *out++ = c;
+    return out;
+}
+
 } // namespace
 
 bool TForr::Kontur(const std::string& parameters)
@@ -216,7 +224,7 @@ char* TForr::TengelySzo(char* out, std::string_view betu, double ertek, std::int
         notFinite_ = true;
         return out;
     }
-    out = std::copy(betu.begin(), betu.end(), out);
+    out = copyWord(out, betu);
     out = writeNcNumber(out, ertek, szorzo, Codes.Tizedesek);
     *out++ = ' ';
     return out;
@@ -234,11 +242,11 @@ void TForr::MondatKiir(const std::string& g, const std::string& ge, const TDXFPo
     char* const begin = mondat_.data();
     char* m = begin;
     if (g != ge || Codes.G_Kod == 1) {
-        m = std::copy(g.begin(), g.end(), m);
+        m = copyWord(m, g);
         *m++ = ' ';
     }
     // Exact comparisons: a change below the output precision still writes its word.
-    if (Codes.X == "X") {
+    if (std::string_view(Codes.X) == "X") {
         if (p.X != e.X)
             m = TengelySzo(m, Codes.X, p.X, Codes.X_Szorzo);
         if (p.Y != e.Y)
