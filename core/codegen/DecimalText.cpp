@@ -161,7 +161,8 @@ std::optional<double> parseAt(std::string_view s, std::size_t& length, int* deci
         length = static_cast<std::size_t>(p - s.data());
         if (decimals)
             *decimals = static_cast<int>(fraction);
-        const double value = static_cast<double>(mantissa) / kPowers[fraction];
+        // (At most 15 digits: the whole number fits a signed one, whose conversion is one instruction.)
+        const double value = static_cast<double>(static_cast<std::int64_t>(mantissa)) / kPowers[fraction];
         return negative ? -value : value;
     }
     if (decimals)
