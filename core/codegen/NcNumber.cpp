@@ -213,7 +213,7 @@ char* writeNcNumber(char* out, double value, std::int32_t factor, int decimals)
     // it); the end is then moved by the number of digits that count. The
     // last eight digits hold the whole fraction (at most six digits).
     std::uint64_t last8 = 0;
-    int count = 0;  // digits of the number up to the last eight
+    int count = 0;  // how many of the last eight digits belong to the number
     if (n < 100000000) {
         last8 = eightDigits(n);
         count = digitCount(n);
