@@ -1,5 +1,6 @@
 #include "codegen/NcNumber.h"
 
+#include "codegen/ExtendedPrecision.h"
 #include <algorithm>
 #include <bit>
 #include <cfloat>
@@ -11,14 +12,6 @@
 
 namespace vordex {
 namespace {
-
-// Extended precision where the compiler has an x87-style long double; plain
-// double elsewhere (a wider quad type would round differently, and slowly).
-#if LDBL_MANT_DIG == 64
-using Extended = long double;
-#else
-using Extended = double;
-#endif
 
 // To the nearest integer, a tie to the even one. Below 2^(mantissa - 2) the
 // sum with 1.5 * 2^(mantissa - 1) has no fraction bits left, so the addition

@@ -1,5 +1,6 @@
 #include "codegen/TDXF.h"
 
+#include "codegen/ExtendedPrecision.h"
 #include "platform/FileIo.h"
 #include "platform/IntParse.h"
 #include "platform/Paths.h"
@@ -12,12 +13,6 @@
 
 namespace vordex {
 namespace {
-
-#if LDBL_MANT_DIG == 64
-using Extended = long double;
-#else
-using Extended = double;
-#endif
 
 char asciiUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 

@@ -1,5 +1,7 @@
 #include "ReferenceNumbers.h"
 
+#include "codegen/ExtendedPrecision.h"
+
 #include <cfloat>
 #include <charconv>
 #include <climits>
@@ -9,12 +11,6 @@
 
 namespace vordex::test {
 namespace {
-
-#if LDBL_MANT_DIG == 64
-using Extended = long double;
-#else
-using Extended = double;
-#endif
 
 constexpr int kMaxDecimals = 6;
 constexpr std::size_t kSignificant = 15;
