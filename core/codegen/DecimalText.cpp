@@ -15,31 +15,9 @@ namespace {
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 constexpr std::uint64_t kWholePowers[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
-constexpr std::uint64_t kZeros = 0x3030303030303030ULL;  // '0' in every byte
-
-// Eight bytes of the text as a word, the first byte the lowest.
-std::uint64_t loadWord(const char* p)
-{
-    std::uint64_t word = 0;
-    if constexpr (std::endian::native == std::endian::little) {
-        std::memcpy(&word, p, 8);
-    } else {
-        for (int i = 8; i-- > 0;)
-            word = (word << 8) | static_cast<unsigned char>(p[i]);
-    }
-    return word;
-}
-
-// The value of eight digits given as byte values 0 to 9, the first digit in
-// the lowest byte: pairs, then fours, then all eight, each step one
-// multiplication for all lanes.
-std::uint64_t eightDigitValue(std::uint64_t digits)
-{
-    constexpr std::uint64_t kLanes = 0x000000FF000000FFULL;
-    digits = digits * 10 + (digits >> 8);
-    digits = ((digits & kLanes) * (100 + (1000000ULL << 32)) + ((digits >> 16) & kLanes) * (1 + (10000ULL << 32))) >> 32;
-    return digits & 0xFFFFFFFF;
-}
+using decimal_detail::eightDigitValue;
+using decimal_detail::kZeros;
+using decimal_detail::loadWord;
 
 // Reads the run of digits at p, which ends before `end` at the latest, into
 // `mantissa` (more than 19 digits wrap it, but those go the long way

@@ -13,6 +13,8 @@
 namespace vordex {
 namespace {
 
+using namespace std::string_view_literals;
+
 // A position not reached yet: every coordinate differs from it.
 constexpr TDXFPont UresPont{999999, 999999, 999999, 0, 999999, 999999, 0};
 
@@ -25,9 +27,33 @@ double depth(const TDXFPont& first) { return first.Z0 + first.T; }
 // Copies a word of a block: mostly a letter or two, not worth a library call.
 char* copyWord(char* out, std::string_view word)
 {
+    if (word.size() == 1) {
+        *out = word[0];
+        return out + 1;
+    }
     for (char c : word)
         *out++ = c;
     return out;
+}
+
+// Short words compared in place: a library call would cost more than the
+// comparison.
+bool same(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i])
+            return false;
+    return true;
+}
+
+// Sets a G word, written only when it changes (almost every block has the
+// G word of the one before).
+void setWord(std::string& word, std::string_view value)
+{
+    if (!same(word, value))
+        word.assign(value);
 }
 
 } // namespace
@@ -148,14 +174,15 @@ void TForr::PontKiir()
         if (EPont.R != 0)
             Koriv();
         else
-            G = "G1";
+            setWord(G, "G1");
         PozicionalasUtan();
     }
     if (Vissza == TDXF::ElsoPontja)
         EPont.R = 0;
     MondatKiir(G, GE, Pont, EPont);
     EPont = Pont;
-    GE = G;
+    if (!same(GE, G))
+        GE = G;
 }
 
 void TForr::PozicionalasUtan()
@@ -176,9 +203,9 @@ void TForr::Koriv()
 {
     const double b = EPont.R;
     if (Codes.G2G3 == 1)
-        G = b > 0 ? "G2" : "G3";
+        setWord(G, b > 0 ? "G2" : "G3");
     else
-        G = b >= 0 ? "G3" : "G2";
+        setWord(G, b >= 0 ? "G3" : "G2");
 
     const double theta = 4 * std::atan(std::fabs(b));
     const double dx = Pont.X - EPont.X;
@@ -218,7 +245,7 @@ void TForr::Koriv()
 
 char* TForr::TengelySzo(char* out, std::string_view betu, double ertek, std::int32_t szorzo)
 {
-    if (betu == "-")
+    if (same(betu, "-"sv))
         return out;
     if (!std::isfinite(ertek)) {
         notFinite_ = true;
@@ -241,12 +268,12 @@ void TForr::MondatKiir(const std::string& g, const std::string& ge, const TDXFPo
         mondat_.resize(room);
     char* const begin = mondat_.data();
     char* m = begin;
-    if (g != ge || Codes.G_Kod == 1) {
+    if (!same(g, ge) || Codes.G_Kod == 1) {
         m = copyWord(m, g);
         *m++ = ' ';
     }
     // Exact comparisons: a change below the output precision still writes its word.
-    if (std::string_view(Codes.X) == "X") {
+    if (same(Codes.X, "X"sv)) {
         if (p.X != e.X)
             m = TengelySzo(m, Codes.X, p.X, Codes.X_Szorzo);
         if (p.Y != e.Y)

@@ -155,6 +155,34 @@ void storeDigits(char* at, std::uint64_t digits, int skip)
     }
 }
 
+// The rare forms, kept out of the common path (which then needs fewer registers).
+
+// 1E15 and more: `magnitude` is whole and positive.
+[[gnu::noinline]] char* writeLarge(char* out, Extended magnitude, int decimals)
+{
+    std::string large;
+    appendLarge(large, magnitude, decimals);
+    std::memcpy(out, large.data(), large.size());
+    return out + large.size();
+}
+
+// Below 0.0001: the significant digits of n (scaled by 10^decimals) in exponent form.
+[[gnu::noinline]] char* writeSmall(char* out, std::uint64_t n, int decimals)
+{
+    char text[24] = {};
+    char* end = std::to_chars(text, text + sizeof text, n).ptr;
+    while (end[-1] == '0')
+        --end;
+    *out++ = text[0];
+    if (end - text > 1) {
+        *out++ = '.';
+        std::memcpy(out, text + 1, static_cast<std::size_t>(end - text - 1));
+        out += end - text - 1;
+    }
+    *out++ = 'E';
+    return std::to_chars(out, out + 8, digitCount(n) - 1 - decimals).ptr;
+}
+
 } // namespace
 
 char* writeNcNumber(char* out, double value, std::int32_t factor, int decimals)
@@ -175,31 +203,14 @@ char* writeNcNumber(char* out, double value, std::int32_t factor, int decimals)
     }
     if (rounded < 0)
         *out++ = '-';
-    if (!(std::fabs(rounded) < 1e15)) {
-        std::string large;
-        appendLarge(large, k < 0 ? -k : k, decimals);
-        std::memcpy(out, large.data(), large.size());
-        return out + large.size();
-    }
+    if (!(std::fabs(rounded) < 1e15))
+        return writeLarge(out, k < 0 ? -k : k, decimals);
     // At most 15 digits: the number as it is, the point set into it.
     // (Through a signed whole number: the value fits, and the conversion is one instruction.)
     const std::uint64_t n = static_cast<std::uint64_t>(static_cast<std::int64_t>(std::fabs(rounded)));
     static constexpr std::uint64_t kExponentFormBelow[kMaxNcDecimals + 1] = {0, 0, 0, 0, 0, 10, 100};
-    if (n < kExponentFormBelow[decimals]) {
-        // Below 0.0001: the significant digits in exponent form.
-        char text[24] = {};
-        char* end = std::to_chars(text, text + sizeof text, n).ptr;
-        while (end[-1] == '0')
-            --end;
-        *out++ = text[0];
-        if (end - text > 1) {
-            *out++ = '.';
-            std::memcpy(out, text + 1, static_cast<std::size_t>(end - text - 1));
-            out += end - text - 1;
-        }
-        *out++ = 'E';
-        return std::to_chars(out, out + 8, digitCount(n) - 1 - decimals).ptr;
-    }
+    if (n < kExponentFormBelow[decimals])
+        return writeSmall(out, n, decimals);
     // The whole part ("0" when there is none), then the point and the
     // fraction without its trailing zeros. The digits are made eight at a
     // time and written eight bytes at a time (the room of the output allows

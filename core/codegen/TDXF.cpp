@@ -2,6 +2,7 @@
 
 #include "codegen/ExtendedPrecision.h"
 #include "platform/FileIo.h"
+#include "platform/Inline.h"
 #include "platform/IntParse.h"
 #include "platform/Paths.h"
 #include "platform/TextCase.h"
@@ -94,7 +95,7 @@ bool TDXF::Megnyit(const std::string& fnev)
     return true;
 }
 
-bool TDXF::sorVan()
+VORDEX_ALWAYS_INLINE bool TDXF::sorVan()
 {
     if (!f || readFailed_)
         return false;
@@ -107,7 +108,7 @@ bool TDXF::sorVan()
     }
 }
 
-void TDXF::olvas()
+VORDEX_ALWAYS_INLINE void TDXF::olvas()
 {
     lineCase_ = LineCase::Ascii;
     if (!f || readFailed_) {
@@ -135,12 +136,21 @@ const std::string& TDXF::nagy()
 // (most lines of a drawing are shorter than a marker: nothing to compare);
 // only a line with other characters is upper-cased as a whole (the case
 // rules of UTF-8 may change its length).
-bool TDXF::tartalmaz(const std::string& marker)
+VORDEX_ALWAYS_INLINE bool TDXF::tartalmaz(const std::string& marker)
+{
+    // Most lines are shorter than a marker: nothing to compare.
+    if (lineCase_ == LineCase::Ascii && line_.size() < marker.size())
+        return false;
+    return tartalmazHosszu(marker);
+}
+
+bool TDXF::tartalmazHosszu(const std::string& marker)
 {
     if (lineCase_ != LineCase::Ascii)
         return nagy().find(marker) != std::string::npos;
+    const char first = marker.empty() ? '\0' : marker[0];
     for (std::size_t at = 0; at + marker.size() <= line_.size(); ++at)
-        if (upperEqualAt(line_, at, marker))
+        if (marker.empty() || (asciiUpper(line_[at]) == first && upperEqualAt(line_, at, marker)))
             return true;
     return false;
 }
@@ -152,29 +162,35 @@ bool TDXF::egyenlo(const std::string& marker)
     return line_.size() == marker.size() && upperEqualAt(line_, 0, marker);
 }
 
-std::int32_t TDXF::kod()
+VORDEX_ALWAYS_INLINE std::int32_t TDXF::kod()
 {
     olvas();
     // The usual group code line: blanks, then one to three digits.
-    std::size_t i = 0;
-    while (i < line_.size() && line_[i] == ' ')
-        ++i;
-    const std::size_t digits = line_.size() - i;
-    if (digits >= 1 && digits <= 3) {
+    const char* p = line_.data();
+    const char* const end = p + line_.size();
+    while (p != end && *p == ' ')
+        ++p;
+    const std::size_t digits = static_cast<std::size_t>(end - p);
+    if (digits - 1 < 3) {
         std::int32_t code = 0;
-        for (; i < line_.size() && line_[i] >= '0' && line_[i] <= '9'; ++i)
-            code = code * 10 + (line_[i] - '0');
-        if (i == line_.size())
-            return code;
+        for (; p != end; ++p) {
+            const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
+            if (digit > 9)
+                return parseLeadingInt32(line_).value_or(0);
+            code = code * 10 + static_cast<std::int32_t>(digit);
+        }
+        return code;
     }
     return parseLeadingInt32(line_).value_or(0);
 }
 
-double TDXF::ertek()
+VORDEX_ALWAYS_INLINE double TDXF::ertek()
 {
     olvas();
+    double x = 0;
     int decimals = -1;
-    const double x = parseLeadingDecimal(line_, &decimals).value_or(0.0);
+    if (!parsePlainDecimal(line_, x, decimals))
+        x = parseLeadingDecimal(line_, &decimals).value_or(0.0);
     // A value written with no more decimals than are kept is rounded already.
     if (decimals >= 0 && decimals <= Elvalaszto.Kerekit)
         return x;

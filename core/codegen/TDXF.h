@@ -70,6 +70,7 @@ private:
     double ertek();
     const std::string& nagy();                   // the current line in upper case (one that is not ASCII)
     bool tartalmaz(const std::string& marker);   // the current line holds the marker
+    bool tartalmazHosszu(const std::string& marker);  // the same, for a line as long as the marker or longer
     bool egyenlo(const std::string& marker);     // the current line is the marker
 
     Dialogs& dialogs_;

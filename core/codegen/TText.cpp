@@ -11,34 +11,7 @@
 namespace vordex {
 namespace {
 
-constexpr std::size_t kBufferSize = 1 << 16;
-constexpr std::size_t kWord = 8;  // bytes looked at at once when a line is searched
 
-// Eight bytes of the text as a word, the first byte the lowest.
-std::uint64_t loadWord(const char* p)
-{
-    std::uint64_t word = 0;
-    if constexpr (std::endian::native == std::endian::little) {
-        std::memcpy(&word, p, kWord);
-    } else {
-        for (std::size_t i = kWord; i-- > 0;)
-            word = (word << 8) | static_cast<unsigned char>(p[i]);
-    }
-    return word;
-}
-
-// The position of the first byte of the word that is not printable ASCII
-// (below ' ', or in the upper half of the code page), or kWord when all are.
-// A byte's top bit is set when the byte has it already, or when taking ' '
-// from it borrows; a borrow may mark the bytes after the first such byte
-// too, but never one before it.
-std::size_t firstUnusual(std::uint64_t word)
-{
-    constexpr std::uint64_t kSpaces = 0x2020202020202020ULL;
-    constexpr std::uint64_t kTops = 0x8080808080808080ULL;
-    const std::uint64_t marked = ((word - kSpaces) | word) & kTops;
-    return marked == 0 ? kWord : static_cast<std::size_t>(std::countr_zero(marked)) / 8;
-}
 
 std::size_t characterCount(const std::string& utf8)
 {
@@ -99,9 +72,11 @@ bool TText::Uj(const std::string& s)
         // Reusing an object that was never closed: drop the old file quietly.
         std::fclose(f_);
         f_ = nullptr;
+        updateReadable();
     }
     FileNev = s;
     f_ = openNamed(s, "wb");
+    updateReadable();
     if (!f_) {
         Nyitva = false;
         errorBox("Hiba a(z) " + s + " állomány létrehozásánál!");
@@ -109,6 +84,7 @@ bool TText::Uj(const std::string& s)
     }
     writing_ = true;
     endReached_ = false;
+    updateReadable();
     buffer_.assign(kBufferSize, '\0');
     len_ = 0;
     Nyitva = true;
@@ -124,13 +100,16 @@ bool TText::Megnyit(const std::string& s)
     if (f_) {
         std::fclose(f_);
         f_ = nullptr;
+        updateReadable();
     }
     FileNev = s;
     f_ = openNamed(s, "rb");
+    updateReadable();
     std::error_code ec;
     if (f_ && std::filesystem::is_directory(pathFromUtf8(s), ec)) {
         std::fclose(f_);
         f_ = nullptr;
+        updateReadable();
     }
     if (!f_) {
         Nyitva = false;
@@ -139,6 +118,7 @@ bool TText::Megnyit(const std::string& s)
     }
     writing_ = false;
     endReached_ = false;
+    updateReadable();
     // A word more than is read: the line search may look at a whole word
     // past the last byte read, where it finds zeros.
     buffer_.assign(kBufferSize + kWord, '\0');
@@ -156,6 +136,7 @@ bool TText::fillBuffer()
         if (std::ferror(f_))
             return false;
         endReached_ = true;
+        updateReadable();
     }
     return true;
 }
@@ -198,6 +179,7 @@ bool TText::Olvas(std::string& s)
             continue;
         if (*p == kCtrlZ) {
             endReached_ = true;
+            updateReadable();
             break;
         }
         ++pos_;  // past the LF
@@ -213,31 +195,8 @@ bool TText::Olvas(std::string& s)
     return true;
 }
 
-bool TText::Olvas(std::string_view& s)
+bool TText::olvasSlow(std::string_view& s)
 {
-    // The common line lies whole in the buffer and is printable ASCII up to
-    // its LF: it is handed out where it is. Anything else - a CR, Ctrl+Z, a
-    // tab or another control byte, a byte of the code page's upper half, the
-    // end of the buffer or of the file - takes the long way through a copy.
-    // The search goes a word at a time; the zeros after the bytes read stop
-    // it at the end of the buffer.
-    if (Nyitva && f_ && !writing_ && !endReached_) {
-        const char* start = buffer_.data() + pos_;
-        const char* stop = buffer_.data() + len_;
-        const char* p = start;
-        for (;;) {
-            const std::size_t printable = firstUnusual(loadWord(p));
-            p += printable;
-            if (printable < kWord)
-                break;
-        }
-        if (p < stop && *p == '\n') {
-            s = std::string_view(start, static_cast<std::size_t>(p - start));
-            pos_ += s.size() + 1;
-            ascii_ = true;
-            return true;
-        }
-    }
     const bool ok = Olvas(line_);
     s = line_;
     return ok;
@@ -255,6 +214,7 @@ bool TText::vegeAtTheEdge()
         return true;
     if (buffer_[pos_] == kCtrlZ) {
         endReached_ = true;
+        updateReadable();
         return true;
     }
     return false;
@@ -283,16 +243,29 @@ void TText::put(std::string_view bytes)
     len_ = end;
 }
 
-bool TText::Ir(std::string_view s)
+bool TText::flushFull()
+{
+    if (flushBuffer())
+        return true;
+    errorBox("Hiba a(z) " + FileNev + " írásakor!");
+    return false;
+}
+
+bool TText::irSlow(std::string_view s)
 {
     if (!Nyitva || !f_ || !writing_) {
         errorBox("Hiba a(z) " + FileNev + " írásakor!");
         return false;
     }
-    unsigned char bits = 0;
-    for (unsigned char c : s)
-        bits |= c;
-    if (bits < 0x80)
+    // Plain ASCII (the usual NC block) is written as it is, the rest
+    // through the code page; the test goes a word at a time.
+    std::uint64_t bits = 0;
+    std::size_t i = 0;
+    for (; i + kWord <= s.size(); i += kWord)
+        bits |= loadWord(s.data() + i);
+    for (; i < s.size(); ++i)
+        bits |= static_cast<unsigned char>(s[i]);
+    if ((bits & 0x8080808080808080ULL) == 0)
         put(s);
     else
         put(utf8ToCp1250(s));
@@ -314,6 +287,7 @@ bool TText::Bezar()
         if (std::fclose(f_) != 0)
             ok = false;
         f_ = nullptr;
+        updateReadable();
     }
     if (!ok) {
         errorBox("Hiba a(z) " + FileNev + " bezárásakor!");

@@ -15,7 +15,10 @@
 
 #include "platform/Dialogs.h"
 
+#include <bit>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -41,14 +44,62 @@ public:
     bool Olvas(std::string& s);
     // The same line, not copied: `s` is valid until the next call of Olvas,
     // Vege or Bezar.
-    bool Olvas(std::string_view& s);
+    //
+    // The common line lies whole in the buffer and is printable ASCII up to
+    // its LF: it is handed out where it is. Anything else - a CR, Ctrl+Z, a
+    // tab or another control byte, a byte of the code page's upper half, the
+    // end of the buffer or of the file - takes the long way through a copy.
+    // The search goes a word at a time; the zeros after the bytes read stop
+    // it at the end of the buffer.
+    bool Olvas(std::string_view& s)
+    {
+        if (Nyitva && readable_) {
+            const char* const start = buffer_.data() + pos_;
+            const char* p = start;
+            for (;;) {
+                const std::size_t printable = firstUnusual(loadWord(p));
+                p += printable;
+                if (printable < kWord)
+                    break;
+            }
+            if (p < buffer_.data() + len_ && *p == '\n') {
+                s = std::string_view(start, static_cast<std::size_t>(p - start));
+                pos_ += s.size() + 1;
+                ascii_ = true;
+                return true;
+            }
+        }
+        return olvasSlow(s);
+    }
     // The line read last is plain ASCII: none of its characters needed the code page.
     bool SorAscii() const { return ascii_; }
-    bool Ir(std::string_view s);
+    bool Ir(std::string_view s)
+    {
+        // The usual NC block: plain ASCII, with room in the buffer; the test
+        // goes a word at a time.
+        if (Nyitva && writable_ && len_ + s.size() + 2 <= buffer_.size()) {
+            std::uint64_t bits = 0;
+            std::size_t i = 0;
+            for (; i + kWord <= s.size(); i += kWord)
+                bits |= loadWord(s.data() + i);
+            for (; i < s.size(); ++i)
+                bits |= static_cast<unsigned char>(s[i]);
+            if ((bits & 0x8080808080808080ULL) == 0) {
+                char* const at = buffer_.data() + len_;
+                if (!s.empty())
+                    std::memcpy(at, s.data(), s.size());
+                at[s.size()] = '\r';
+                at[s.size() + 1] = '\n';
+                len_ += s.size() + 2;
+                return len_ < kBufferSize || flushFull();
+            }
+        }
+        return irSlow(s);
+    }
     // Asked before every line of a drawing: the common answer is given here.
     bool Vege()
     {
-        if (Nyitva && f_ && !writing_ && !endReached_ && pos_ < len_ && buffer_[pos_] != kCtrlZ)
+        if (Nyitva && readable_ && pos_ < len_ && buffer_[pos_] != kCtrlZ)
             return false;
         return vegeAtTheEdge();
     }
@@ -61,6 +112,43 @@ public:
 
 private:
     static constexpr char kCtrlZ = 26;
+    static constexpr std::size_t kBufferSize = 1 << 16;
+    static constexpr std::size_t kWord = 8;  // bytes looked at at once when a line is searched
+
+    // Eight bytes of the text as a word, the first byte the lowest.
+    static std::uint64_t loadWord(const char* p)
+    {
+        std::uint64_t word = 0;
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(&word, p, kWord);
+        } else {
+            for (std::size_t i = kWord; i-- > 0;)
+                word = (word << 8) | static_cast<unsigned char>(p[i]);
+        }
+        return word;
+    }
+
+    // The position of the first byte of the word that is not printable ASCII
+    // (below ' ', or in the upper half of the code page), or kWord when all are.
+    // A byte's top bit is set when the byte has it already, or when taking ' '
+    // from it borrows; a borrow may mark the bytes after the first such byte
+    // too, but never one before it.
+    static std::size_t firstUnusual(std::uint64_t word)
+    {
+        constexpr std::uint64_t kSpaces = 0x2020202020202020ULL;
+        constexpr std::uint64_t kTops = 0x8080808080808080ULL;
+        const std::uint64_t marked = ((word - kSpaces) | word) & kTops;
+        return marked == 0 ? kWord : static_cast<std::size_t>(std::countr_zero(marked)) / 8;
+    }
+
+    bool olvasSlow(std::string_view& s);  // Olvas the long way
+    bool irSlow(std::string_view s);      // Ir the long way
+    bool flushFull();                     // writes the full buffer out
+    void updateReadable()
+    {
+        readable_ = f_ && !writing_ && !endReached_;
+        writable_ = f_ && writing_;
+    }
 
     bool vegeAtTheEdge();  // Vege at the end of the buffer, of the file, or on an error
     bool fillBuffer();
@@ -78,6 +166,8 @@ private:
     std::size_t len_ = 0;       // bytes valid in buffer_ (read, or waiting to be written)
     std::string line_;          // a line that had to be put together, for the string_view reader
     bool ascii_ = true;         // of the line read last
+    bool readable_ = false;     // f_ is open for reading and its end is not reached
+    bool writable_ = false;     // f_ is open for writing
 };
 
 } // namespace vordex

@@ -61,6 +61,17 @@ bool sameValue(const std::optional<double>& a, const std::optional<double>& b)
     return !a || std::bit_cast<std::uint64_t>(*a) == std::bit_cast<std::uint64_t>(*b);
 }
 
+// The quick reader of plain drawing values, where it takes a text, agrees
+// with the reference bit for bit, decimals included.
+bool plainAgrees(std::string_view text, const std::optional<double>& slow, int slowDecimals)
+{
+    double value = 0;
+    int decimals = -7;
+    if (!parsePlainDecimal(text, value, decimals))
+        return true;
+    return sameValue(value, slow) && decimals == slowDecimals;
+}
+
 } // namespace
 
 TEST(NumberAgreement, NcNumberOnDrawingValues)
@@ -168,7 +179,7 @@ TEST(NumberAgreement, LeadingDecimal)
         const auto fast = parseLeadingDecimal(text, &fastDecimals);
         const auto slow = referenceLeadingDecimal(text, &slowDecimals);
         const bool same = sameValue(fast, slow) && (!slow || fastDecimals == slowDecimals) &&
-                          sameValue(parseLeadingDecimal(text), slow);
+                          sameValue(parseLeadingDecimal(text), slow) && plainAgrees(text, slow, slowDecimals);
         if (!same && ++mismatches <= 10)
             ADD_FAILURE() << '"' << text << "\": " << (fast ? std::to_string(*fast) : "none") << " @" << fastDecimals
                           << " instead of " << (slow ? std::to_string(*slow) : "none") << " @" << slowDecimals;
@@ -193,10 +204,32 @@ TEST(NumberAgreement, LeadingDecimalOfDrawingValues)
         int fastDecimals = -7, slowDecimals = -7;
         const auto fast = parseLeadingDecimal(s, &fastDecimals);
         const auto slow = referenceLeadingDecimal(s, &slowDecimals);
-        if ((!sameValue(fast, slow) || fastDecimals != slowDecimals) && ++mismatches <= 10)
+        if ((!sameValue(fast, slow) || fastDecimals != slowDecimals || !plainAgrees(s, slow, slowDecimals)) &&
+            ++mismatches <= 10)
             ADD_FAILURE() << s;
     }
     EXPECT_EQ(mismatches, 0);
+}
+
+TEST(NumberAgreement, PlainDecimalTakesTheCommonFormsOnly)
+{
+    // Taken (a word at a time, or a character at a time when short or long).
+    for (const char* text : {"82.544284", "-0.131886", "0.0", "-0.0", "7", ".5", "5.", "12345678.5",
+                             "1234567.12345678", "0.00000001", "123456789012345", "-.25"}) {
+        double value = 0;
+        int decimals = -7;
+        EXPECT_TRUE(parsePlainDecimal(text, value, decimals)) << text;
+        int slowDecimals = -7;
+        const auto slow = referenceLeadingDecimal(text, &slowDecimals);
+        EXPECT_TRUE(sameValue(value, slow) && decimals == slowDecimals) << text;
+    }
+    // Left to the general reader.
+    for (const char* text : {"", "-", ".", "+1", " 1", "1e5", "1.2.3", "1,5", "2.5x", "1234567890123456",
+                             "1234567.123456789", "\xB9" "1.5", "1.5\r"}) {
+        double value = 0;
+        int decimals = -7;
+        EXPECT_FALSE(parsePlainDecimal(text, value, decimals)) << text;
+    }
 }
 
 TEST(NumberAgreement, LeadingDecimalInEveryWindow)
