@@ -71,6 +71,7 @@ bool TForr::Kontur(const std::string& parameters)
     const std::string& fileName = rest;  // commas and all
 
     TDXF dxf(dialogs_, Elvalaszto, settings_.ForrasDir);
+    TengelyekBeallitasa();
     GE = "qqQQqq";  // no G word equals it: the first block carries its G word
     ElsoPozicionalasMegvolt = false;
     ElsoEltavolodasMegvolt = false;
@@ -243,51 +244,61 @@ void TForr::Koriv()
     EPont.R = radius;
 }
 
-char* TForr::TengelySzo(char* out, std::string_view betu, double ertek, std::int32_t szorzo)
+char* TForr::TengelySzo(char* out, const Tengely& tengely, double ertek)
 {
-    if (same(betu, "-"sv))
+    if (!tengely.kiir)
         return out;
     if (!std::isfinite(ertek)) {
         notFinite_ = true;
         return out;
     }
-    out = copyWord(out, betu);
-    out = writeNcNumber(out, ertek, szorzo, Codes.Tizedesek);
+    out = copyWord(out, tengely.betu);
+    out = writeNcNumber(out, ertek, tengely.szorzo, Codes.Tizedesek);
     *out++ = ' ';
     return out;
 }
 
+void TForr::TengelyekBeallitasa()
+{
+    // "-" as the letter: the axis is not written.
+    tengelyX_ = {Codes.X, Codes.X_Szorzo, !same(Codes.X, "-"sv)};
+    tengelyY_ = {Codes.Y, Codes.Y_Szorzo, !same(Codes.Y, "-"sv)};
+    tengelyZ_ = {Codes.Z, Codes.Z_Szorzo, !same(Codes.Z, "-"sv)};
+    tengelyR_ = {Codes.Radiusz == 1 ? "CR="sv : "R"sv, 1, true};
+    xElobb_ = same(Codes.X, "X"sv);
+    // The longest block: the G word and four axis words, each with the room of a number.
+    mondatHely_ = Codes.X.size() + Codes.Y.size() + Codes.Z.size() + tengelyR_.betu.size() +
+                  5 * (kMaxNcNumberLength + 1);
+}
+
 void TForr::MondatKiir(const std::string& g, const std::string& ge, const TDXFPont& p, const TDXFPont& e)
 {
-    // The block is composed in a buffer with room for its longest form: the
-    // G word and four axis words, each with the room of a number.
-    const std::string_view radius = Codes.Radiusz == 1 ? "CR=" : "R";
-    const std::size_t room = g.size() + Codes.X.size() + Codes.Y.size() + Codes.Z.size() + radius.size() +
-                             5 * (kMaxNcNumberLength + 1);
+    // The block is composed in a buffer with room for its longest form.
+    const std::size_t room = g.size() + mondatHely_;
     if (mondat_.size() < room)
         mondat_.resize(room);
     char* const begin = mondat_.data();
     char* m = begin;
-    if (!same(g, ge) || Codes.G_Kod == 1) {
+    if (Codes.G_Kod == 1 || !same(g, ge)) {
         m = copyWord(m, g);
         *m++ = ' ';
     }
     // Exact comparisons: a change below the output precision still writes its word.
-    if (same(Codes.X, "X"sv)) {
+    if (xElobb_) {
         if (p.X != e.X)
-            m = TengelySzo(m, Codes.X, p.X, Codes.X_Szorzo);
+            m = TengelySzo(m, tengelyX_, p.X);
         if (p.Y != e.Y)
-            m = TengelySzo(m, Codes.Y, p.Y, Codes.Y_Szorzo);
+            m = TengelySzo(m, tengelyY_, p.Y);
     } else {
         if (p.Y != e.Y)
-            m = TengelySzo(m, Codes.Y, p.Y, Codes.Y_Szorzo);
+            m = TengelySzo(m, tengelyY_, p.Y);
         if (p.X != e.X)
-            m = TengelySzo(m, Codes.X, p.X, Codes.X_Szorzo);
+            m = TengelySzo(m, tengelyX_, p.X);
     }
     if (p.Z != e.Z)
-        m = TengelySzo(m, Codes.Z, p.Z, Codes.Z_Szorzo);
+        m = TengelySzo(m, tengelyZ_, p.Z);
     if (e.R != 0)
-        m = TengelySzo(m, radius, e.R, 1);
+        m = TengelySzo(m, tengelyR_, e.R);
 
     // Trimmed: only the blank after the last word, or a G word that is
     // itself empty, leave blanks at the ends.

@@ -8,8 +8,10 @@
 #include "platform/TextCase.h"
 #include "codegen/DecimalText.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 
 namespace vordex {
@@ -17,13 +19,40 @@ namespace {
 
 char asciiUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
-// `text` upper-cased (ASCII only) holds `upper` from position `at` on.
+// Eight ASCII characters upper-cased at once: 0x20 taken from every byte
+// from 'a' to 'z' (no carry crosses a byte, for none has its top bit).
+std::uint64_t upperWord(std::uint64_t word)
+{
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+    const std::uint64_t lower = (word + 0x1F * kOnes) & ~(word + 0x05 * kOnes) & (0x80 * kOnes);
+    return word - (lower >> 2);
+}
+
+std::uint64_t wordAt(const char* p)
+{
+    std::uint64_t word = 0;
+    std::memcpy(&word, p, 8);
+    return word;
+}
+
+// `text` upper-cased (ASCII only) holds `upper` from position `at` on. A
+// marker of eight characters or more is compared a word at a time (the
+// last word overlapping the one before); the word order does not matter for
+// an equality.
 bool upperEqualAt(std::string_view text, std::size_t at, std::string_view upper)
 {
-    for (std::size_t i = 0; i < upper.size(); ++i)
-        if (asciiUpper(text[at + i]) != upper[i])
+    const std::size_t n = upper.size();
+    if (n < 8) {
+        for (std::size_t i = 0; i < n; ++i)
+            if (asciiUpper(text[at + i]) != upper[i])
+                return false;
+        return true;
+    }
+    const char* const t = text.data() + at;
+    for (std::size_t i = 0; i + 8 <= n; i += 8)
+        if (upperWord(wordAt(t + i)) != wordAt(upper.data() + i))
             return false;
-    return true;
+    return upperWord(wordAt(t + n - 8)) == wordAt(upper.data() + n - 8);
 }
 
 bool odd(double flags) { return std::fmod(std::trunc(flags), 2.0) != 0; }
@@ -69,7 +98,7 @@ bool TDXF::Megnyit(const std::string& fnev)
                 c = '/';
         name = dir + (dir.back() == '/' ? "" : "/") + relative;
     }
-    f = std::make_unique<TText>(dialogs_);
+    f.emplace(dialogs_);
     if (!f->Megnyit(name)) {
         f.reset();
         return false;
@@ -223,7 +252,15 @@ std::uint8_t TDXF::pontR13(TDXFPont& p)
     bool found = false;
     bool newPolyline = false;
     p.R = 0;
-    while (sorVan() && !found) {
+    // Most lines between two vertices are shorter than either marker: plain
+    // ones are passed over in the read buffer, as reading them one by one
+    // and finding no marker would.
+    const std::size_t shortest = std::min(Elvalaszto.PolyLine.size(), Elvalaszto.Pont.size());
+    for (;;) {
+        if (!found && f && !readFailed_)
+            f->skipShortPlainLines(shortest);
+        if (!sorVan() || found)
+            break;
         olvas();
         if (tartalmaz(Elvalaszto.PolyLine)) {
             newPolyline = true;

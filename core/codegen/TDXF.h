@@ -12,7 +12,7 @@
 #include "platform/Dialogs.h"
 
 #include <cstdint>
-#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -76,7 +76,7 @@ private:
     Dialogs& dialogs_;
     const TDXFElvalaszto& Elvalaszto;
     std::string ForrasDir;
-    std::unique_ptr<TText> f;
+    std::optional<TText> f;
     std::int32_t ElozoKod = -255;
     double ElozoX = 0;
     double KerSzor = 1;

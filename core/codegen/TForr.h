@@ -87,7 +87,14 @@ private:
     void Koriv();
     void PozicionalasUtan();
     void MondatKiir(const std::string& g, const std::string& ge, const TDXFPont& p, const TDXFPont& e);
-    char* TengelySzo(char* out, std::string_view betu, double ertek, std::int32_t szorzo);
+    // An axis of the blocks, as the profile sets it for a whole contour.
+    struct Tengely {
+        std::string_view betu;   // the address letter (or "R", "CR=")
+        std::int32_t szorzo = 1;
+        bool kiir = true;        // false: the profile's letter is "-"
+    };
+    char* TengelySzo(char* out, const Tengely& tengely, double ertek);
+    void TengelyekBeallitasa();  // the axes of Codes, before a contour
 
     // Appends a line to the NC file; the first write error stops the run.
     bool Ir(std::string_view line);
@@ -123,6 +130,9 @@ private:
 
     bool writeFailed_ = false;   // a line could not be written: stop without a further message
     bool notFinite_ = false;     // a computed number has no text: the contour is refused
+    Tengely tengelyX_, tengelyY_, tengelyZ_, tengelyR_;
+    bool xElobb_ = true;             // X is written before Y
+    std::size_t mondatHely_ = 0;     // room of a block besides its G word
     std::vector<char> mondat_;       // room for the block being composed
     std::vector<char> elozoMondat_;  // the room of the block before (the two swap)
 };

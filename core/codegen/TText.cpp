@@ -65,6 +65,7 @@ bool TText::Uj(const std::string& s)
                                         DialogIcon::Warning, DialogButtons::YesNo});
         if (a != DialogAnswer::Yes && fileExists(s)) {
             Nyitva = false;
+            updateReadable();
             return false;
         }
     }
@@ -79,6 +80,7 @@ bool TText::Uj(const std::string& s)
     updateReadable();
     if (!f_) {
         Nyitva = false;
+        updateReadable();
         errorBox("Hiba a(z) " + s + " állomány létrehozásánál!");
         return false;
     }
@@ -88,6 +90,7 @@ bool TText::Uj(const std::string& s)
     buffer_.assign(kBufferSize, '\0');
     len_ = 0;
     Nyitva = true;
+    updateReadable();
     return true;
 }
 
@@ -113,6 +116,7 @@ bool TText::Megnyit(const std::string& s)
     }
     if (!f_) {
         Nyitva = false;
+        updateReadable();
         errorBox("Hiba a(z) " + s + " állomány megnyitásánál!");
         return false;
     }
@@ -122,17 +126,21 @@ bool TText::Megnyit(const std::string& s)
     // A word more than is read: the line search may look at a whole word
     // past the last byte read, where it finds zeros.
     buffer_.assign(kBufferSize + kWord, '\0');
-    pos_ = len_ = 0;
+    cur_ = stop_ = buffer_.data();
+    len_ = 0;
     Nyitva = true;
+    updateReadable();
+    updateReadable();
     return true;
 }
 
 bool TText::fillBuffer()
 {
-    pos_ = 0;
-    len_ = std::fread(buffer_.data(), 1, kBufferSize, f_);
-    std::memset(buffer_.data() + len_, 0, kWord);
-    if (len_ == 0) {
+    const std::size_t n = std::fread(buffer_.data(), 1, kBufferSize, f_);
+    cur_ = buffer_.data();
+    stop_ = cur_ + n;
+    std::memset(buffer_.data() + n, 0, kWord);
+    if (n == 0) {
         if (std::ferror(f_))
             return false;
         endReached_ = true;
@@ -155,7 +163,7 @@ bool TText::Olvas(std::string& s)
     bool sawCr = false;
     bool sawHigh = false;
     while (!endReached_) {
-        if (pos_ == len_) {
+        if (cur_ == stop_) {
             if (!fillBuffer()) {
                 s.clear();
                 errorBox("Hiba a(z) " + FileNev + " olvasásakor!");
@@ -163,8 +171,8 @@ bool TText::Olvas(std::string& s)
             }
             continue;
         }
-        const char* start = buffer_.data() + pos_;
-        const char* stop = buffer_.data() + len_;
+        const char* start = cur_;
+        const char* stop = stop_;
         const char* p = start;
         unsigned char seen = 0;
         while (p != stop && *p != '\n' && *p != kCtrlZ) {
@@ -174,7 +182,7 @@ bool TText::Olvas(std::string& s)
         }
         sawHigh = sawHigh || (seen & 0x80) != 0;
         s.append(start, p);
-        pos_ += static_cast<std::size_t>(p - start);
+        cur_ = p;
         if (p == stop)
             continue;
         if (*p == kCtrlZ) {
@@ -182,7 +190,7 @@ bool TText::Olvas(std::string& s)
             updateReadable();
             break;
         }
-        ++pos_;  // past the LF
+        ++cur_;  // past the LF
         break;
     }
     // CR never belongs to a line: before LF it is part of the line end, alone it is left out.
@@ -208,11 +216,11 @@ bool TText::vegeAtTheEdge()
         throw TextFileError("Hiba a(z) " + FileNev + " olvasásakor!");
     if (endReached_)
         return true;
-    if (pos_ == len_ && !fillBuffer())
+    if (cur_ == stop_ && !fillBuffer())
         throw TextFileError("Hiba a(z) " + FileNev + " olvasásakor!");
     if (endReached_)
         return true;
-    if (buffer_[pos_] == kCtrlZ) {
+    if (*cur_ == kCtrlZ) {
         endReached_ = true;
         updateReadable();
         return true;
@@ -294,6 +302,7 @@ bool TText::Bezar()
         return false;
     }
     Nyitva = false;
+    updateReadable();
     return true;
 }
 

@@ -11,7 +11,7 @@
 // A drawing is read a line at a time, millions of short ASCII lines: the
 // overload of Olvas with a std::string_view hands out the line where it lies
 // in the read buffer, and copies only a line that crosses the end of the
-// buffer or needs CRs dropped or its code page converted.
+// buffer or needs a CR inside it dropped or its code page converted.
 
 #include "platform/Dialogs.h"
 
@@ -46,15 +46,16 @@ public:
     // Vege or Bezar.
     //
     // The common line lies whole in the buffer and is printable ASCII up to
-    // its LF: it is handed out where it is. Anything else - a CR, Ctrl+Z, a
-    // tab or another control byte, a byte of the code page's upper half, the
-    // end of the buffer or of the file - takes the long way through a copy.
+    // its LF or CR LF: it is handed out where it is. Anything else - a lone
+    // CR, Ctrl+Z, a tab or another control byte, a byte of the code page's
+    // upper half, the end of the buffer or of the file - takes the long way
+    // through a copy.
     // The search goes a word at a time; the zeros after the bytes read stop
     // it at the end of the buffer.
     bool Olvas(std::string_view& s)
     {
-        if (Nyitva && readable_) {
-            const char* const start = buffer_.data() + pos_;
+        if (readable_) {
+            const char* const start = cur_;
             const char* p = start;
             for (;;) {
                 const std::size_t printable = firstUnusual(loadWord(p));
@@ -62,9 +63,10 @@ public:
                 if (printable < kWord)
                     break;
             }
-            if (p < buffer_.data() + len_ && *p == '\n') {
+            const std::size_t end = lineEnd(p);
+            if (end != 0) {
                 s = std::string_view(start, static_cast<std::size_t>(p - start));
-                pos_ += s.size() + 1;
+                cur_ = p + end;
                 ascii_ = true;
                 return true;
             }
@@ -77,7 +79,7 @@ public:
     {
         // The usual NC block: plain ASCII, with room in the buffer; the test
         // goes a word at a time.
-        if (Nyitva && writable_ && len_ + s.size() + 2 <= buffer_.size()) {
+        if (writable_ && len_ + s.size() + 2 <= buffer_.size()) {
             std::uint64_t bits = 0;
             std::size_t i = 0;
             for (; i + kWord <= s.size(); i += kWord)
@@ -96,10 +98,36 @@ public:
         }
         return irSlow(s);
     }
+    // Passes over the plain lines (printable ASCII up to their LF or CR LF) shorter
+    // than `length` bytes that lie whole in the read buffer, as reading them
+    // one by one would; stops at the first other line. Nothing with a
+    // length of 0.
+    void skipShortPlainLines(std::size_t length)
+    {
+        if (!readable_ || length == 0)
+            return;
+        const char* p = cur_;
+        for (;;) {
+            const char* const start = p;
+            for (;;) {
+                const std::size_t printable = firstUnusual(loadWord(p));
+                p += printable;
+                if (printable < kWord)
+                    break;
+            }
+            const std::size_t end = lineEnd(p);
+            if (end == 0 || static_cast<std::size_t>(p - start) >= length) {
+                cur_ = start;
+                return;
+            }
+            p += end;
+        }
+    }
+
     // Asked before every line of a drawing: the common answer is given here.
     bool Vege()
     {
-        if (Nyitva && readable_ && pos_ < len_ && buffer_[pos_] != kCtrlZ)
+        if (readable_ && cur_ < stop_ && *cur_ != kCtrlZ)
             return false;
         return vegeAtTheEdge();
     }
@@ -141,13 +169,25 @@ private:
         return marked == 0 ? kWord : static_cast<std::size_t>(std::countr_zero(marked)) / 8;
     }
 
+    // The length of the line end at p, where a line's printable characters
+    // stop: 1 for LF, 2 for CR LF; 0 for anything else (a lone CR, a control
+    // byte, the end of the bytes read), which takes the long way.
+    std::size_t lineEnd(const char* p) const
+    {
+        if (p >= stop_)
+            return 0;
+        if (*p == '\n')
+            return 1;
+        return *p == '\r' && p + 1 < stop_ && p[1] == '\n' ? 2 : 0;
+    }
+
     bool olvasSlow(std::string_view& s);  // Olvas the long way
     bool irSlow(std::string_view s);      // Ir the long way
     bool flushFull();                     // writes the full buffer out
     void updateReadable()
     {
-        readable_ = f_ && !writing_ && !endReached_;
-        writable_ = f_ && writing_;
+        readable_ = Nyitva && f_ && !writing_ && !endReached_;
+        writable_ = Nyitva && f_ && writing_;
     }
 
     bool vegeAtTheEdge();  // Vege at the end of the buffer, of the file, or on an error
@@ -162,12 +202,13 @@ private:
     bool endReached_ = false;   // end of file or Ctrl+Z seen
     std::string FileNev;
     std::vector<char> buffer_;
-    std::size_t pos_ = 0;       // read position in buffer_
-    std::size_t len_ = 0;       // bytes valid in buffer_ (read, or waiting to be written)
+    const char* cur_ = nullptr;   // reading: the next byte in buffer_
+    const char* stop_ = nullptr;  // reading: the end of the bytes read into buffer_
+    std::size_t len_ = 0;         // writing: the bytes waiting in buffer_
     std::string line_;          // a line that had to be put together, for the string_view reader
     bool ascii_ = true;         // of the line read last
-    bool readable_ = false;     // f_ is open for reading and its end is not reached
-    bool writable_ = false;     // f_ is open for writing
+    bool readable_ = false;     // open, f_ is for reading and its end is not reached
+    bool writable_ = false;     // open, f_ is for writing
 };
 
 } // namespace vordex

@@ -252,6 +252,39 @@ std::vector<std::string> readAllAsViews(const std::string& file, ScriptedDialogs
     return lines;
 }
 
+// Reads every line, asking before each to pass over the plain lines shorter
+// than `length`; true when the lines read are `expected` with only such
+// lines left out, in order.
+bool readWithSkips(const std::string& file, const std::vector<std::string>& expected, std::size_t length)
+{
+    ScriptedDialogs d;
+    TText t(d);
+    if (!t.Megnyit(file))
+        return false;
+    std::vector<std::string> read;
+    std::string_view line;
+    while (!t.Vege()) {
+        t.skipShortPlainLines(length);
+        if (t.Vege())
+            break;
+        t.Olvas(line);
+        read.emplace_back(line);
+    }
+    const auto skippable = [&](const std::string& s) {
+        return s.size() < length && std::all_of(s.begin(), s.end(), [](char c) {
+                   return static_cast<unsigned char>(c) >= 0x20 && static_cast<unsigned char>(c) < 0x80;
+               });
+    };
+    std::size_t at = 0;
+    for (const std::string& e : expected) {
+        if (at < read.size() && read[at] == e)
+            ++at;
+        else if (!skippable(e))
+            return false;
+    }
+    return at == read.size() && d.shown.empty();
+}
+
 } // namespace
 
 TEST(TText, LinesHandedOutInPlaceFollowTheRules)
@@ -281,6 +314,8 @@ TEST(TText, LinesHandedOutInPlaceFollowTheRules)
         EXPECT_EQ(readAllAsViews(file.string(), d), expected) << "round " << round;
         EXPECT_EQ(readAll(file.string(), d), expected) << "round " << round;
         EXPECT_TRUE(d.shown.empty());
+        // Short plain lines passed over between the reads lose nothing else.
+        EXPECT_TRUE(readWithSkips(file.string(), expected, 1 + round % 9)) << "round " << round;
     }
 }
 

@@ -29,7 +29,8 @@ struct Reading {
     bool opened = false;
 };
 
-Reading readAll(const std::string& text, const TDXFElvalaszto& sep, const std::string& name = "RAJZ.DXF")
+Reading readAll(const std::string& text, const TDXFElvalaszto& sep, const std::string& name = "RAJZ.DXF",
+                int limit = 1000)
 {
     TempDir dir;
     dir.write("rajz.dxf", text);
@@ -40,7 +41,7 @@ Reading readAll(const std::string& text, const TDXFElvalaszto& sep, const std::s
         r.opened = dxf.Megnyit(name);
         if (r.opened) {
             TDXFPont p;
-            for (int guard = 0; guard < 1000; ++guard) {
+            for (int guard = 0; guard < limit; ++guard) {
                 int a = dxf.Pont(p);
                 r.answers.push_back(a);
                 if (a == TDXF::Vege)
@@ -205,4 +206,45 @@ TEST(TDXF, MarkersAndGroupCodesInTheirRarerForms)
     // The same marker in a line that is too short once upper-cased is not found.
     Reading none = readAll("ENTITIES\nAcDbPolylin\xF5\n10\n1\n20\n2\n0\nEOF\n", separator("2012"));
     EXPECT_EQ(none.answers, (std::vector<int>{2}));
+}
+
+TEST(TDXF, LargeDrawingsAcrossTheReadBuffer)
+{
+    // More than a read buffer of polylines, with CR LF and with LF line
+    // ends, a lone CR inside a marker line and a tab before a group code:
+    // every vertex comes out as it was written, wherever its lines fall.
+    std::vector<Polyline> polylines;
+    for (int i = 0; i < 60; ++i) {
+        Polyline p;
+        p.flags = i % 2;
+        p.elevation = i;
+        for (int k = 0; k < 50; ++k)
+            p.vertices.push_back({i * 100 + k * 0.125, k * 1.5 - i, 0, k % 5 == 0 ? 0.25 : 0});
+        polylines.push_back(p);
+    }
+    for (bool r13 : {true, false}) {
+        for (bool crlf : {true, false}) {
+            std::string text = drawingText(polylines, r13);
+            if (!crlf)
+                std::erase(text, '\r');
+            const std::string marker = r13 ? "AcDb2dVertex" : "AcDbPolyline";
+            const std::size_t second = text.find(marker, text.size() / 2);
+            ASSERT_NE(second, std::string::npos);
+            text.insert(second + 4, "\r");        // still the marker once the CR is dropped
+            const std::size_t code = text.find("\n 10", text.size() / 3);
+            text.insert(code + 1, "\t");          // a tab before " 10": still group code 10
+            SCOPED_TRACE(std::string(r13 ? "R13" : "2012") + (crlf ? " CR LF" : " LF"));
+            ASSERT_GT(text.size(), 65536u);
+            Reading r = readAll(text, separator(r13 ? "R13" : "2012"), "RAJZ.DXF", 5000);
+            ASSERT_EQ(r.points.size(), 3000u);
+            for (std::size_t n = 0; n < r.points.size(); ++n) {
+                const Vertex& v = polylines[n / 50].vertices[n % 50];
+                ASSERT_EQ(r.points[n].X, v.x) << n;
+                ASSERT_EQ(r.points[n].Y, v.y) << n;
+                ASSERT_EQ(r.points[n].R, v.bulge) << n;
+                ASSERT_EQ(r.points[n].Z0, static_cast<double>(n / 50)) << n;
+            }
+            EXPECT_EQ(std::count(r.answers.begin(), r.answers.end(), TDXF::ElsoPontja), 60);
+        }
+    }
 }
