@@ -183,6 +183,37 @@ void storeDigits(char* at, std::uint64_t digits, int skip)
     return std::to_chars(out, out + 8, digitCount(n) - 1 - decimals).ptr;
 }
 
+// The common case in double precision, where that gives the very whole
+// number of the extended-precision steps: a factor that is a power of two
+// (the product is exact in either precision) and a scaled value below 2^32
+// that is not close to a half. The double and the extended product then
+// both lie within 2^-20 of the exact one, so both round to the same whole
+// number when the double is more than that away from a half. Anything else
+// is left to the extended way (false). Needs arithmetic in double itself.
+bool roundedInDouble(double value, std::int32_t factor, int decimals, double& rounded)
+{
+#if FLT_EVAL_METHOD == 0
+    static constexpr double kDoublePowers[kMaxNcDecimals + 1] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+    const std::uint32_t magnitude = factor < 0 ? 0u - static_cast<std::uint32_t>(factor) : static_cast<std::uint32_t>(factor);
+    if (magnitude == 0 || (magnitude & (magnitude - 1)) != 0)
+        return false;
+    const double x = value * static_cast<double>(factor) * kDoublePowers[decimals];
+    if (!(std::fabs(x) < 4294967296.0))  // 2^32; also NaN
+        return false;
+    // To the nearest whole number, a tie to the even one: below 2^51 the sum
+    // with 1.5 * 2^52 has no fraction bits left.
+    constexpr double kShift = 6755399441055744.0;  // 1.5 * 2^52
+    const double k = (x + kShift) - kShift;
+    if (!(std::fabs(x - k) < 0.5 - 0x1p-20))
+        return false;
+    rounded = k;
+    return true;
+#else
+    (void)value, (void)factor, (void)decimals, (void)rounded;
+    return false;
+#endif
+}
+
 } // namespace
 
 char* writeNcNumber(char* out, double value, std::int32_t factor, int decimals)
@@ -191,20 +222,26 @@ char* writeNcNumber(char* out, double value, std::int32_t factor, int decimals)
         decimals = 0;
     if (decimals > kMaxNcDecimals)
         decimals = kMaxNcDecimals;
-    const Extended product = static_cast<Extended>(value) * static_cast<Extended>(factor);
-    const Extended k = roundToEven(product * kPowers[decimals]);
-    // The tests are made on k as a double: exact below 1E15 (a whole number
-    // of at most 50 bits), at or above 1E15 when k is, zero only when k is.
-    // That leaves the extended registers at once.
-    const double rounded = static_cast<double>(k);
+    double rounded = 0;
+    if (!roundedInDouble(value, factor, decimals, rounded)) {
+        const Extended product = static_cast<Extended>(value) * static_cast<Extended>(factor);
+        const Extended k = roundToEven(product * kPowers[decimals]);
+        // The tests are made on k as a double: exact below 1E15 (a whole number
+        // of at most 50 bits), at or above 1E15 when k is, zero only when k is.
+        // That leaves the extended registers at once.
+        rounded = static_cast<double>(k);
+        if (!(std::fabs(rounded) < 1e15)) {
+            if (rounded < 0)
+                *out++ = '-';
+            return writeLarge(out, k < 0 ? -k : k, decimals);
+        }
+    }
     if (rounded == 0) {
         *out = '0';
         return out + 1;
     }
     if (rounded < 0)
         *out++ = '-';
-    if (!(std::fabs(rounded) < 1e15))
-        return writeLarge(out, k < 0 ? -k : k, decimals);
     // At most 15 digits: the number as it is, the point set into it.
     // (Through a signed whole number: the value fits, and the conversion is one instruction.)
     const std::uint64_t n = static_cast<std::uint64_t>(static_cast<std::int64_t>(std::fabs(rounded)));
