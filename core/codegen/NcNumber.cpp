@@ -1,6 +1,7 @@
 #include "codegen/NcNumber.h"
 
 #include "codegen/ExtendedPrecision.h"
+#include "platform/Inline.h"
 #include <algorithm>
 #include <bit>
 #include <cfloat>
@@ -158,7 +159,7 @@ void storeDigits(char* at, std::uint64_t digits, int skip)
 // The rare forms, kept out of the common path (which then needs fewer registers).
 
 // 1E15 and more: `magnitude` is whole and positive.
-[[gnu::noinline]] char* writeLarge(char* out, Extended magnitude, int decimals)
+VORDEX_NOINLINE char* writeLarge(char* out, Extended magnitude, int decimals)
 {
     std::string large;
     appendLarge(large, magnitude, decimals);
@@ -167,7 +168,7 @@ void storeDigits(char* at, std::uint64_t digits, int skip)
 }
 
 // Below 0.0001: the significant digits of n (scaled by 10^decimals) in exponent form.
-[[gnu::noinline]] char* writeSmall(char* out, std::uint64_t n, int decimals)
+VORDEX_NOINLINE char* writeSmall(char* out, std::uint64_t n, int decimals)
 {
     char text[24] = {};
     char* end = std::to_chars(text, text + sizeof text, n).ptr;
