@@ -74,6 +74,23 @@ inline bool parseWordwise(const char* p, std::size_t n, std::uint64_t& mantissa,
     if (p[whole] != '.')
         return false;
     fraction = n - whole - 1;
+    if (n <= 9 && fraction != 0) {
+        // Eight digits at most, all but the ninth in the first word: the
+        // point's byte is taken out and one conversion makes them all.
+        if ((marks & ~(std::uint64_t{0x80} << (8 * whole))) != 0)
+            return false;
+        const std::uint64_t digits = first ^ kZeros;
+        const std::uint64_t below = (std::uint64_t{1} << (8 * whole)) - 1;
+        std::uint64_t joined = (digits & below) | ((digits >> 8) & ~below);
+        if (n == 9) {
+            const unsigned ninth = static_cast<unsigned char>(p[8]) - unsigned{'0'};
+            if (ninth > 9)
+                return false;
+            joined |= static_cast<std::uint64_t>(ninth) << 56;
+        }
+        mantissa = eightDigitValue(joined << (8 * (9 - n)));
+        return true;
+    }
     if (fraction == 0 || fraction > 8 || whole + fraction > 15)
         return false;
     // The fraction is the top bytes of the text's last eight; the bytes below it are masked off.

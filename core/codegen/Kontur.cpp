@@ -69,6 +69,12 @@ bool TForr::Kontur(const std::string& parameters)
         text = rest;
     }
     const std::string& fileName = rest;  // commas and all
+    // The blocks are made of these texts, "G0" to "G3" and numbers.
+    asciiMondatok_ = true;
+    for (const std::string* text : {&Poz11, &Poz12, &Poz13, &Poz21, &Poz22, &Poz23, &Codes.X, &Codes.Y, &Codes.Z})
+        for (char c : *text)
+            if (static_cast<unsigned char>(c) >= 0x80)
+                asciiMondatok_ = false;
 
     TDXF dxf(dialogs_, Elvalaszto, settings_.ForrasDir);
     TengelyekBeallitasa();
@@ -310,7 +316,7 @@ void TForr::MondatKiir(const std::string& g, const std::string& ge, const TDXFPo
     if (notFinite_)
         return;  // never "inf" or "nan" in a program: Kontur gives up
     if (!block.empty() && block != ElozoMondat)
-        Ir(block);
+        Ir(block, asciiMondatok_);
     // The block stays where it is for the comparison with the next one,
     // which is composed in the other buffer.
     ElozoMondat = block;

@@ -119,11 +119,11 @@ bool TForr::ZMagBeolvas(const std::string& st)
     return true;
 }
 
-bool TForr::Ir(std::string_view line)
+bool TForr::Ir(std::string_view line, bool ascii)
 {
     if (writeFailed_)
         return false;
-    if (!NC->Ir(line)) {
+    if (!(ascii ? NC->IrAscii(line) : NC->Ir(line))) {
         writeFailed_ = true;
         OK = false;
         return false;

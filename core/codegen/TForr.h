@@ -97,7 +97,8 @@ private:
     void TengelyekBeallitasa();  // the axes of Codes, before a contour
 
     // Appends a line to the NC file; the first write error stops the run.
-    bool Ir(std::string_view line);
+    // `ascii`: the line is known to be plain ASCII.
+    bool Ir(std::string_view line, bool ascii = false);
     bool nameNCFile(const std::string& Nev, const std::string& ext, std::string& NCFNev);
 
     Dialogs& dialogs_;
@@ -132,6 +133,7 @@ private:
     bool notFinite_ = false;     // a computed number has no text: the contour is refused
     Tengely tengelyX_, tengelyY_, tengelyZ_, tengelyR_;
     bool xElobb_ = true;             // X is written before Y
+    bool asciiMondatok_ = false;     // every word of the blocks is plain ASCII
     std::size_t mondatHely_ = 0;     // room of a block besides its G word
     std::vector<char> mondat_;       // room for the block being composed
     std::vector<char> elozoMondat_;  // the room of the block before (the two swap)

@@ -86,16 +86,17 @@ public:
                 bits |= loadWord(s.data() + i);
             for (; i < s.size(); ++i)
                 bits |= static_cast<unsigned char>(s[i]);
-            if ((bits & 0x8080808080808080ULL) == 0) {
-                char* const at = buffer_.data() + len_;
-                if (!s.empty())
-                    std::memcpy(at, s.data(), s.size());
-                at[s.size()] = '\r';
-                at[s.size() + 1] = '\n';
-                len_ += s.size() + 2;
-                return len_ < kBufferSize || flushFull();
-            }
+            if ((bits & 0x8080808080808080ULL) == 0)
+                return putInRoom(s);
         }
+        return irSlow(s);
+    }
+
+    // Ir of a line known to be plain ASCII (a block made of ASCII words and numbers).
+    bool IrAscii(std::string_view s)
+    {
+        if (writable_ && len_ + s.size() + 2 <= buffer_.size())
+            return putInRoom(s);
         return irSlow(s);
     }
     // Passes over the plain lines (printable ASCII up to their LF or CR LF) shorter
@@ -179,6 +180,18 @@ private:
         if (*p == '\n')
             return 1;
         return *p == '\r' && p + 1 < stop_ && p[1] == '\n' ? 2 : 0;
+    }
+
+    // A line and its CR LF into the write buffer, which has room for them.
+    bool putInRoom(std::string_view s)
+    {
+        char* const at = buffer_.data() + len_;
+        if (!s.empty())
+            std::memcpy(at, s.data(), s.size());
+        at[s.size()] = '\r';
+        at[s.size() + 1] = '\n';
+        len_ += s.size() + 2;
+        return len_ < kBufferSize || flushFull();
     }
 
     bool olvasSlow(std::string_view& s);  // Olvas the long way

@@ -66,6 +66,8 @@ TEST(Kontur, EdgeCases)
         {"changes below the precision still write their word; identical blocks once", {},
          {open({{0, 0, 0, 0}, {1, 0, 0, 0}, {1.0001, 0, 0, 0}, {1.0002, 0, 0, 0}, {2, 0, 0, 0}})}, true,
          {"^KONTUR,G0,,,G0,,,r.dxf"}, {"G0 X0 Y0 Z0", "G1 X1", "X1", "X2"}},
+        {"a word outside ASCII, in Windows-1250", {}, {kLine}, true, {"^KONTUR,G0,F200 (ő),,G0,,,r.dxf"},
+         {"G0 X2 Y3 Z-1", "G1 F200 (\xD5) X5"}},
         {"bulge -1 is one clockwise half circle", {}, {open({{0, 0, 0, -1}, {10, 0, 0, 0}})}, true,
          {"^KONTUR,G0,,,G0,,,r.dxf"}, {"G0 X0 Y0 Z0", "G2 X10 R5"}},
         {"three-quarter arc split in two", {}, {open({{1, 0, 0, kThreeQuarter}, {0, -1, 0, 0}})}, true,
