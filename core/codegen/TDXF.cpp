@@ -121,6 +121,7 @@ bool TDXF::Megnyit(const std::string& fnev)
     ElozoX = 0;
     layout_ = Elvalaszto.DXFVer == "R13" ? Layout::R13 : Elvalaszto.DXFVer == "2012" ? Layout::L2012 : Layout::None;
     KerSzor = Elvalaszto.Kerekit <= 0 ? 1.0 : std::pow(10.0, Elvalaszto.Kerekit);
+    kerekit_ = Elvalaszto.Kerekit;
     return true;
 }
 
@@ -221,7 +222,7 @@ VORDEX_ALWAYS_INLINE double TDXF::ertek()
     if (!parsePlainDecimal(line_, x, decimals))
         x = parseLeadingDecimal(line_, &decimals).value_or(0.0);
     // A value written with no more decimals than are kept is rounded already.
-    if (decimals >= 0 && decimals <= Elvalaszto.Kerekit)
+    if (decimals >= 0 && decimals <= kerekit_)
         return x;
     return Kerekites(x);
 }

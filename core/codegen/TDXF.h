@@ -80,6 +80,7 @@ private:
     std::int32_t ElozoKod = -255;
     double ElozoX = 0;
     double KerSzor = 1;
+    int kerekit_ = 0;  // Elvalaszto.Kerekit, at hand for every value
 
     enum class Layout { R13, L2012, None } layout_ = Layout::None;
     std::string_view line_;  // the current line as read, valid until the next read or end test
