@@ -265,15 +265,8 @@ bool TText::irSlow(std::string_view s)
         errorBox("Hiba a(z) " + FileNev + " írásakor!");
         return false;
     }
-    // Plain ASCII (the usual NC block) is written as it is, the rest
-    // through the code page; the test goes a word at a time.
-    std::uint64_t bits = 0;
-    std::size_t i = 0;
-    for (; i + kWord <= s.size(); i += kWord)
-        bits |= loadWord(s.data() + i);
-    for (; i < s.size(); ++i)
-        bits |= static_cast<unsigned char>(s[i]);
-    if ((bits & 0x8080808080808080ULL) == 0)
+    // Plain ASCII is written as it is, the rest through the code page.
+    if (plainAscii(s))
         put(s);
     else
         put(utf8ToCp1250(s));

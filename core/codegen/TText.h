@@ -50,19 +50,11 @@ public:
     // CR, Ctrl+Z, a tab or another control byte, a byte of the code page's
     // upper half, the end of the buffer or of the file - takes the long way
     // through a copy.
-    // The search goes a word at a time; the zeros after the bytes read stop
-    // it at the end of the buffer.
     bool Olvas(std::string_view& s)
     {
         if (readable_) {
             const char* const start = cur_;
-            const char* p = start;
-            for (;;) {
-                const std::size_t printable = firstUnusual(loadWord(p));
-                p += printable;
-                if (printable < kWord)
-                    break;
-            }
+            const char* const p = printableEnd(start);
             const std::size_t end = lineEnd(p);
             if (end != 0) {
                 s = std::string_view(start, static_cast<std::size_t>(p - start));
@@ -77,18 +69,9 @@ public:
     bool SorAscii() const { return ascii_; }
     bool Ir(std::string_view s)
     {
-        // The usual NC block: plain ASCII, with room in the buffer; the test
-        // goes a word at a time.
-        if (writable_ && len_ + s.size() + 2 <= buffer_.size()) {
-            std::uint64_t bits = 0;
-            std::size_t i = 0;
-            for (; i + kWord <= s.size(); i += kWord)
-                bits |= loadWord(s.data() + i);
-            for (; i < s.size(); ++i)
-                bits |= static_cast<unsigned char>(s[i]);
-            if ((bits & 0x8080808080808080ULL) == 0)
-                return putInRoom(s);
-        }
+        // The usual NC block: plain ASCII, with room in the buffer.
+        if (writable_ && len_ + s.size() + 2 <= buffer_.size() && plainAscii(s))
+            return putInRoom(s);
         return irSlow(s);
     }
 
@@ -99,6 +82,7 @@ public:
             return putInRoom(s);
         return irSlow(s);
     }
+
     // Passes over the plain lines (printable ASCII up to their LF or CR LF) shorter
     // than `length` bytes that lie whole in the read buffer, as reading them
     // one by one would; stops at the first other line. Nothing with a
@@ -110,12 +94,7 @@ public:
         const char* p = cur_;
         for (;;) {
             const char* const start = p;
-            for (;;) {
-                const std::size_t printable = firstUnusual(loadWord(p));
-                p += printable;
-                if (printable < kWord)
-                    break;
-            }
+            p = printableEnd(start);
             const std::size_t end = lineEnd(p);
             if (end == 0 || static_cast<std::size_t>(p - start) >= length) {
                 cur_ = start;
@@ -168,6 +147,30 @@ private:
         constexpr std::uint64_t kTops = 0x8080808080808080ULL;
         const std::uint64_t marked = ((word - kSpaces) | word) & kTops;
         return marked == 0 ? kWord : static_cast<std::size_t>(std::countr_zero(marked)) / 8;
+    }
+
+    // No byte of the code page's upper half: tested a word at a time.
+    static bool plainAscii(std::string_view s)
+    {
+        std::uint64_t bits = 0;
+        std::size_t i = 0;
+        for (; i + kWord <= s.size(); i += kWord)
+            bits |= loadWord(s.data() + i);
+        for (; i < s.size(); ++i)
+            bits |= static_cast<unsigned char>(s[i]);
+        return (bits & 0x8080808080808080ULL) == 0;
+    }
+
+    // Where the printable ASCII from p on stops, searched a word at a time;
+    // the zeros after the bytes read stop it at the end of the buffer.
+    static const char* printableEnd(const char* p)
+    {
+        for (;;) {
+            const std::size_t printable = firstUnusual(loadWord(p));
+            p += printable;
+            if (printable < kWord)
+                return p;
+        }
     }
 
     // The length of the line end at p, where a line's printable characters
