@@ -17,7 +17,6 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 constexpr std::uint64_t kWholePowers[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
 using decimal_detail::eightDigitValue;
 using decimal_detail::kZeros;
-using decimal_detail::loadWord;
 
 // Reads the run of digits at p, which ends before `end` at the latest, into
 // `mantissa` (more than 19 digits wrap it, but those go the long way
@@ -35,7 +34,7 @@ inline const char* readDigits(const char* start, const char* p, const char* end,
         const std::size_t left = static_cast<std::size_t>(end - p);
         if (left == 0)
             return p;
-        const std::uint64_t word = left >= 8 ? loadWord(p) : loadWord(end - 8) >> (8 * (8 - left));
+        const std::uint64_t word = left >= 8 ? loadTextWord(p) : loadTextWord(end - 8) >> (8 * (8 - left));
         // A byte's top bit is set below '0' (taking '0' borrows, or the
         // byte had it) and above '9' (adding 0x46 reaches it). Borrows and
         // carries may mark the bytes after the first non-digit too, never

@@ -3,10 +3,11 @@
 // optional sign, digits with an optional decimal point, optional exponent.
 // Never "inf" or "nan", never a value that does not fit a double.
 
+#include "platform/TextWords.h"
+
 #include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <optional>
 #include <string_view>
 
@@ -27,20 +28,7 @@ namespace decimal_detail {
 inline constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                           1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 inline constexpr std::uint64_t kZeros = 0x3030303030303030ULL;  // '0' in every byte
-inline constexpr std::uint64_t kTops = 0x8080808080808080ULL;
-
-// Eight bytes of text as a word, the first byte the lowest.
-inline std::uint64_t loadWord(const char* p)
-{
-    std::uint64_t word = 0;
-    if constexpr (std::endian::native == std::endian::little) {
-        std::memcpy(&word, p, 8);
-    } else {
-        for (int i = 8; i-- > 0;)
-            word = (word << 8) | static_cast<unsigned char>(p[i]);
-    }
-    return word;
-}
+inline constexpr std::uint64_t kTops = kWordTops;
 
 // The top bit set in every byte that is not a digit. Exact for each byte on
 // its own: no borrow or carry crosses from one byte into the next.
@@ -66,7 +54,7 @@ inline std::uint64_t eightDigitValue(std::uint64_t digits)
 // before the point and one to eight after it are read a word at a time.
 inline bool parseWordwise(const char* p, std::size_t n, std::uint64_t& mantissa, std::size_t& fraction)
 {
-    const std::uint64_t first = loadWord(p);
+    const std::uint64_t first = loadTextWord(p);
     const std::uint64_t marks = nonDigits(first);
     if (marks == 0)
         return false;  // eight digits or more before the point
@@ -95,7 +83,7 @@ inline bool parseWordwise(const char* p, std::size_t n, std::uint64_t& mantissa,
         return false;
     // The fraction is the top bytes of the text's last eight; the bytes below it are masked off.
     const std::uint64_t keep = ~std::uint64_t{0} << (8 * (8 - fraction));
-    const std::uint64_t last = loadWord(p + n - 8);
+    const std::uint64_t last = loadTextWord(p + n - 8);
     if (nonDigits(last) & keep)
         return false;
     const std::uint64_t wholeValue = whole == 0 ? 0 : eightDigitValue((first ^ kZeros) << (8 * (8 - whole)));

@@ -5,6 +5,7 @@
 #include "platform/Inline.h"
 #include "platform/IntParse.h"
 #include "platform/Paths.h"
+#include "platform/TextWords.h"
 #include "platform/TextCase.h"
 #include "codegen/DecimalText.h"
 
@@ -28,13 +29,6 @@ std::uint64_t upperWord(std::uint64_t word)
     return word - (lower >> 2);
 }
 
-std::uint64_t wordAt(const char* p)
-{
-    std::uint64_t word = 0;
-    std::memcpy(&word, p, 8);
-    return word;
-}
-
 // `text` upper-cased (ASCII only) holds `upper` from position `at` on. A
 // marker of eight characters or more is compared a word at a time (the
 // last word overlapping the one before); the word order does not matter for
@@ -50,9 +44,9 @@ bool upperEqualAt(std::string_view text, std::size_t at, std::string_view upper)
     }
     const char* const t = text.data() + at;
     for (std::size_t i = 0; i + 8 <= n; i += 8)
-        if (upperWord(wordAt(t + i)) != wordAt(upper.data() + i))
+        if (upperWord(loadTextWord(t + i)) != loadTextWord(upper.data() + i))
             return false;
-    return upperWord(wordAt(t + n - 8)) == wordAt(upper.data() + n - 8);
+    return upperWord(loadTextWord(t + n - 8)) == loadTextWord(upper.data() + n - 8);
 }
 
 bool odd(double flags) { return std::fmod(std::trunc(flags), 2.0) != 0; }

@@ -14,6 +14,7 @@
 // buffer or needs a CR inside it dropped or its code page converted.
 
 #include "platform/Dialogs.h"
+#include "platform/TextWords.h"
 
 #include <bit>
 #include <cstdint>
@@ -121,20 +122,7 @@ public:
 private:
     static constexpr char kCtrlZ = 26;
     static constexpr std::size_t kBufferSize = 1 << 16;
-    static constexpr std::size_t kWord = 8;  // bytes looked at at once when a line is searched
-
-    // Eight bytes of the text as a word, the first byte the lowest.
-    static std::uint64_t loadWord(const char* p)
-    {
-        std::uint64_t word = 0;
-        if constexpr (std::endian::native == std::endian::little) {
-            std::memcpy(&word, p, kWord);
-        } else {
-            for (std::size_t i = kWord; i-- > 0;)
-                word = (word << 8) | static_cast<unsigned char>(p[i]);
-        }
-        return word;
-    }
+    static constexpr std::size_t kWord = kTextWord;  // bytes looked at at once when a line is searched
 
     // The position of the first byte of the word that is not printable ASCII
     // (below ' ', or in the upper half of the code page), or kWord when all are.
@@ -155,7 +143,7 @@ private:
         std::uint64_t bits = 0;
         std::size_t i = 0;
         for (; i + kWord <= s.size(); i += kWord)
-            bits |= loadWord(s.data() + i);
+            bits |= loadTextWord(s.data() + i);
         for (; i < s.size(); ++i)
             bits |= static_cast<unsigned char>(s[i]);
         return (bits & 0x8080808080808080ULL) == 0;
@@ -166,7 +154,7 @@ private:
     static const char* printableEnd(const char* p)
     {
         for (;;) {
-            const std::size_t printable = firstUnusual(loadWord(p));
+            const std::size_t printable = firstUnusual(loadTextWord(p));
             p += printable;
             if (printable < kWord)
                 return p;
