@@ -259,7 +259,7 @@ char* TForr::TengelySzo(char* out, const Tengely& tengely, double ertek)
         return out;
     }
     out = copyWord(out, tengely.betu);
-    out = writeNcNumber(out, ertek, tengely.szorzo, Codes.Tizedesek);
+    out = tengely.szam.write(out, ertek);
     *out++ = ' ';
     return out;
 }
@@ -267,10 +267,10 @@ char* TForr::TengelySzo(char* out, const Tengely& tengely, double ertek)
 void TForr::TengelyekBeallitasa()
 {
     // "-" as the letter: the axis is not written.
-    tengelyX_ = {Codes.X, Codes.X_Szorzo, !same(Codes.X, "-"sv)};
-    tengelyY_ = {Codes.Y, Codes.Y_Szorzo, !same(Codes.Y, "-"sv)};
-    tengelyZ_ = {Codes.Z, Codes.Z_Szorzo, !same(Codes.Z, "-"sv)};
-    tengelyR_ = {Codes.Radiusz == 1 ? "CR="sv : "R"sv, 1, true};
+    tengelyX_ = {Codes.X, {Codes.X_Szorzo, Codes.Tizedesek}, !same(Codes.X, "-"sv)};
+    tengelyY_ = {Codes.Y, {Codes.Y_Szorzo, Codes.Tizedesek}, !same(Codes.Y, "-"sv)};
+    tengelyZ_ = {Codes.Z, {Codes.Z_Szorzo, Codes.Tizedesek}, !same(Codes.Z, "-"sv)};
+    tengelyR_ = {Codes.Radiusz == 1 ? "CR="sv : "R"sv, {1, Codes.Tizedesek}, true};
     xElobb_ = same(Codes.X, "X"sv);
     // The longest block: the G word and four axis words, each with the room of a number.
     mondatHely_ = Codes.X.size() + Codes.Y.size() + Codes.Z.size() + tengelyR_.betu.size() +

@@ -215,28 +215,10 @@ bool roundedInDouble(double value, std::int32_t factor, int decimals, double& ro
 #endif
 }
 
-} // namespace
-
-char* writeNcNumber(char* out, double value, std::int32_t factor, int decimals)
+// The text of a whole number of magnitude below 1E15 whose last `decimals`
+// digits are the fraction.
+VORDEX_ALWAYS_INLINE char* writeRounded(char* out, double rounded, int decimals)
 {
-    if (decimals < 0)
-        decimals = 0;
-    if (decimals > kMaxNcDecimals)
-        decimals = kMaxNcDecimals;
-    double rounded = 0;
-    if (!roundedInDouble(value, factor, decimals, rounded)) {
-        const Extended product = static_cast<Extended>(value) * static_cast<Extended>(factor);
-        const Extended k = roundToEven(product * kPowers[decimals]);
-        // The tests are made on k as a double: exact below 1E15 (a whole number
-        // of at most 50 bits), at or above 1E15 when k is, zero only when k is.
-        // That leaves the extended registers at once.
-        rounded = static_cast<double>(k);
-        if (!(std::fabs(rounded) < 1e15)) {
-            if (rounded < 0)
-                *out++ = '-';
-            return writeLarge(out, k < 0 ? -k : k, decimals);
-        }
-    }
     if (rounded == 0) {
         *out = '0';
         return out + 1;
@@ -282,6 +264,48 @@ char* writeNcNumber(char* out, double value, std::int32_t factor, int decimals)
         out += 1 + shown;
     }
     return out;
+}
+
+} // namespace
+
+char* writeNcNumber(char* out, double value, std::int32_t factor, int decimals)
+{
+    if (decimals < 0)
+        decimals = 0;
+    if (decimals > kMaxNcDecimals)
+        decimals = kMaxNcDecimals;
+    double rounded = 0;
+    if (!roundedInDouble(value, factor, decimals, rounded)) {
+        const Extended product = static_cast<Extended>(value) * static_cast<Extended>(factor);
+        const Extended k = roundToEven(product * kPowers[decimals]);
+        // The tests are made on k as a double: exact below 1E15 (a whole number
+        // of at most 50 bits), at or above 1E15 when k is, zero only when k is.
+        // That leaves the extended registers at once.
+        rounded = static_cast<double>(k);
+        if (!(std::fabs(rounded) < 1e15)) {
+            if (rounded < 0)
+                *out++ = '-';
+            return writeLarge(out, k < 0 ? -k : k, decimals);
+        }
+    }
+    return writeRounded(out, rounded, decimals);
+}
+
+char* writeNcWhole(char* out, double whole, int decimals)
+{
+    return writeRounded(out, whole, decimals);
+}
+
+NcNumberFormat::NcNumberFormat(std::int32_t factor, int decimals)
+    : factor_(factor), decimals_(std::clamp(decimals, 0, kMaxNcDecimals))
+{
+#if FLT_EVAL_METHOD == 0
+    static constexpr double kDoublePowers[kMaxNcDecimals + 1] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+    const std::uint32_t magnitude = factor < 0 ? 0u - static_cast<std::uint32_t>(factor) : static_cast<std::uint32_t>(factor);
+    // factor x 10^decimals is exact: below 2^31 x 10^6 < 2^53.
+    if (magnitude != 0 && (magnitude & (magnitude - 1)) == 0)
+        scale_ = static_cast<double>(factor) * kDoublePowers[decimals_];
+#endif
 }
 
 void appendNcNumber(std::string& out, double value, std::int32_t factor, int decimals)

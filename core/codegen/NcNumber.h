@@ -15,6 +15,8 @@
 //
 // Only finite values have a text; callers check std::isfinite first.
 
+#include <cfloat>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -36,5 +38,42 @@ void appendNcNumber(std::string& out, double value, std::int32_t factor, int dec
 // characters, any of which may be overwritten; returns the end of the text
 // (the generator's hot path).
 char* writeNcNumber(char* out, double value, std::int32_t factor, int decimals);
+
+// The text of a value already scaled and rounded in double precision: a
+// whole number below 2^32 in magnitude, `decimals` of its digits after the
+// point. Written as writeNcNumber writes the same value.
+char* writeNcWhole(char* out, double whole, int decimals);
+
+// One axis of a program, its factor and decimals fixed: writes what
+// writeNcNumber writes, the common value without the general checks.
+class NcNumberFormat {
+public:
+    NcNumberFormat() = default;
+    NcNumberFormat(std::int32_t factor, int decimals);
+
+    char* write(char* out, double value) const
+    {
+        // With a factor that is a power of two, value x factor is exact, so
+        // value x scale rounds once, as the extended product would; below
+        // 2^32 and more than 2^-20 away from a half both round to the same
+        // whole number (ties to even: below 2^51 the sum with 1.5 x 2^52
+        // keeps no fraction bits).
+        if (scale_ != 0) {
+            const double x = value * scale_;
+            if (std::fabs(x) < 4294967296.0) {  // 2^32; also no NaN
+                constexpr double kShift = 6755399441055744.0;  // 1.5 x 2^52
+                const double k = (x + kShift) - kShift;
+                if (std::fabs(x - k) < 0.5 - 0x1p-20)
+                    return writeNcWhole(out, k, decimals_);
+            }
+        }
+        return writeNcNumber(out, value, factor_, decimals_);
+    }
+
+private:
+    std::int32_t factor_ = 1;
+    int decimals_ = 0;
+    double scale_ = 0;  // factor x 10^decimals where the quick way holds, otherwise 0
+};
 
 } // namespace vordex

@@ -16,6 +16,7 @@
 //   std::string nc;
 //   if (forr.Feldolgoz(sourceName, editorLines(text), nc)) load(nc);
 
+#include "codegen/NcNumber.h"
 #include "codegen/Profiles.h"
 #include "codegen/TDXF.h"
 #include "codegen/TText.h"
@@ -90,7 +91,7 @@ private:
     // An axis of the blocks, as the profile sets it for a whole contour.
     struct Tengely {
         std::string_view betu;   // the address letter (or "R", "CR=")
-        std::int32_t szorzo = 1;
+        NcNumberFormat szam;     // the factor and the decimals of its numbers
         bool kiir = true;        // false: the profile's letter is "-"
     };
     char* TengelySzo(char* out, const Tengely& tengely, double ertek);

@@ -46,6 +46,10 @@ public:
         const char* end = writeNcNumber(text, value, factor, decimals);
         if (std::string(text, static_cast<std::size_t>(end - text)) != fast && ++count_ <= 10)
             ADD_FAILURE() << "written and formatted texts differ for " << std::hexfloat << value;
+        end = NcNumberFormat(factor, decimals).write(text, value);
+        if (std::string(text, static_cast<std::size_t>(end - text)) != fast && ++count_ <= 10)
+            ADD_FAILURE() << "an axis format writes " << std::hexfloat << value << " x" << factor << " @"
+                          << decimals << " otherwise";
     }
     int count() const { return count_; }
 
