@@ -266,6 +266,91 @@ VORDEX_ALWAYS_INLINE char* writeRounded(char* out, double rounded, int decimals)
     return out;
 }
 
+// The 1000 groups of three digits, "000" to "999", four bytes apart (the
+// fourth and the four after the last are scratch, so that a group is copied
+// in one four-byte move), with how many digits each has without its leading
+// zeros (at least one: "0") and without its trailing zeros (none for "000").
+struct DigitGroups {
+    char text[1000 * 4 + 4] = {};
+    std::uint8_t lead[1000] = {};
+    std::uint8_t trail[1000] = {};
+};
+
+constexpr DigitGroups makeDigitGroups()
+{
+    DigitGroups groups;
+    for (int g = 0; g < 1000; ++g) {
+        const char digits[3] = {static_cast<char>('0' + g / 100), static_cast<char>('0' + g / 10 % 10),
+                                static_cast<char>('0' + g % 10)};
+        for (int i = 0; i < 3; ++i)
+            groups.text[4 * g + i] = digits[i];
+        groups.lead[g] = static_cast<std::uint8_t>(g >= 100 ? 3 : g >= 10 ? 2 : 1);
+        groups.trail[g] = static_cast<std::uint8_t>(g == 0 ? 0 : g % 100 == 0 ? 1 : g % 10 == 0 ? 2 : 3);
+    }
+    return groups;
+}
+
+constexpr DigitGroups kGroups = makeDigitGroups();
+
+// A group with its leading zeros left out.
+char* leadGroup(char* out, std::uint32_t g)
+{
+    const unsigned shown = kGroups.lead[g];
+    std::memcpy(out, kGroups.text + 4 * g + 3 - shown, 4);
+    return out + shown;
+}
+
+// A group whole, its three digits all shown.
+char* fullGroup(char* out, std::uint32_t g)
+{
+    std::memcpy(out, kGroups.text + 4 * g, 4);
+    return out + 3;
+}
+
+// A group with its trailing zeros left out (the last group of a fraction).
+char* trailGroup(char* out, std::uint32_t g)
+{
+    std::memcpy(out, kGroups.text + 4 * g, 4);
+    return out + kGroups.trail[g];
+}
+
+constexpr std::uint32_t kGroupPowers[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+
+// 0 < n < 10^(D + 6), not of the exponent form: the digits of n with D of
+// them after the point, as writeRounded writes them. The divisions are by
+// constants, each a multiplication.
+template <int D>
+char* writeGroups(char* out, std::uint32_t n)
+{
+    constexpr std::uint32_t kScale = kGroupPowers[D];
+    const std::uint32_t whole = n / kScale;
+    const std::uint32_t fraction = n - whole * kScale;
+    if (whole < 1000) {
+        out = leadGroup(out, whole);
+    } else {
+        const std::uint32_t high = whole / 1000;
+        out = leadGroup(out, high);
+        out = fullGroup(out, whole - high * 1000);
+    }
+    if constexpr (D == 0) {
+        return out;
+    } else {
+        if (fraction == 0)
+            return out;
+        *out++ = '.';
+        if constexpr (D <= 3) {
+            return trailGroup(out, fraction * kGroupPowers[3 - D]);
+        } else {
+            constexpr std::uint32_t kLow = kGroupPowers[D - 3];
+            const std::uint32_t high = fraction / kLow;
+            const std::uint32_t low = (fraction - high * kLow) * kGroupPowers[6 - D];
+            if (low == 0)
+                return trailGroup(out, high);
+            return trailGroup(fullGroup(out, high), low);
+        }
+    }
+}
+
 } // namespace
 
 char* writeNcNumber(char* out, double value, std::int32_t factor, int decimals)
@@ -306,6 +391,17 @@ NcNumberFormat::NcNumberFormat(std::int32_t factor, int decimals)
     if (magnitude != 0 && (magnitude & (magnitude - 1)) == 0)
         scale_ = static_cast<double>(factor) * kDoublePowers[decimals_];
 #endif
+    static constexpr char* (*kWriters[kMaxNcDecimals + 1])(char*, std::uint32_t) = {
+        writeGroups<0>, writeGroups<1>, writeGroups<2>, writeGroups<3>,
+        writeGroups<4>, writeGroups<5>, writeGroups<6>};
+    // From where the exponent form ends to where the whole part would need
+    // a seventh digit (the whole numbers of the quick way stay below 2^32).
+    static constexpr std::uint32_t kFrom[kMaxNcDecimals + 1] = {1, 1, 1, 1, 1, 10, 100};
+    static constexpr std::uint32_t kBelow[kMaxNcDecimals + 1] = {1000000,    10000000,   100000000, 1000000000,
+                                                                 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF};
+    groups_ = kWriters[decimals_];
+    groupsFrom_ = kFrom[decimals_];
+    groupsBelow_ = kBelow[decimals_];
 }
 
 void appendNcNumber(std::string& out, double value, std::int32_t factor, int decimals)

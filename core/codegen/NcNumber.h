@@ -63,8 +63,19 @@ public:
             if (std::fabs(x) < 4294967296.0) {  // 2^32; also no NaN
                 constexpr double kShift = 6755399441055744.0;  // 1.5 x 2^52
                 const double k = (x + kShift) - kShift;
-                if (std::fabs(x - k) < 0.5 - 0x1p-20)
-                    return writeNcWhole(out, k, decimals_);
+                if (std::fabs(x - k) < 0.5 - 0x1p-20) {
+                    if (k == 0) {
+                        *out = '0';
+                        return out + 1;
+                    }
+                    if (k < 0)
+                        *out++ = '-';
+                    // (Through a signed whole number: one instruction.)
+                    const auto n = static_cast<std::uint32_t>(static_cast<std::int64_t>(std::fabs(k)));
+                    if (n - groupsFrom_ < groupsBelow_ - groupsFrom_)
+                        return groups_(out, n);
+                    return writeNcWhole(out, std::fabs(k), decimals_);
+                }
             }
         }
         return writeNcNumber(out, value, factor_, decimals_);
@@ -74,6 +85,12 @@ private:
     std::int32_t factor_ = 1;
     int decimals_ = 0;
     double scale_ = 0;  // factor x 10^decimals where the quick way holds, otherwise 0
+    // The digits of the usual magnitudes (no exponent form, at most six
+    // digits before the point) in groups of three, `decimals` of them after
+    // the point.
+    char* (*groups_)(char* out, std::uint32_t n) = nullptr;
+    std::uint32_t groupsFrom_ = 0;
+    std::uint32_t groupsBelow_ = 0;
 };
 
 } // namespace vordex
