@@ -5,6 +5,7 @@
 #include "codegen/NcNumber.h"
 #include "codegen/Szetvalaszt.h"
 #include "codegen/TForr.h"
+#include "platform/TextWords.h"
 
 #include <algorithm>
 #include <cmath>
@@ -315,7 +316,8 @@ void TForr::MondatKiir(const std::string& g, const std::string& ge, const TDXFPo
         block.remove_prefix(1);
     if (notFinite_)
         return;  // never "inf" or "nan" in a program: Kontur gives up
-    if (!block.empty() && block != ElozoMondat)
+    if (!block.empty() &&
+        (block.size() != ElozoMondat.size() || !sameText(block.data(), ElozoMondat.data(), block.size())))
         Ir(block, asciiMondatok_);
     // The block stays where it is for the comparison with the next one,
     // which is composed in the other buffer.

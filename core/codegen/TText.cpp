@@ -130,7 +130,6 @@ bool TText::Megnyit(const std::string& s)
     len_ = 0;
     Nyitva = true;
     updateReadable();
-    updateReadable();
     return true;
 }
 

@@ -177,8 +177,7 @@ private:
     bool putInRoom(std::string_view s)
     {
         char* const at = buffer_.data() + len_;
-        if (!s.empty())
-            std::memcpy(at, s.data(), s.size());
+        copyText(at, s.data(), s.size());
         at[s.size()] = '\r';
         at[s.size() + 1] = '\n';
         len_ += s.size() + 2;
