@@ -5,6 +5,7 @@
 #include "codegen/NcNumber.h"
 #include "codegen/Szetvalaszt.h"
 #include "codegen/TForr.h"
+#include "platform/Inline.h"
 #include "platform/TextWords.h"
 
 #include <algorithm>
@@ -251,7 +252,7 @@ void TForr::Koriv()
     EPont.R = radius;
 }
 
-char* TForr::TengelySzo(char* out, const Tengely& tengely, double ertek)
+VORDEX_ALWAYS_INLINE char* TForr::TengelySzo(char* out, const Tengely& tengely, double ertek)
 {
     if (!tengely.kiir)
         return out;
