@@ -84,6 +84,9 @@ bool TText::Uj(const std::string& s)
         errorBox("Hiba a(z) " + s + " állomány létrehozásánál!");
         return false;
     }
+    // The lines are gathered in buffer_ and written a buffer at a time: a
+    // second buffer in the stream would only split each write in two.
+    std::setvbuf(f_, nullptr, _IONBF, 0);
     writing_ = true;
     endReached_ = false;
     updateReadable();
