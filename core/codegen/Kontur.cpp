@@ -2,6 +2,7 @@
 // becomes a positioning, cutting blocks (G1, G2, G3), an optional closing
 // move and a retract text.
 
+#include "codegen/ArcRadius.h"
 #include "codegen/NcNumber.h"
 #include "codegen/Szetvalaszt.h"
 #include "codegen/TForr.h"
@@ -10,7 +11,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace vordex {
 namespace {
@@ -216,11 +216,17 @@ void TForr::Koriv()
     else
         setWord(G, b >= 0 ? "G3" : "G2");
 
-    const double theta = 4 * std::atan(std::fabs(b));
+    const double t = std::fabs(b);
     const double dx = Pont.X - EPont.X;
     const double dy = Pont.Y - EPont.Y;
     const double c = std::sqrt(dx * dx + dy * dy);
-    const double r = (c / 2) / std::sin(theta / 2);
+    // An arc that is split needs the very radius of the formula for its
+    // midpoint; one that is only written needs its digits.
+    double r = 0;
+    bool overHalf = false;
+    const bool written = Codes.Felkor == 1 || t < 1;
+    if (!(written && arcRadiusToWrite(c, t, Codes.Tizedesek, r, overHalf)))
+        r = arcRadiusByAngle(c, t, overHalf);
     if (!(c > 0) || !std::isfinite(c) || !std::isfinite(r)) {
         // Coinciding end points (or a bulge too small to bend the segment)
         // give no arc: the move is a straight one.
@@ -229,7 +235,7 @@ void TForr::Koriv()
         return;
     }
     double radius = r;
-    if (theta > std::numbers::pi) {
+    if (overHalf) {
         if (Codes.Felkor == 1) {
             radius = -r;
         } else {

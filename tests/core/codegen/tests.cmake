@@ -1,5 +1,6 @@
 # NC code generation: number format, profiles, DXF reader, processor, contour generator.
 target_sources(vordex_core_tests PRIVATE
+  ${CMAKE_CURRENT_SOURCE_DIR}/core/codegen/ArcRadiusTest.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/core/codegen/CodegenSupport.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/core/codegen/EzdxfReplayTest.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/core/codegen/KonturTest.cpp
