@@ -77,9 +77,9 @@ for layout in lwpolyline polyline; do
   "${run[@]}" >/dev/null || exit 1  # warms the cache; a failure stops the benchmark
   wc -l "$drawing" >/dev/null
   before="rm -f $nc"
-  t_process=$(best_of 5 "${run[@]}")
+  t_process=$(best_of 11 "${run[@]}")
   before=true
-  t_wc=$(best_of 5 wc -l "$drawing")
+  t_wc=$(best_of 11 wc -l "$drawing")
   rm -f "$nc"
   peak=$(peak_kb "${run[@]}")
   cpu_process=$(tail -1 "$work/time.txt" | awk '{ printf "%.2f", $2 + $3 }')
