@@ -15,7 +15,6 @@
 //
 // Only finite values have a text; callers check std::isfinite first.
 
-#include <cfloat>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
