@@ -21,9 +21,8 @@ bool arcRadiusToWrite(double c, double t, int decimals, double& r, bool& overHal
     // might compare either way; chords of sensible lengths.
     if (!(t >= 0x1p-20 && t <= 0x1p20) || std::fabs(t - 1) < 0x1p-30 || !(c > 0 && c < 1e9))
         return false;
-    static constexpr double kPowers[kMaxNcDecimals + 1] = {1, 10, 100, 1000, 10000, 100000, 1000000};
     const double radius = c * (1 + t * t) / (4 * t);
-    const double scaled = radius * kPowers[std::clamp(decimals, 0, kMaxNcDecimals)];
+    const double scaled = radius * kNcScales[std::clamp(decimals, 0, kMaxNcDecimals)];
     if (!(scaled < 0x1p31))
         return false;
     // Both forms lie within a few units of the last place of the exact
@@ -35,9 +34,7 @@ bool arcRadiusToWrite(double c, double t, int decimals, double& r, bool& overHal
     // rounds alike in either form.
     const double magnified = t < 1 ? 1 : 2 * (t * t - 1) / t;
     const double margin = scaled * 0x1p-36 * (8 + 4 * magnified);
-    constexpr double kShift = 6755399441055744.0;  // 1.5 x 2^52: the sum keeps no fraction bits
-    const double nearest = (scaled + kShift) - kShift;
-    if (!(std::fabs(scaled - nearest) < 0.5 - margin))
+    if (!(std::fabs(scaled - nearestWhole(scaled)) < 0.5 - margin))
         return false;
     r = radius;
     overHalf = t > 1;

@@ -184,37 +184,6 @@ VORDEX_NOINLINE char* writeSmall(char* out, std::uint64_t n, int decimals)
     return std::to_chars(out, out + 8, digitCount(n) - 1 - decimals).ptr;
 }
 
-// The common case in double precision, where that gives the very whole
-// number of the extended-precision steps: a factor that is a power of two
-// (the product is exact in either precision) and a scaled value below 2^32
-// that is not close to a half. The double and the extended product then
-// both lie within 2^-20 of the exact one, so both round to the same whole
-// number when the double is more than that away from a half. Anything else
-// is left to the extended way (false). Needs arithmetic in double itself.
-bool roundedInDouble(double value, std::int32_t factor, int decimals, double& rounded)
-{
-#if FLT_EVAL_METHOD == 0
-    static constexpr double kDoublePowers[kMaxNcDecimals + 1] = {1, 10, 100, 1000, 10000, 100000, 1000000};
-    const std::uint32_t magnitude = factor < 0 ? 0u - static_cast<std::uint32_t>(factor) : static_cast<std::uint32_t>(factor);
-    if (magnitude == 0 || (magnitude & (magnitude - 1)) != 0)
-        return false;
-    const double x = value * static_cast<double>(factor) * kDoublePowers[decimals];
-    if (!(std::fabs(x) < 4294967296.0))  // 2^32; also NaN
-        return false;
-    // To the nearest whole number, a tie to the even one: below 2^51 the sum
-    // with 1.5 * 2^52 has no fraction bits left.
-    constexpr double kShift = 6755399441055744.0;  // 1.5 * 2^52
-    const double k = (x + kShift) - kShift;
-    if (!(std::fabs(x - k) < 0.5 - 0x1p-20))
-        return false;
-    rounded = k;
-    return true;
-#else
-    (void)value, (void)factor, (void)decimals, (void)rounded;
-    return false;
-#endif
-}
-
 // The text of a whole number of magnitude below 1E15 whose last `decimals`
 // digits are the fraction.
 VORDEX_ALWAYS_INLINE char* writeRounded(char* out, double rounded, int decimals)
@@ -355,23 +324,21 @@ char* writeGroups(char* out, std::uint32_t n)
 
 char* writeNcNumber(char* out, double value, std::int32_t factor, int decimals)
 {
-    if (decimals < 0)
-        decimals = 0;
-    if (decimals > kMaxNcDecimals)
-        decimals = kMaxNcDecimals;
-    double rounded = 0;
-    if (!roundedInDouble(value, factor, decimals, rounded)) {
-        const Extended product = static_cast<Extended>(value) * static_cast<Extended>(factor);
-        const Extended k = roundToEven(product * kPowers[decimals]);
-        // The tests are made on k as a double: exact below 1E15 (a whole number
-        // of at most 50 bits), at or above 1E15 when k is, zero only when k is.
-        // That leaves the extended registers at once.
-        rounded = static_cast<double>(k);
-        if (!(std::fabs(rounded) < 1e15)) {
-            if (rounded < 0)
-                *out++ = '-';
-            return writeLarge(out, k < 0 ? -k : k, decimals);
-        }
+    return NcNumberFormat(factor, decimals).write(out, value);
+}
+
+char* writeNcNumberExtended(char* out, double value, std::int32_t factor, int decimals)
+{
+    const Extended product = static_cast<Extended>(value) * static_cast<Extended>(factor);
+    const Extended k = roundToEven(product * kPowers[decimals]);
+    // The tests are made on k as a double: exact below 1E15 (a whole number
+    // of at most 50 bits), at or above 1E15 when k is, zero only when k is.
+    // That leaves the extended registers at once.
+    const double rounded = static_cast<double>(k);
+    if (!(std::fabs(rounded) < 1e15)) {
+        if (rounded < 0)
+            *out++ = '-';
+        return writeLarge(out, k < 0 ? -k : k, decimals);
     }
     return writeRounded(out, rounded, decimals);
 }
@@ -384,12 +351,12 @@ char* writeNcWhole(char* out, double whole, int decimals)
 NcNumberFormat::NcNumberFormat(std::int32_t factor, int decimals)
     : factor_(factor), decimals_(std::clamp(decimals, 0, kMaxNcDecimals))
 {
+    // Only where double arithmetic is done in double itself.
 #if FLT_EVAL_METHOD == 0
-    static constexpr double kDoublePowers[kMaxNcDecimals + 1] = {1, 10, 100, 1000, 10000, 100000, 1000000};
     const std::uint32_t magnitude = factor < 0 ? 0u - static_cast<std::uint32_t>(factor) : static_cast<std::uint32_t>(factor);
     // factor x 10^decimals is exact: below 2^31 x 10^6 < 2^53.
     if (magnitude != 0 && (magnitude & (magnitude - 1)) == 0)
-        scale_ = static_cast<double>(factor) * kDoublePowers[decimals_];
+        scale_ = static_cast<double>(factor) * kNcScales[decimals_];
 #endif
     static constexpr char* (*kWriters[kMaxNcDecimals + 1])(char*, std::uint32_t) = {
         writeGroups<0>, writeGroups<1>, writeGroups<2>, writeGroups<3>,

@@ -34,17 +34,33 @@ std::string formatNcNumber(double value, std::int32_t factor, int decimals);
 void appendNcNumber(std::string& out, double value, std::int32_t factor, int decimals);
 
 // The same, written at `out`, which has room for kMaxNcNumberLength
-// characters, any of which may be overwritten; returns the end of the text
-// (the generator's hot path).
+// characters, any of which may be overwritten; returns the end of the text.
 char* writeNcNumber(char* out, double value, std::int32_t factor, int decimals);
+
+// The scales of the decimals: 10^0 to 10^kMaxNcDecimals.
+inline constexpr double kNcScales[kMaxNcDecimals + 1] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+
+// x to the nearest whole number, a tie to the even one, for |x| below 2^51:
+// the sum with 1.5 x 2^52 keeps no fraction bits, so the addition itself
+// rounds (in the default mode), far cheaper than a call to rint.
+inline double nearestWhole(double x)
+{
+    constexpr double kShift = 6755399441055744.0;  // 1.5 x 2^52
+    return (x + kShift) - kShift;
+}
+
+// The general way of writeNcNumber: the product in extended precision
+// (`decimals` 0 to kMaxNcDecimals).
+char* writeNcNumberExtended(char* out, double value, std::int32_t factor, int decimals);
 
 // The text of a value already scaled and rounded in double precision: a
 // whole number below 2^32 in magnitude, `decimals` of its digits after the
 // point. Written as writeNcNumber writes the same value.
 char* writeNcWhole(char* out, double whole, int decimals);
 
-// One axis of a program, its factor and decimals fixed: writes what
-// writeNcNumber writes, the common value without the general checks.
+// A factor and a count of decimals, set up once (an axis of a program):
+// the common value is written without the general checks, in double
+// precision where that provably gives the extended-precision result.
 class NcNumberFormat {
 public:
     NcNumberFormat() = default;
@@ -53,15 +69,13 @@ public:
     char* write(char* out, double value) const
     {
         // With a factor that is a power of two, value x factor is exact, so
-        // value x scale rounds once, as the extended product would; below
-        // 2^32 and more than 2^-20 away from a half both round to the same
-        // whole number (ties to even: below 2^51 the sum with 1.5 x 2^52
-        // keeps no fraction bits).
+        // value x scale rounds once; the double and the extended product
+        // then both lie within 2^-20 of the exact one below 2^32, and round
+        // to the same whole number when more than that away from a half.
         if (scale_ != 0) {
             const double x = value * scale_;
             if (std::fabs(x) < 4294967296.0) {  // 2^32; also no NaN
-                constexpr double kShift = 6755399441055744.0;  // 1.5 x 2^52
-                const double k = (x + kShift) - kShift;
+                const double k = nearestWhole(x);
                 if (std::fabs(x - k) < 0.5 - 0x1p-20) {
                     if (k == 0) {
                         *out = '0';
@@ -77,7 +91,7 @@ public:
                 }
             }
         }
-        return writeNcNumber(out, value, factor_, decimals_);
+        return writeNcNumberExtended(out, value, factor_, decimals_);
     }
 
 private:
