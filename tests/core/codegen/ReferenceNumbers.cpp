@@ -15,46 +15,23 @@ namespace {
 constexpr int kMaxDecimals = 6;
 constexpr std::size_t kSignificant = 15;
 
-// Decimal digits of a whole, non-negative value.
-std::string wholeDigits(Extended k)
-{
-    if (k < static_cast<Extended>(9.2e18)) {
-        char buf[32];
-        auto [end, ec] = std::to_chars(buf, buf + sizeof buf, static_cast<std::uint64_t>(k));
-        (void)ec;
-        return std::string(buf, end);
-    }
-    std::string big(5000, '\0');
-    int n = std::snprintf(big.data(), big.size(), "%.0Lf", static_cast<long double>(k));
-    big.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
-    return big;
-}
-
-// Rounds a digit string to `keep` digits, ties to even; true when the
-// rounding carried into a new leading digit.
-bool roundDigits(std::string& digits, std::size_t keep)
-{
-    if (digits.size() <= keep)
-        return false;
-    const char first = digits[keep];
-    const bool beyond = digits.find_first_not_of('0', keep + 1) != std::string::npos;
-    const bool up = first > '5' || (first == '5' && (beyond || ((digits[keep - 1] - '0') & 1)));
-    digits.resize(keep);
-    if (!up)
-        return false;
-    for (std::size_t i = keep; i-- > 0;) {
-        if (digits[i] != '9') {
-            ++digits[i];
-            return false;
-        }
-        digits[i] = '0';
-    }
-    digits.insert(digits.begin(), '1');
-    digits.pop_back();
-    return true;
-}
-
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The significant digits of a whole, positive value rounded to 15 of them,
+// ties to even on its exact decimal value (as the C library converts in the
+// default rounding mode), and the decimal exponent of the first digit.
+std::string significantDigits(Extended k, long& exponent)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*Le", static_cast<int>(kSignificant - 1), static_cast<long double>(k));
+    std::string digits;
+    const char* p = text;
+    for (; *p != 'e'; ++p)
+        if (isDigit(*p))
+            digits += *p;
+    exponent = std::strtol(p + 1, nullptr, 10);
+    return digits;
+}
 
 } // namespace
 
@@ -72,11 +49,10 @@ std::string referenceNcNumber(double value, std::int32_t factor, int decimals)
     if (k == 0)
         return "0";
     std::string out = k < 0 ? "-" : "";
-    std::string digits = wholeDigits(std::fabs(k));
     // Decimal exponent of the leading digit.
-    long exponent = static_cast<long>(digits.size()) - 1 - decimals;
-    if (roundDigits(digits, kSignificant))
-        ++exponent;
+    long exponent = 0;
+    const std::string digits = significantDigits(std::fabs(k), exponent);
+    exponent -= decimals;
     // Trailing zeros go, but only those after the point, or all of them in
     // exponent form.
     std::string significant = digits;
