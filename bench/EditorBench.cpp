@@ -3,12 +3,12 @@
 // Run with a size in lines, e.g. `bench_editor 1000000` (default) or
 // `bench_editor 3400000` for a program of about 100 MB.
 
-#include "NcProgramGenerator.h"
-#include "app/DocumentCodec.h"
-#include "app/FileDialogs.h"
-#include "app/TForm1.h"
-#include "nctext/Tagolas.h"
-#include "platform/Dialogs.h"
+#include "bench/NcProgramGenerator.h"
+#include "core/textio/DocumentCodec.h"
+#include "gui/app/FileDialogs.h"
+#include "gui/app/TForm1.h"
+#include "core/nctext/Tagolas.h"
+#include "core/platform/Dialogs.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "NcProgramGenerator.h"
+#include "bench/NcProgramGenerator.h"
 
 #include <cstdint>
 #include <cstdio>

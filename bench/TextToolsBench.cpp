@@ -2,9 +2,9 @@
 // copy of the same bytes measured in the same run (these machines are noisy;
 // the ratio is what to compare between runs).
 
-#include "NcProgramGenerator.h"
-#include "app/DocumentCodec.h"
-#include "nctext/Tagolas.h"
+#include "bench/NcProgramGenerator.h"
+#include "core/textio/DocumentCodec.h"
+#include "core/nctext/Tagolas.h"
 
 #include <chrono>
 #include <cstdio>

@@ -1,9 +1,9 @@
 // calc: one expression through the line calculator, with the settings the
 // calculator bar would have.
 
-#include "Commands.h"
+#include "cli/Commands.h"
 
-#include "calc/Szamologep.h"
+#include "core/calc/Szamologep.h"
 
 #include <charconv>
 #include <iostream>

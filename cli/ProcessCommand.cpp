@@ -2,15 +2,15 @@
 // Message boxes become "title: text" lines on stderr; the overwrite question
 // is answered by --yes.
 
-#include "Commands.h"
+#include "cli/Commands.h"
 
-#include "app/DocumentCodec.h"
-#include "codegen/TForr.h"
-#include "platform/FileIo.h"
-#include "platform/Paths.h"
-#include "platform/Registry.h"
-#include "platform/StreamDialogs.h"
-#include "settings/Beallitasok.h"
+#include "core/textio/DocumentCodec.h"
+#include "core/codegen/TForr.h"
+#include "core/platform/FileIo.h"
+#include "core/platform/Paths.h"
+#include "core/settings/Registry.h"
+#include "core/platform/StreamDialogs.h"
+#include "core/settings/Beallitasok.h"
 
 #include <filesystem>
 #include <iostream>

@@ -1,11 +1,11 @@
 // format, upper, dollar: the NC text tools on a file, result on stdout in the
 // encoding the file was read in.
 
-#include "Commands.h"
+#include "cli/Commands.h"
 
-#include "app/DocumentCodec.h"
-#include "nctext/Tagolas.h"
-#include "platform/FileIo.h"
+#include "core/textio/DocumentCodec.h"
+#include "core/nctext/Tagolas.h"
+#include "core/platform/FileIo.h"
 
 #include <cstdio>
 #include <iostream>

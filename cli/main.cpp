@@ -1,6 +1,6 @@
 // vordex-cli: the core's jobs from a shell, for scripts and batch work.
 
-#include "Commands.h"
+#include "cli/Commands.h"
 
 #include <iostream>
 #include <string>

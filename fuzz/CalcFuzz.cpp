@@ -4,7 +4,7 @@
 // success, and a display text that is a plain number the calculator reads
 // back (Enter puts it into the expression box) to the same display.
 
-#include "calc/Szamologep.h"
+#include "core/calc/Szamologep.h"
 
 #include <cmath>
 #include <cstddef>

@@ -7,8 +7,8 @@
 // and every option are reached. The processor works in a private temporary
 // folder; the NC file of each run is removed afterwards.
 
-#include "codegen/TForr.h"
-#include "platform/Dialogs.h"
+#include "core/codegen/TForr.h"
+#include "core/platform/Dialogs.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,7 +1,7 @@
 // Vordex: the main window does the start-up; it ends the program early when
 // the working directory cannot be had.
 
-#include "app/TForm1.h"
+#include "gui/app/TForm1.h"
 
 #include <QApplication>
 #include <QLibraryInfo>

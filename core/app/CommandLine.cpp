@@ -1,6 +1,6 @@
-#include "app/CommandLine.h"
+#include "core/app/CommandLine.h"
 
-#include "platform/IntParse.h"
+#include "core/textio/IntParse.h"
 
 #include <cctype>
 

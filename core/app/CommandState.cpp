@@ -1,4 +1,4 @@
-#include "app/CommandState.h"
+#include "core/app/CommandState.h"
 
 namespace vordex {
 

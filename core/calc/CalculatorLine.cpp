@@ -1,4 +1,4 @@
-#include "calc/CalculatorLine.h"
+#include "core/calc/CalculatorLine.h"
 
 #include <algorithm>
 

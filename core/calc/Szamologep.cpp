@@ -1,6 +1,6 @@
-#include "calc/Szamologep.h"
+#include "core/calc/Szamologep.h"
 
-#include "calc/NumberText.h"
+#include "core/calc/NumberText.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
-#include "codegen/ArcRadius.h"
+#include "core/codegen/ArcRadius.h"
 
-#include "codegen/NcNumber.h"
+#include "core/codegen/NcNumber.h"
 
 #include <algorithm>
 #include <cmath>

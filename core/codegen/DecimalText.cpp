@@ -1,4 +1,4 @@
-#include "codegen/DecimalText.h"
+#include "core/codegen/DecimalText.h"
 
 #include <bit>
 #include <charconv>

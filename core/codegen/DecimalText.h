@@ -3,7 +3,7 @@
 // optional sign, digits with an optional decimal point, optional exponent.
 // Never "inf" or "nan", never a value that does not fit a double.
 
-#include "platform/TextWords.h"
+#include "core/textio/MachineWords.h"
 
 #include <bit>
 #include <cstddef>

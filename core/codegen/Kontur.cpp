@@ -2,12 +2,12 @@
 // becomes a positioning, cutting blocks (G1, G2, G3), an optional closing
 // move and a retract text.
 
-#include "codegen/ArcRadius.h"
-#include "codegen/NcNumber.h"
-#include "codegen/Szetvalaszt.h"
-#include "codegen/TForr.h"
-#include "platform/Inline.h"
-#include "platform/TextWords.h"
+#include "core/codegen/ArcRadius.h"
+#include "core/codegen/NcNumber.h"
+#include "core/codegen/Szetvalaszt.h"
+#include "core/codegen/TForr.h"
+#include "core/codegen/Inline.h"
+#include "core/textio/MachineWords.h"
 
 #include <algorithm>
 #include <cmath>

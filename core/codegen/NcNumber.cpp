@@ -1,7 +1,7 @@
-#include "codegen/NcNumber.h"
+#include "core/codegen/NcNumber.h"
 
-#include "codegen/ExtendedPrecision.h"
-#include "platform/Inline.h"
+#include "core/codegen/ExtendedPrecision.h"
+#include "core/codegen/Inline.h"
 #include <algorithm>
 #include <bit>
 #include <cfloat>

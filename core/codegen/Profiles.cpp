@@ -1,7 +1,7 @@
-#include "codegen/Profiles.h"
+#include "core/codegen/Profiles.h"
 
-#include "platform/IniFile.h"
-#include "platform/TextCase.h"
+#include "core/textio/IniFile.h"
+#include "core/textio/TextCase.h"
 
 #include <algorithm>
 

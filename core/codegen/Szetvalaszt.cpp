@@ -1,4 +1,4 @@
-#include "codegen/Szetvalaszt.h"
+#include "core/codegen/Szetvalaszt.h"
 
 namespace vordex {
 

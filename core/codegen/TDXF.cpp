@@ -1,13 +1,14 @@
-#include "codegen/TDXF.h"
+#include "core/codegen/TDXF.h"
+#include "core/textio/CaseInsensitivePath.h"
 
-#include "codegen/ExtendedPrecision.h"
-#include "platform/FileIo.h"
-#include "platform/Inline.h"
-#include "platform/IntParse.h"
-#include "platform/Paths.h"
-#include "platform/TextWords.h"
-#include "platform/TextCase.h"
-#include "codegen/DecimalText.h"
+#include "core/codegen/ExtendedPrecision.h"
+#include "core/platform/FileIo.h"
+#include "core/codegen/Inline.h"
+#include "core/textio/IntParse.h"
+#include "core/platform/Paths.h"
+#include "core/textio/MachineWords.h"
+#include "core/textio/TextCase.h"
+#include "core/codegen/DecimalText.h"
 
 #include <algorithm>
 #include <cfloat>

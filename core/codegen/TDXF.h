@@ -7,9 +7,9 @@
 // and "2012" (one LWPOLYLINE entity holding all its vertices). Only the
 // current line is held, so memory does not grow with the drawing.
 
-#include "codegen/Profiles.h"
-#include "codegen/TText.h"
-#include "platform/Dialogs.h"
+#include "core/codegen/Profiles.h"
+#include "core/textio/TText.h"
+#include "core/platform/Dialogs.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,9 +1,9 @@
-#include "codegen/TForr.h"
+#include "core/codegen/TForr.h"
 
-#include "codegen/DecimalText.h"
-#include "codegen/Szetvalaszt.h"
-#include "platform/FileIo.h"
-#include "platform/TextCase.h"
+#include "core/codegen/DecimalText.h"
+#include "core/codegen/Szetvalaszt.h"
+#include "core/platform/FileIo.h"
+#include "core/textio/TextCase.h"
 
 #include <filesystem>
 

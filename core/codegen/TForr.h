@@ -16,11 +16,11 @@
 //   std::string nc;
 //   if (forr.Feldolgoz(sourceName, editorLines(text), nc)) load(nc);
 
-#include "codegen/NcNumber.h"
-#include "codegen/Profiles.h"
-#include "codegen/TDXF.h"
-#include "codegen/TText.h"
-#include "platform/Dialogs.h"
+#include "core/codegen/NcNumber.h"
+#include "core/codegen/Profiles.h"
+#include "core/codegen/TDXF.h"
+#include "core/textio/TText.h"
+#include "core/platform/Dialogs.h"
 
 #include <cstdint>
 #include <memory>

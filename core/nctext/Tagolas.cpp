@@ -1,4 +1,4 @@
-#include "nctext/Tagolas.h"
+#include "core/nctext/Tagolas.h"
 
 #include <array>
 #include <cstdint>

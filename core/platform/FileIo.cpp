@@ -1,4 +1,4 @@
-#include "platform/FileIo.h"
+#include "core/platform/FileIo.h"
 
 #include <cerrno>
 #include <cstdio>

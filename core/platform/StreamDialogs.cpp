@@ -1,4 +1,4 @@
-#include "platform/StreamDialogs.h"
+#include "core/platform/StreamDialogs.h"
 
 #include <ostream>
 

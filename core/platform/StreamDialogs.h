@@ -2,7 +2,7 @@
 // Message boxes for a shell: each box becomes one line "title: text" on a
 // stream; questions take a fixed answer chosen on the command line.
 
-#include "platform/Dialogs.h"
+#include "core/platform/Dialogs.h"
 
 #include <iosfwd>
 

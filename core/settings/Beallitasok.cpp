@@ -1,9 +1,9 @@
-#include "settings/Beallitasok.h"
+#include "core/settings/Beallitasok.h"
 
-#include "codegen/TText.h"
-#include "platform/FileIo.h"
-#include "platform/IniFile.h"
-#include "serial/PortSetupDefaults.h"
+#include "core/textio/TText.h"
+#include "core/platform/FileIo.h"
+#include "core/textio/IniFile.h"
+#include "core/serial/PortSetupDefaults.h"
 
 #include <system_error>
 

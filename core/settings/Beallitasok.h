@@ -6,10 +6,10 @@
 // under the user's application-data folder on first start. It holds
 // Vordex.ini, LastFont.vdi, Filter.txt and the profile and port-setup files.
 
-#include "platform/Dialogs.h"
-#include "platform/Paths.h"
-#include "platform/Registry.h"
-#include "settings/FontRecord.h"
+#include "core/platform/Dialogs.h"
+#include "core/platform/Paths.h"
+#include "core/settings/Registry.h"
+#include "core/settings/FontRecord.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -1,7 +1,7 @@
-#include "settings/FontRecord.h"
+#include "core/settings/FontRecord.h"
 
-#include "platform/Cp1250.h"
-#include "platform/FileIo.h"
+#include "core/textio/Cp1250.h"
+#include "core/platform/FileIo.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "app/ActionTable.h"
+#include "gui/app/ActionTable.h"
 
 #include <QAction>
 #include <QKeySequence>

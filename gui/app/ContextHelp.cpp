@@ -1,4 +1,4 @@
-#include "app/ContextHelp.h"
+#include "gui/app/ContextHelp.h"
 
 #include <QApplication>
 #include <QKeyEvent>

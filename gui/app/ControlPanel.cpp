@@ -1,8 +1,8 @@
-#include "app/ControlPanel.h"
+#include "gui/app/ControlPanel.h"
 
-#include "app/ClickLabel.h"
-#include "app/ContextHelp.h"
-#include "app/FontMapping.h"
+#include "gui/app/ClickLabel.h"
+#include "gui/app/ContextHelp.h"
+#include "gui/app/FontMapping.h"
 
 #include <QAction>
 #include <QGridLayout>

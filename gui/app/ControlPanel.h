@@ -4,7 +4,7 @@
 // each with its caption, two rows of buttons bound to the window's actions
 // and the document's state label.
 
-#include "app/ActionTable.h"
+#include "gui/app/ActionTable.h"
 
 #include <QFrame>
 

@@ -1,4 +1,4 @@
-#include "app/EditCommands.h"
+#include "gui/app/EditCommands.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,10 +1,10 @@
-#include "app/EditorDocument.h"
+#include "gui/app/EditorDocument.h"
 
-#include "app/ClickLabel.h"
-#include "app/FileDialogs.h"
-#include "app/FileFilter.h"
-#include "platform/Cp1250.h"
-#include "platform/FileIo.h"
+#include "gui/app/ClickLabel.h"
+#include "gui/app/FileDialogs.h"
+#include "core/settings/FileFilter.h"
+#include "core/textio/Cp1250.h"
+#include "core/platform/FileIo.h"
 
 #include <QApplication>
 #include <QClipboard>

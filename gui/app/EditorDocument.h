@@ -9,8 +9,8 @@
 // serves both. Which commands are enabled follows from the state here and is
 // decided by the window in one place.
 
-#include "app/DocumentCodec.h"
-#include "platform/Dialogs.h"
+#include "core/textio/DocumentCodec.h"
+#include "core/platform/Dialogs.h"
 
 #include <QObject>
 #include <QString>

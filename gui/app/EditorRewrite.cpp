@@ -1,4 +1,4 @@
-#include "app/EditorRewrite.h"
+#include "gui/app/EditorRewrite.h"
 
 #include <QPlainTextEdit>
 #include <QScrollBar>

@@ -1,6 +1,6 @@
-#include "app/FileDialogs.h"
+#include "gui/app/FileDialogs.h"
 
-#include "app/FileFilter.h"
+#include "core/settings/FileFilter.h"
 
 #include <QFileDialog>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "app/FontMapping.h"
+#include "gui/app/FontMapping.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -5,7 +5,7 @@
 // or, with the top bit set, a system-colour code that means "the default
 // text colour".
 
-#include "settings/FontRecord.h"
+#include "core/settings/FontRecord.h"
 
 #include <QColor>
 #include <QFont>

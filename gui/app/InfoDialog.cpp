@@ -1,4 +1,4 @@
-#include "app/InfoDialog.h"
+#include "gui/app/InfoDialog.h"
 
 #include <QDialogButtonBox>
 #include <QPushButton>

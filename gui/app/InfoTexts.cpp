@@ -1,4 +1,4 @@
-#include "app/InfoTexts.h"
+#include "gui/app/InfoTexts.h"
 
 #ifndef VORDEX_VERSION
 #define VORDEX_VERSION "0.0.0"

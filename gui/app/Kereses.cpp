@@ -1,4 +1,4 @@
-#include "app/Kereses.h"
+#include "gui/app/Kereses.h"
 
 #include <QPlainTextEdit>
 #include <QTextCursor>

@@ -3,7 +3,7 @@
 // round: it starts after the current selection (or at the caret), so
 // searching again walks through the matches from top to bottom.
 
-#include "platform/Dialogs.h"
+#include "core/platform/Dialogs.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
-#include "app/MainMenu.h"
+#include "gui/app/MainMenu.h"
 
-#include "app/ContextHelp.h"
-#include "app/MenuProxyAction.h"
+#include "gui/app/ContextHelp.h"
+#include "gui/app/MenuProxyAction.h"
 
 #include <QAction>
 #include <QKeySequence>

@@ -2,7 +2,7 @@
 // The main menu and the editors' pop-up menu as data, and their building
 // from the window's actions.
 
-#include "app/ActionTable.h"
+#include "gui/app/ActionTable.h"
 
 #include <QList>
 

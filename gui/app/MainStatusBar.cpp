@@ -1,6 +1,6 @@
-#include "app/MainStatusBar.h"
+#include "gui/app/MainStatusBar.h"
 
-#include "app/MainLayout.h"
+#include "core/app/MainLayout.h"
 
 #include <QLabel>
 #include <QMouseEvent>

@@ -1,4 +1,4 @@
-#include "app/MenuProxyAction.h"
+#include "gui/app/MenuProxyAction.h"
 
 namespace vordex::gui {
 

@@ -1,4 +1,4 @@
-#include "app/QtDialogs.h"
+#include "gui/app/QtDialogs.h"
 
 #include <QApplication>
 #include <QMessageBox>

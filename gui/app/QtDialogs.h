@@ -1,7 +1,7 @@
 #pragma once
 // Message boxes of the core shown as real Qt message boxes.
 
-#include "platform/Dialogs.h"
+#include "core/platform/Dialogs.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -5,13 +5,13 @@
 // sequence, the layout on resize and the small commands of the window itself
 // (font, printer set-up, panel toggle, exit, information windows, help).
 
-#include "app/ActionTable.h"
-#include "app/CommandLine.h"
-#include "app/CommandState.h"
-#include "app/MainLayout.h"
-#include "codegen/Profiles.h"
-#include "platform/Registry.h"
-#include "settings/Beallitasok.h"
+#include "gui/app/ActionTable.h"
+#include "core/app/CommandLine.h"
+#include "core/app/CommandState.h"
+#include "core/app/MainLayout.h"
+#include "core/codegen/Profiles.h"
+#include "core/settings/Registry.h"
+#include "core/settings/Beallitasok.h"
 
 #include <QFont>
 #include <QMainWindow>

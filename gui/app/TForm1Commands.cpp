@@ -2,18 +2,18 @@
 // each side, the File menu that acts on the focused editor, search, and the
 // text tools.
 
-#include "app/TForm1.h"
+#include "gui/app/TForm1.h"
 
-#include "app/ClickLabel.h"
-#include "app/EditorDocument.h"
-#include "app/EditorRewrite.h"
-#include "app/Kereses.h"
-#include "app/TForm2.h"
-#include "app/TKerAbl.h"
-#include "app/FileFilter.h"
-#include "codegen/TForr.h"
-#include "nctext/Tagolas.h"
-#include "platform/FileIo.h"
+#include "gui/app/ClickLabel.h"
+#include "gui/app/EditorDocument.h"
+#include "gui/app/EditorRewrite.h"
+#include "gui/app/Kereses.h"
+#include "gui/app/TForm2.h"
+#include "gui/app/TKerAbl.h"
+#include "core/settings/FileFilter.h"
+#include "core/codegen/TForr.h"
+#include "core/nctext/Tagolas.h"
+#include "core/platform/FileIo.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "app/TForm2.h"
+#include "gui/app/TForm2.h"
 
 #include <QDialogButtonBox>
 #include <QGroupBox>

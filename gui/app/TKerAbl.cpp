@@ -1,6 +1,6 @@
-#include "app/TKerAbl.h"
+#include "gui/app/TKerAbl.h"
 
-#include "app/ContextHelp.h"
+#include "gui/app/ContextHelp.h"
 
 #include <QDialogButtonBox>
 #include <QLineEdit>

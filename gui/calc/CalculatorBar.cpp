@@ -1,7 +1,7 @@
-#include "calc/CalculatorBar.h"
+#include "gui/calc/CalculatorBar.h"
 
-#include "app/FontMapping.h"
-#include "calc/CalculatorLine.h"
+#include "gui/app/FontMapping.h"
+#include "core/calc/CalculatorLine.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -13,7 +13,7 @@
 //    whether they are enabled is the owner's decision, they start disabled;
 //  - applyStartOptions() takes the calculator options of the command line.
 
-#include "calc/Szamologep.h"
+#include "core/calc/Szamologep.h"
 
 #include <QPointer>
 #include <QString>

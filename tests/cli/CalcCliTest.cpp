@@ -1,6 +1,6 @@
 // vordex-cli calc as a script runs it: a real process, stdout and exit code.
 
-#include "CliRun.h"
+#include "tests/cli/CliRun.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // vordex-cli as a user runs it: a real process, real files, stdout and exit code.
 
-#include "CliRun.h"
-#include "core/TempDir.h"
+#include "tests/cli/CliRun.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 

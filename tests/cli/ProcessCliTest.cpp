@@ -1,8 +1,8 @@
 // vordex-cli process as a shell user runs it: a real process, real files,
 // messages on stderr, the NC file's name on stdout, the exit code.
 
-#include "CliRun.h"
-#include "core/TempDir.h"
+#include "tests/cli/CliRun.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 // re-evaluating the line, the messages and pasting into two editors. One
 // test starts the main window to see the command line reach the evaluator.
 
-#include "GuiTestSupport.h"
+#include "tests/gui/GuiTestSupport.h"
 
-#include "calc/CalculatorBar.h"
+#include "gui/calc/CalculatorBar.h"
 
 #include <QCheckBox>
 #include <QComboBox>

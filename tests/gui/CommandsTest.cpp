@@ -2,13 +2,13 @@
 // and hint, keys reaching the right command, the state at start and the
 // editing commands on the focused field.
 
-#include "GuiTestSupport.h"
+#include "tests/gui/GuiTestSupport.h"
 
-#include "app/ClickLabel.h"
-#include "app/ControlPanel.h"
-#include "app/MenuProxyAction.h"
-#include "app/TForm1.h"
-#include "calc/CalculatorBar.h"
+#include "gui/app/ClickLabel.h"
+#include "gui/app/ControlPanel.h"
+#include "gui/app/MenuProxyAction.h"
+#include "gui/app/TForm1.h"
+#include "gui/calc/CalculatorBar.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -3,15 +3,15 @@
 // questions before unsaved work is lost, saving safely, encodings, the File
 // menu and its chooser, the file-name bar, printing, search and text tools.
 
-#include "GuiTestSupport.h"
+#include "tests/gui/GuiTestSupport.h"
 
-#include "app/ClickLabel.h"
-#include "app/ControlPanel.h"
-#include "app/EditorDocument.h"
-#include "app/MainStatusBar.h"
-#include "app/TForm1.h"
-#include "app/TKerAbl.h"
-#include "calc/CalculatorBar.h"
+#include "gui/app/ClickLabel.h"
+#include "gui/app/ControlPanel.h"
+#include "gui/app/EditorDocument.h"
+#include "gui/app/MainStatusBar.h"
+#include "gui/app/TForm1.h"
+#include "gui/app/TKerAbl.h"
+#include "gui/calc/CalculatorBar.h"
 
 #include <QAction>
 #include <QClipboard>

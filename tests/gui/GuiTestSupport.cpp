@@ -1,6 +1,6 @@
-#include "GuiTestSupport.h"
+#include "tests/gui/GuiTestSupport.h"
 
-#include "app/TKerAbl.h"
+#include "gui/app/TKerAbl.h"
 
 #include <QDir>
 #include <QLineEdit>

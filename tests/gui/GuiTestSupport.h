@@ -3,9 +3,9 @@
 // writes the real user's files, and a main window with every outside service
 // replaced (no printer service, no modal dialog, no sleeping).
 
-#include "app/FileDialogs.h"
-#include "app/TForm1.h"
-#include "platform/Dialogs.h"
+#include "gui/app/FileDialogs.h"
+#include "gui/app/TForm1.h"
+#include "core/platform/Dialogs.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

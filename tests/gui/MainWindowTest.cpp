@@ -3,15 +3,15 @@
 // settings across a restart, the status-bar click, help on F1 and the
 // information windows.
 
-#include "GuiTestSupport.h"
+#include "tests/gui/GuiTestSupport.h"
 
-#include "app/ClickLabel.h"
-#include "app/ControlPanel.h"
-#include "app/HelpWindow.h"
-#include "app/InfoDialog.h"
-#include "app/MainStatusBar.h"
-#include "app/TForm1.h"
-#include "calc/CalculatorBar.h"
+#include "gui/app/ClickLabel.h"
+#include "gui/app/ControlPanel.h"
+#include "gui/app/HelpWindow.h"
+#include "gui/app/InfoDialog.h"
+#include "gui/app/MainStatusBar.h"
+#include "gui/app/TForm1.h"
+#include "gui/calc/CalculatorBar.h"
 
 #include <QAction>
 #include <QCheckBox>

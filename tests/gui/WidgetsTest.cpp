@@ -1,10 +1,10 @@
 // The pieces under the main window: the font record's mapping to Qt and the
 // Qt message boxes of the core's dialog interface.
 
-#include "GuiTestSupport.h"
+#include "tests/gui/GuiTestSupport.h"
 
-#include "app/FontMapping.h"
-#include "app/QtDialogs.h"
+#include "gui/app/FontMapping.h"
+#include "gui/app/QtDialogs.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>

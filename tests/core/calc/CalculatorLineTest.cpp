@@ -1,7 +1,7 @@
 // The calculator bar's expression line: what each typed key does, and how
 // the history keeps the entered expressions.
 
-#include "calc/CalculatorLine.h"
+#include "core/calc/CalculatorLine.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The calculator's display text of a value: fixed decimals or normal form.
 
-#include "calc/Szamologep.h"
+#include "core/calc/Szamologep.h"
 
 #include <gtest/gtest.h>
 

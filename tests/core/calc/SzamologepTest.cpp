@@ -1,7 +1,7 @@
 // The line calculator's evaluator: values and error codes of whole
 // expressions, as the calculator bar sees them.
 
-#include "calc/Szamologep.h"
+#include "core/calc/Szamologep.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The quick radius of an arc against the formula: wherever it is taken,
 // the written digits and the side of the half circle must be the formula's.
 
-#include "codegen/ArcRadius.h"
-#include "codegen/NcNumber.h"
+#include "core/codegen/ArcRadius.h"
+#include "core/codegen/NcNumber.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/codegen/CodegenSupport.h"
+#include "tests/core/codegen/CodegenSupport.h"
 
 #include <charconv>
 #include <filesystem>

@@ -2,9 +2,9 @@
 // Helpers for the code generation tests: drawings written in either layout,
 // profile files, and a processor run in a temporary folder.
 
-#include "codegen/TForr.h"
-#include "core/TempDir.h"
-#include "platform/Dialogs.h"
+#include "core/codegen/TForr.h"
+#include "tests/support/TempDir.h"
+#include "core/platform/Dialogs.h"
 
 #include <map>
 #include <string>

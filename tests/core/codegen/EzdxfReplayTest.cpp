@@ -2,8 +2,8 @@
 // processed, and the G-code replayed against the drawing's geometry: every
 // end point, radius and arc direction within the output precision.
 
-#include "codegen/TForr.h"
-#include "core/codegen/CodegenSupport.h"
+#include "core/codegen/TForr.h"
+#include "tests/core/codegen/CodegenSupport.h"
 
 #include <gtest/gtest.h>
 

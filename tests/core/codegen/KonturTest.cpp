@@ -1,8 +1,8 @@
 // The contour generator, block for block: a table of drawings, profiles and
 // commands with the NC lines they must give.
 
-#include "codegen/TForr.h"
-#include "core/codegen/CodegenSupport.h"
+#include "core/codegen/TForr.h"
+#include "tests/core/codegen/CodegenSupport.h"
 
 #include <gtest/gtest.h>
 

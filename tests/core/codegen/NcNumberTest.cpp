@@ -1,6 +1,6 @@
-#include "codegen/DecimalText.h"
-#include "codegen/NcNumber.h"
-#include "codegen/Szetvalaszt.h"
+#include "core/codegen/DecimalText.h"
+#include "core/codegen/NcNumber.h"
+#include "core/codegen/Szetvalaszt.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // reference implementations, on millions of random and edge values (a fixed
 // seed: a failure repeats).
 
-#include "ReferenceNumbers.h"
-#include "codegen/DecimalText.h"
-#include "codegen/NcNumber.h"
+#include "tests/core/codegen/ReferenceNumbers.h"
+#include "core/codegen/DecimalText.h"
+#include "core/codegen/NcNumber.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "codegen/Profiles.h"
-#include "core/TempDir.h"
-#include "core/codegen/CodegenSupport.h"
+#include "core/codegen/Profiles.h"
+#include "tests/support/TempDir.h"
+#include "tests/core/codegen/CodegenSupport.h"
 
 #include <gtest/gtest.h>
 

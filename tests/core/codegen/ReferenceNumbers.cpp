@@ -1,6 +1,6 @@
-#include "ReferenceNumbers.h"
+#include "tests/core/codegen/ReferenceNumbers.h"
 
-#include "codegen/ExtendedPrecision.h"
+#include "core/codegen/ExtendedPrecision.h"
 
 #include <cfloat>
 #include <charconv>

@@ -1,5 +1,5 @@
-#include "codegen/TForr.h"
-#include "core/codegen/CodegenSupport.h"
+#include "core/codegen/TForr.h"
+#include "tests/core/codegen/CodegenSupport.h"
 
 #include <gtest/gtest.h>
 

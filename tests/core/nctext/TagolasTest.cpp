@@ -1,0 +1,75 @@
+#include "core/nctext/Tagolas.h"
+
+#include <gtest/gtest.h>
+
+using namespace vordex;
+
+TEST(Tagolas, WordSpacing)
+{
+    struct Case { const char* in; const char* out; } cases[] = {
+        {"g01x10.5y-3f200", "G01 X10.5 Y-3 F200"},
+        {"N10 G00 X0 Y0 (kezdo pont)", "N10 G00 X0 Y0 (KEZDO PONT)"},
+        {"(kezdő pont)", "(KEZD PONT)"},
+        {"g1 x1 ! y2 & z3 | f4", "G1 X1 Y2 Z3 F4"},
+        {":1234", "O1234"},
+        {"#1=#2+10", "#1=#2+10"},
+        {"N20X=10Y20", "N20 X=10Y20"},
+        {"IF[#1GT5]GOTO10", "IF [#1 GT 5] GOTO10"},
+        {"WHILE[#1LT10]DO1", "WHILE[#1 LT 10] DO1"},
+        {"G01X[#1+2]", "G01 X[#1+2]"},
+        {"G1X#5Y#6", "G1 X#5 Y#6"},
+        {"X10-5", "X10 -5"},
+        {"(A (B))", "(A  (B))"},
+        {"", ""},
+        {"   ", ""},
+        {"\tG1\x01X2\x7F", "G1 X2\x7F"},           // control characters out, 127 stays
+        {"G1X1]Y2", "G1 X1] Y 2"},                 // stray "]": the rest counts as inside brackets
+        {"X[1+Y2]", "X[1+ Y 2]"},                  // inside brackets both word edges get a space
+        {"G1X[#1]#2", "G1 X[#1] #2"},              // "#" after a non-word character
+        {"X[A#1]", "X[A #1]"},                     // "#" after a letter inside brackets
+        {"N1(A)B", "N1 (A) B"},                    // a word after a comment
+        {"G1 (x: y ! z) x1", "G1 (XO Y ! Z) X1"},   // comments keep filler; ":" becomes "O" everywhere
+        {"N5G1X=1Y(C)Z2", "N5 G1 X=1Y (C)Z2"},     // after "=" only "(" gets its space
+        {"IF[[#1]EQ0]", "IF [[#1] EQ 0]"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SorTagolasa(c.in), c.out) << c.in;
+}
+
+TEST(Tagolas, WholeTextKeepsLineStructure)
+{
+    EXPECT_EQ(SorokTagolasa("g1x1\ng2y2\n"), "G1 X1\nG2 Y2\n");
+    EXPECT_EQ(SorokTagolasa("(a\nb)x1"), "(A\nB) X1");  // flags start afresh on every line
+}
+
+TEST(Tagolas, UpperCaseAndDollar)
+{
+    std::string s = "g1 xő ß $tc_dp1";
+    NagyBetu(s);
+    EXPECT_EQ(s, "G1 Xő ß $TC_DP1");
+    DollarCsere(s);
+    EXPECT_EQ(s, "G1 Xő ß ^TC_DP1");
+    EXPECT_EQ(SzokozNelkulNagybetu(" t = \"x\" "), "T=\"X\"");
+}
+
+TEST(Tagolas, SiemensRecognition)
+{
+    struct Case { const char* name; const char* text; bool siemens; } cases[] = {
+        {"/nc/alkatresz.mpf", "G1 X1", true},
+        {"/nc/ALKATRESZMPF", "G1 X1", true},  // no dot needed
+        {"/nc/a.spi", "", true},
+        {"/nc/a.mc42", "", true},
+        {"/nc/A.MC52", "", true},
+        {"/nc/szerszam_tmz.ini", "", true},
+        {"/nc/a.nct", "G1 X1\n%_N_ALKATRESZ_MPF\n", true},
+        {"/nc/a.nct", ";$path=/_N_WKS_DIR", true},
+        {"/nc/a.nct", "N10 T = \"MARO\"", true},
+        {"/nc/a.nct", "N10 T=\"", true},
+        {"/nc/a.nct", "G1 X1\nT1 M6\n% _n_ x", true},  // spaces removed, upper-cased
+        {"/nc/a.nct", "G1 X1\nT1 M6", false},
+        {"Névtelen.vdo", "", false},
+        {"/nc/a.mpf.bak", "", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SiemensProgram(c.name, c.text), c.siemens) << c.name << " | " << c.text;
+}

@@ -1,0 +1,20 @@
+#include "tests/support/TempDir.h"
+#include "core/settings/Registry.h"
+
+#include <gtest/gtest.h>
+
+using namespace vordex;
+using vordex::test::TempDir;
+
+TEST(Registry, StandInFile)
+{
+    TempDir dir;
+    Registry reg(dir.path() / "cfg/Vordex/registry.ini");
+    const char* key = "HKEY_CURRENT_USER\\Software\\Vordex";
+    EXPECT_FALSE(reg.keyExists(key));
+    EXPECT_FALSE(reg.readString(key, "InitDir"));
+    EXPECT_EQ(reg.writeString(key, "InitDir", "/x/Vordex"), Registry::WriteResult::Written);
+    EXPECT_TRUE(reg.keyExists("hkey_current_user\\software\\vordex"));
+    EXPECT_EQ(reg.readString(key, "initdir"), "/x/Vordex");
+    EXPECT_EQ(dir.read("cfg/Vordex/registry.ini"), "[HKEY_CURRENT_USER\\Software\\Vordex]\r\nInitDir=/x/Vordex\r\n");
+}

@@ -1,0 +1,363 @@
+#include "tests/support/TempDir.h"
+#include "core/textio/IniFile.h"
+#include "core/settings/Beallitasok.h"
+
+#include "core/textio/Cp1250.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+using namespace vordex;
+using vordex::test::FakeHome;
+using vordex::test::TempDir;
+
+namespace {
+
+// A user's home and a program folder, both in a temporary directory.
+struct SettingsFixture : ::testing::Test {
+    TempDir dir;
+    FakeHome home{dir.path()};
+    std::filesystem::path prog = dir.path() / "prog";
+    std::filesystem::path registryFile = home.config / "Vordex/registry.ini";
+    Registry registry{registryFile};
+    ScriptedDialogs dialogs;
+    std::filesystem::path initDir = home.data / "Vordex";
+
+    SettingsFixture()
+    {
+        dir.write("prog/Codes.ini", "[MARO]\r\nDXF=R13\r\n");
+        dir.write("prog/Seq.ini", "[R13]\r\nDXFVer=R13\r\n");
+        dir.write("prog/RS232.ini", "[Tornado]\r\nName=COM2\r\nInit=9600,e,7,2\r\nLastChar=13\r\n[Fele]\r\n");
+    }
+
+    Beallitasok make(std::function<std::optional<std::filesystem::path>()> appData = appDataDir)
+    {
+        Beallitasok::Environment env;
+        env.dialogs = &dialogs;
+        env.registry = &registry;
+        env.appData = std::move(appData);
+        env.programDir = prog;
+        return Beallitasok(env);
+    }
+
+    std::string file(const std::string& name) const
+    {
+        std::ifstream in(initDir / name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    void writeInit(const std::string& name, const std::string& bytes) const
+    {
+        std::filesystem::create_directories(initDir);
+        std::ofstream(initDir / name, std::ios::binary) << bytes;
+    }
+
+    std::vector<std::string> texts() const
+    {
+        std::vector<std::string> t;
+        for (const auto& m : dialogs.shown)
+            t.push_back(m.title + "|" + m.text);
+        return t;
+    }
+};
+
+int portCalls = 0;
+bool portOk() { ++portCalls; return true; }
+bool portFails() { ++portCalls; return false; }
+
+} // namespace
+
+TEST_F(SettingsFixture, FirstStartInAnEmptyHome)
+{
+    auto s = make();
+    portCalls = 0;
+    ASSERT_TRUE(s.BeallitasokBetoltese("", portOk));
+    EXPECT_EQ(s.InitDir, initDir.string());
+    EXPECT_TRUE(std::filesystem::is_directory(initDir));
+    EXPECT_EQ(registry.readString(kRegistryKey, "InitDir"), initDir.string());
+    EXPECT_EQ(file("Codes.ini"), "[MARO]\r\nDXF=R13\r\n");
+    EXPECT_TRUE(std::filesystem::exists(initDir / "Seq.ini"));
+    EXPECT_TRUE(std::filesystem::exists(initDir / "RS232.ini"));
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_EQ(portCalls, 0);
+    EXPECT_EQ(s.CodeFilter, kBuiltInFilter);
+    EXPECT_TRUE(s.ControlPanelVisible);
+    EXPECT_FALSE(s.FlowControlWindow);
+    EXPECT_EQ(s.SeqIndex, 0);
+    EXPECT_EQ(s.ParamsIndex, 0);
+    EXPECT_EQ(s.AdatBazisURL, kDefaultAdatBazisURL);
+    EXPECT_EQ(std::string(kDefaultAdatBazisURL).find("/ab/AB-VordexDir.txt") != std::string::npos, true);
+    EXPECT_FALSE(s.FontRestored);
+    EXPECT_TRUE(s.SorosBeallNev.empty());
+    EXPECT_FALSE(std::filesystem::exists(initDir / "Vordex.ini"));
+
+    // The first exit writes both files.
+    s.BeallitasokMentese();
+    EXPECT_EQ(std::filesystem::file_size(initDir / "LastFont.vdi"), 84u);
+    EXPECT_TRUE(std::filesystem::exists(initDir / "Vordex.ini"));
+}
+
+TEST_F(SettingsFixture, FreshAccountWithoutADataFolder)
+{
+    std::filesystem::remove_all(home.data);
+    auto s = make();
+    ASSERT_TRUE(s.BeallitasokBetoltese("", portOk));
+    EXPECT_TRUE(std::filesystem::is_directory(initDir));
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(SettingsFixture, UserCopiesAreNeverReplaced)
+{
+    writeInit("Codes.ini", "[MINE]\r\n");
+    auto s = make();
+    ASSERT_TRUE(s.BeallitasokBetoltese("", portOk));
+    EXPECT_EQ(file("Codes.ini"), "[MINE]\r\n");
+    EXPECT_EQ(file("Seq.ini"), "[R13]\r\nDXFVer=R13\r\n");
+}
+
+TEST_F(SettingsFixture, SaveAndLoadGiveBackEveryValue)
+{
+    auto s = make();
+    ASSERT_TRUE(s.BeallitasokBetoltese("", portOk));
+    s.SorosBeallNev = "Tornado";
+    s.Port = {"COM2", "9600,e,7,2", 13};
+    s.ForrasDir = "/műhely/forrás";
+    s.NCKodDir = "/műhely/nc";
+    s.AdatBazisURL = "http://szerver/ab/AB-VordexDir.txt";
+    s.CodeFilter = "NC (*.nc;*.vdo)|*.nc;*.vdo";
+    s.ControlPanelVisible = false;
+    s.FlowControlWindow = true;
+    s.SeqIndex = 2;
+    s.ParamsIndex = 5;
+    s.Font.faceName = "Liberation Mono";
+    s.Font.height = -16;
+    s.Font.size = 12;
+    s.Font.style = FontRecord::Italic;
+    s.Font.color = 0x000000FF;
+    s.BeallitasokMentese();
+
+    IniFile ini(initDir / "Vordex.ini");
+    EXPECT_EQ(ini.readString("CodeFilter", "Filter", ""), s.CodeFilter);
+    EXPECT_NE(file("Vordex.ini").find("Filter=\"NC (*.nc;*.vdo)|*.nc;*.vdo\""), std::string::npos);
+    EXPECT_EQ(ini.readString("NCDir", "Tornado", ""), "/műhely/nc");
+    EXPECT_EQ(ini.sections(), (std::vector<std::string>{"RS232", "LastDir", "AdatBazis", "NCDir", "CodeFilter",
+                                                        "ControlPanel", "FlowControlWindow", "WindowIndex"}));
+
+    auto t = make();
+    portCalls = 0;
+    ASSERT_TRUE(t.BeallitasokBetoltese("", portOk));
+    EXPECT_EQ(portCalls, 1);
+    EXPECT_EQ(t.SorosBeallNev, "Tornado");
+    EXPECT_EQ(t.Port.PortNev, "COM2");
+    EXPECT_EQ(t.Port.PortInit, "9600,e,7,2");
+    EXPECT_EQ(t.Port.VegeKarakter, 13);
+    EXPECT_EQ(t.ForrasDir, s.ForrasDir);
+    EXPECT_EQ(t.NCKodDir, s.NCKodDir);
+    EXPECT_EQ(t.AdatBazisURL, s.AdatBazisURL);
+    EXPECT_EQ(t.CodeFilter, s.CodeFilter);
+    EXPECT_FALSE(t.ControlPanelVisible);
+    EXPECT_TRUE(t.FlowControlWindow);
+    EXPECT_EQ(t.SeqIndex, 2);
+    EXPECT_EQ(t.ParamsIndex, 5);
+    EXPECT_TRUE(t.FontRestored);
+    EXPECT_EQ(t.Font, s.Font);
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(SettingsFixture, NCDirectoryPerSetupOnlyWhenThePortOpens)
+{
+    writeInit("Vordex.ini",
+              "[RS232]\r\nSorosBeallNev=Tornado\r\nPortName=COM2\r\nPortInit=9600,e,7,2\r\nLastChar=300\r\n"
+              "[LastDir]\r\nCode=/last\r\n[NCDir]\r\ntornado=/per-setup\r\n");
+    {
+        auto s = make();
+        ASSERT_TRUE(s.BeallitasokBetoltese("", portOk));
+        EXPECT_EQ(s.Port.VegeKarakter, 44);  // low 8 bits of 300
+        EXPECT_EQ(s.NCKodDir, "/per-setup");
+    }
+    {
+        auto s = make();
+        ASSERT_TRUE(s.BeallitasokBetoltese("", portFails));
+        EXPECT_EQ(s.NCKodDir, "/last");
+        EXPECT_EQ(s.SorosBeallNev, "Tornado");  // kept as read
+        // NCDirMentese writes under the setup's name, keeping other keys.
+        s.NCDirMentese("/new");
+        EXPECT_EQ(IniFile(initDir / "Vordex.ini").readString("NCDir", "Tornado", ""), "/new");
+        EXPECT_EQ(IniFile(initDir / "Vordex.ini").readString("LastDir", "Code", ""), "/last");
+    }
+}
+
+TEST_F(SettingsFixture, IncompleteSetupOpensNoPort)
+{
+    writeInit("Vordex.ini", "[RS232]\r\nSorosBeallNev=Tornado\r\nPortName=COM2\r\n");
+    auto s = make();
+    portCalls = 0;
+    ASSERT_TRUE(s.BeallitasokBetoltese("", portOk));
+    EXPECT_EQ(portCalls, 0);
+    EXPECT_TRUE(s.SorosBeallNev.empty());
+    s.NCDirMentese("/x");  // no setup: nothing written
+    EXPECT_FALSE(IniFile(initDir / "Vordex.ini").sectionExists("NCDir"));
+}
+
+TEST_F(SettingsFixture, MachineFromTheCommandLine)
+{
+    {
+        auto s = make();
+        portCalls = 0;
+        ASSERT_TRUE(s.BeallitasokBetoltese("TORNADO", portOk));
+        EXPECT_EQ(portCalls, 1);
+        EXPECT_EQ(s.SorosBeallNev, "TORNADO");
+        EXPECT_EQ(s.Port.PortNev, "COM2");
+        EXPECT_EQ(s.Port.PortInit, "9600,e,7,2");
+        EXPECT_EQ(s.Port.VegeKarakter, 13);
+    }
+    {
+        // A setup present without its keys takes the setup defaults.
+        auto s = make();
+        ASSERT_TRUE(s.BeallitasokBetoltese("Fele", portOk));
+        EXPECT_EQ(s.Port.PortNev, "COM1");
+        EXPECT_EQ(s.Port.PortInit, "1200,n,5,1");
+        EXPECT_EQ(s.Port.VegeKarakter, 20);
+    }
+    {
+        // A machine without a setup: no port, and the next start opens none either.
+        writeInit("Vordex.ini", "[RS232]\r\nSorosBeallNev=Tornado\r\nPortName=COM2\r\nPortInit=9600,e,7,2\r\n");
+        auto s = make();
+        portCalls = 0;
+        ASSERT_TRUE(s.BeallitasokBetoltese("Nincsilyen", portOk));
+        EXPECT_EQ(portCalls, 0);
+        EXPECT_TRUE(s.SorosBeallNev.empty());
+        EXPECT_TRUE(s.Port.PortNev.empty());
+        s.BeallitasokMentese();
+        IniFile ini(initDir / "Vordex.ini");
+        EXPECT_EQ(ini.readString("RS232", "SorosBeallNev", "x"), "");
+        EXPECT_EQ(ini.readString("RS232", "PortName", "x"), "");
+        EXPECT_EQ(ini.readString("RS232", "PortInit", "x"), "");
+    }
+}
+
+TEST_F(SettingsFixture, FilterTxtPaths)
+{
+    const std::string filterTxt = (initDir / "Filter.txt").string();
+    struct Case {
+        const char* what;
+        std::optional<std::string> filterTxtBytes;
+        std::string expectedFilter;
+        std::vector<std::string> messages;
+        std::string fileAfter;
+    } cases[] = {
+        {"missing file is created", std::nullopt, kBuiltInFilter,
+         {"Vordex - Figyelem!|A(z) " + filterTxt + " állomány nem létezik!",
+          "Vordex - Figyelem!|A(z) " + filterTxt + " állomány létrehozva!"},
+         utf8ToCp1250(std::string(kBuiltInFilter)) + "\r\n"},
+        {"line without ';' keeps the designed filter", std::string("nothing here\r\n"), kDesignedFilter, {},
+         "nothing here\r\n"},
+        {"line with ';' is taken", std::string("A (*.a;*.b)|*.a;*.b\r\nsecond\r\n"), "A (*.a;*.b)|*.a;*.b", {},
+         "A (*.a;*.b)|*.a;*.b\r\nsecond\r\n"},
+        {"empty file", std::string(""), kDesignedFilter, {}, ""},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove_all(initDir);
+        writeInit("Vordex.ini", "[CodeFilter]\r\nFilter=\r\n");  // present but empty: no ';'
+        if (c.filterTxtBytes)
+            writeInit("Filter.txt", *c.filterTxtBytes);
+        dialogs.shown.clear();
+        auto s = make();
+        ASSERT_TRUE(s.BeallitasokBetoltese("", portOk)) << c.what;
+        EXPECT_EQ(s.CodeFilter, c.expectedFilter) << c.what;
+        EXPECT_EQ(texts(), c.messages) << c.what;
+        EXPECT_EQ(file("Filter.txt"), c.fileAfter) << c.what;
+    }
+}
+
+TEST_F(SettingsFixture, FilterTxtThatCannotBeCreated)
+{
+    writeInit("Vordex.ini", "[CodeFilter]\r\nFilter=no semicolon\r\n");
+    std::filesystem::create_symlink(dir.path() / "nowhere/at/all", initDir / "Filter.txt");
+    auto s = make();
+    ASSERT_TRUE(s.BeallitasokBetoltese("", portOk));
+    const std::string name = (initDir / "Filter.txt").string();
+    ASSERT_EQ(dialogs.shown.size(), 3u);
+    EXPECT_EQ(dialogs.shown[0].text, "A(z) " + name + " állomány nem létezik!");
+    EXPECT_EQ(dialogs.shown[1].text, "Hiba a(z) " + name + " állomány létrehozásánál!");
+    EXPECT_EQ(dialogs.shown[2].text, "A(z) " + name + " állományt nem sikerült létrehozni!");
+    EXPECT_EQ(dialogs.shown[2].title, "Vordex - Figyelem!");
+    EXPECT_EQ(s.CodeFilter, kBuiltInFilter);
+}
+
+TEST_F(SettingsFixture, StartUpFailuresStopTheProgram)
+{
+    const std::string finalBox = "Vordex - Sikertelen beállítások|Környezeti változók beállításai nem sikerültek.\n"
+                                 "A program leáll.\nKérem, lépjen kapcsolatba a szoftver készítőjével.";
+    {
+        auto s = make([] { return std::nullopt; });
+        EXPECT_FALSE(s.BeallitasokBetoltese("", portOk));
+        EXPECT_EQ(texts(), (std::vector<std::string>{
+                               "Vordex - Sikertelen InitDir generálás|Application Data könyvtár nevét nem találtam!\n"
+                               "HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell "
+                               "Folders->AppData",
+                               finalBox}));
+        EXPECT_EQ(dialogs.shown[0].icon, DialogIcon::Error);
+    }
+    {
+        dialogs.shown.clear();
+        dir.write("afile", "x");
+        auto blocked = dir.path() / "afile";
+        auto s = make([blocked] { return std::optional(blocked); });
+        EXPECT_FALSE(s.BeallitasokBetoltese("", portOk));
+        EXPECT_EQ(texts(), (std::vector<std::string>{
+                               "Vordex - InitDir létrehozása sikertelen|" + (blocked / "Vordex").string(), finalBox}));
+    }
+    {
+        dialogs.shown.clear();
+        std::filesystem::create_directories(dir.path() / "regdir/registry.ini");  // a folder where the file should be
+        Registry broken(dir.path() / "regdir/registry.ini");
+        Beallitasok::Environment env;
+        env.dialogs = &dialogs;
+        env.registry = &broken;
+        env.programDir = prog;
+        Beallitasok s(env);
+        EXPECT_FALSE(s.BeallitasokBetoltese("", portOk));
+        EXPECT_EQ(texts(), (std::vector<std::string>{"Vordex - Sikertelen Kulcs bejegyzés a Registry-be|"
+                                                     "HKEY_CURRENT_USER\\Software\\Vordex\\InitDir\n" +
+                                                         initDir.string(),
+                                                     finalBox}));
+    }
+}
+
+TEST_F(SettingsFixture, RecordedWorkingDirectory)
+{
+    // Recorded and present: used as it is.
+    auto custom = dir.path() / "custom";
+    std::filesystem::create_directories(custom);
+    registry.writeString(kRegistryKey, "InitDir", custom.string());
+    {
+        auto s = make();
+        ASSERT_TRUE(s.BeallitasokBetoltese("", portOk));
+        EXPECT_EQ(s.InitDir, custom.string());
+        EXPECT_TRUE(std::filesystem::exists(custom / "Codes.ini"));
+    }
+    // Recorded but deleted: made again.
+    std::filesystem::remove_all(custom);
+    {
+        auto s = make();
+        ASSERT_TRUE(s.BeallitasokBetoltese("", portOk));
+        EXPECT_TRUE(std::filesystem::is_directory(custom));
+    }
+    // Recorded where it can no longer be made: a fresh one under the data folder.
+    registry.writeString(kRegistryKey, "InitDir", (dir.path() / "gone/parent/Vordex").string());
+    {
+        auto s = make();
+        ASSERT_TRUE(s.BeallitasokBetoltese("", portOk));
+        EXPECT_EQ(s.InitDir, initDir.string());
+        EXPECT_EQ(registry.readString(kRegistryKey, "InitDir"), initDir.string());
+    }
+    // An empty value is derived again.
+    registry.writeString(kRegistryKey, "InitDir", "");
+    {
+        auto s = make();
+        ASSERT_TRUE(s.BeallitasokBetoltese("", portOk));
+        EXPECT_EQ(s.InitDir, initDir.string());
+    }
+    EXPECT_TRUE(dialogs.shown.empty());
+}

@@ -1,0 +1,144 @@
+#include "tests/support/TempDir.h"
+#include "core/textio/IniFile.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+using namespace vordex;
+using vordex::test::TempDir;
+
+TEST(IniFile, ReadsWithProfileSemantics)
+{
+    TempDir dir;
+    auto file = dir.write("a.ini",
+                          "; comment kept\r\n"
+                          "[RS232]\r\n"
+                          "  SorosBeallNev = Tornado  \r\n"
+                          "LastChar=300\r\n"
+                          "Bad=12abc\r\n"
+                          "Hex=$1F\r\n"
+                          "stray text\r\n"
+                          "[CodeFilter]\n"
+                          "Filter=\"a;b|c\"\n"
+                          "Single='x'\n"
+                          "Half=\"x\n"
+                          "Empty=\n");
+    IniFile ini(file);
+    EXPECT_TRUE(ini.existed());
+    EXPECT_EQ(ini.readString("rs232", "sorosbeallnev", "-"), "Tornado");
+    EXPECT_EQ(ini.readInteger("RS232", "LASTCHAR", 0), 300);
+    EXPECT_EQ(ini.readInteger("RS232", "Bad", 7), 7);
+    EXPECT_EQ(ini.readInteger("RS232", "Hex", 0), 31);
+    EXPECT_EQ(ini.readInteger("RS232", "Missing", -3), -3);
+    EXPECT_EQ(ini.readString("CodeFilter", "Filter", ""), "a;b|c");
+    EXPECT_EQ(ini.readString("CodeFilter", "Single", ""), "x");
+    EXPECT_EQ(ini.readString("CodeFilter", "Half", ""), "\"x");
+    EXPECT_EQ(ini.readString("CodeFilter", "Empty", "def"), "");
+    EXPECT_EQ(ini.readString("Nope", "Filter", "def"), "def");
+    EXPECT_TRUE(ini.readBool("RS232", "LastChar", false));
+    EXPECT_EQ(ini.sections(), (std::vector<std::string>{"RS232", "CodeFilter"}));
+    EXPECT_EQ(ini.keys("codefilter"), (std::vector<std::string>{"Filter", "Single", "Half", "Empty"}));
+}
+
+TEST(IniFile, WritesKeepUnknownLinesAndCase)
+{
+    TempDir dir;
+    auto file = dir.write("a.ini", "; top\r\n[One]\r\nKey=1\r\nodd line\r\n\r\n[Two]\r\nX=2\r\n");
+    {
+        IniFile ini(file);
+        ini.writeString("ONE", "key", "10");       // replaced in place, original spelling kept
+        ini.writeString("one", "New", "n");         // appended after the section's last line
+        ini.writeInteger("Three", "Z", -5);         // new section at the end
+        ini.writeBool("Two", "B", true);
+        ASSERT_TRUE(ini.save());
+    }
+    EXPECT_EQ(dir.read("a.ini"),
+              "; top\r\n[One]\r\nKey=10\r\nodd line\r\nNew=n\r\n\r\n[Two]\r\nX=2\r\nB=1\r\n\r\n[Three]\r\nZ=-5\r\n");
+}
+
+TEST(IniFile, EraseSectionAndDeleteKey)
+{
+    TempDir dir;
+    auto file = dir.write("a.ini", "[A]\r\nk=1\r\n[B]\r\nk=2\r\n[a]\r\nk=3\r\n");
+    IniFile ini(file);
+    ini.eraseSection("a");
+    ini.deleteKey("B", "K");
+    ASSERT_TRUE(ini.save());
+    EXPECT_EQ(dir.read("a.ini"), "[B]\r\n");
+    EXPECT_FALSE(IniFile(file).sectionExists("A"));
+}
+
+TEST(IniFile, MissingFileReadsEmptyAndIsCreatedOnSave)
+{
+    TempDir dir;
+    IniFile ini(dir.path() / "new.ini");
+    EXPECT_FALSE(ini.existed());
+    EXPECT_TRUE(ini.sections().empty());
+    ini.writeString("S", "K", "v");
+    ASSERT_TRUE(ini.save());
+    EXPECT_EQ(dir.read("new.ini"), "[S]\r\nK=v\r\n");
+}
+
+TEST(IniFile, EncodingFollowsTheFile)
+{
+    TempDir dir;
+    // ANSI file: Hungarian text stays in the code page.
+    auto ansi = dir.write("ansi.ini", "[S]\r\nK=\xE1llom\xE1ny\r\n");
+    {
+        IniFile ini(ansi);
+        EXPECT_EQ(ini.readString("S", "K", ""), "állomány");
+        ini.writeString("S", "L", "ő");
+        ASSERT_TRUE(ini.save());
+    }
+    EXPECT_EQ(dir.read("ansi.ini"), "[S]\r\nK=\xE1llom\xE1ny\r\nL=\xF5\r\n");
+    // A value the code page cannot hold moves the file to UTF-8 with a mark.
+    {
+        IniFile ini(ansi);
+        ini.writeString("S", "P", "/home/日本");
+        ASSERT_TRUE(ini.save());
+    }
+    IniFile back(ansi);
+    EXPECT_EQ(back.readString("S", "P", ""), "/home/日本");
+    EXPECT_EQ(back.readString("S", "K", ""), "állomány");
+    EXPECT_EQ(dir.read("ansi.ini").substr(0, 3), "\xEF\xBB\xBF");
+}
+
+TEST(IniFile, FailedSaveLeavesTheOldFileWhole)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root ignores folder permissions";
+    TempDir dir;
+    auto file = dir.write("locked/a.ini", "[S]\r\nK=old\r\n");
+    ::chmod(file.parent_path().c_str(), 0500);
+    IniFile ini(file);
+    ini.writeString("S", "K", "new");
+    EXPECT_FALSE(ini.save());
+    EXPECT_FALSE(ini.lastError().empty());
+    ::chmod(file.parent_path().c_str(), 0700);
+    EXPECT_EQ(dir.read("locked/a.ini"), "[S]\r\nK=old\r\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(file.parent_path()), {}), 1);
+}
+
+TEST(IniFile, ReadOnlyFileIsNotReplaced)
+{
+    TempDir dir;
+    auto file = dir.write("ro.ini", "[S]\r\nK=old\r\n");
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+    IniFile ini(file);
+    ini.writeString("S", "K", "new");
+    EXPECT_FALSE(ini.save());
+    EXPECT_EQ(dir.read("ro.ini"), "[S]\r\nK=old\r\n");
+}
+
+TEST(IniFile, SaveNeverLeavesHalfAFile)
+{
+    // Write through a folder that is a file: the temporary cannot be created,
+    // the target is untouched, no stray temporary remains.
+    TempDir dir;
+    dir.write("a.ini", "[S]\r\nK=old\r\n");
+    IniFile ini(dir.path() / "a.ini" / "b.ini");
+    ini.writeString("S", "K", "new");
+    EXPECT_FALSE(ini.save());
+    EXPECT_EQ(dir.read("a.ini"), "[S]\r\nK=old\r\n");
+}

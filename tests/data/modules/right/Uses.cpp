@@ -1,0 +1,2 @@
+#include "core/textio/TText.h"
+#include <string>

@@ -1,0 +1,2 @@
+#include "core/codegen/TForr.h"
+#include "core/textio/TText.h"
