@@ -157,7 +157,8 @@ bool TForr::Feldolgoz(const std::string& Nev, const std::vector<std::string>& Be
     std::string ext;
     if (s.starts_with("^^")) {
         ++Parancs;
-        ext = "." + toLowerUtf8(trim(leadingUtf16Units(std::string_view(s).substr(2), kMaxCommandText), Blanks::UpToSpace));
+        ext = "." + toLowerUtf8(
+                        trim(leadingUtf16Units(std::string_view(s).substr(2), kMaxCommandText), Blanks::UpToSpace));
         if (!safeExtension(ext)) {
             ParancsHiba(HibasParancs);
             NC.reset();
