@@ -121,13 +121,11 @@ std::string SorokTagolasa(std::string_view text)
 {
     std::string out;
     out.reserve(text.size() + text.size() / 4);
-    bool first = true;
     for (std::string_view line : TextLines(text)) {
-        if (!first)
-            out.push_back('\n');
-        first = false;
         SorTagolasa(line, out);
+        out.push_back('\n');
     }
+    out.pop_back();  // there is always a line, and the last one has no '\n' after it
     return out;
 }
 

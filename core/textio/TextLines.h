@@ -40,7 +40,7 @@ public:
 
         iterator() = default;
 
-        std::string_view operator*() const { return text_.substr(start_, stop_ - start_); }
+        std::string_view operator*() const { return {text_.data() + start_, stop_ - start_}; }
         iterator& operator++()
         {
             if (stop_ == text_.size() || (ends_ == LineEnds::Terminate && stop_ + 1 == text_.size())) {
