@@ -1,8 +1,7 @@
 #include "core/app/CommandLine.h"
 
+#include "core/textio/AsciiText.h"
 #include "core/textio/IntParse.h"
-
-#include <cctype>
 
 namespace vordex {
 
@@ -18,7 +17,7 @@ StartOptions parseCommandLine(const std::vector<std::string>& args,
         const std::string& value = args[i + 1];
         if (key.empty())
             continue;
-        char k = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
+        char k = asciiUpper(key[0]);
         if (k == 'R') {
             options.ParamGepNev = value;
             continue;

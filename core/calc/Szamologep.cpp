@@ -1,6 +1,8 @@
 #include "core/calc/Szamologep.h"
 
 #include "core/calc/NumberText.h"
+#include "core/textio/AsciiText.h"
+#include "core/textio/Utf8.h"
 
 #include <algorithm>
 #include <array>
@@ -101,12 +103,8 @@ public:
 
     Outcome evaluate()
     {
-        for (char& c : t_) {
-            if (c >= 'a' && c <= 'z')
-                c = static_cast<char>(c - 'a' + 'A');
-            else if (c == ',')
-                c = '.';
-        }
+        for (char& c : t_)
+            c = c == ',' ? '.' : asciiUpper(c);
         const bool piBad = !piStage();
         eStage();
         factorialStage();
@@ -453,7 +451,7 @@ std::string normalise(std::string_view in, std::size_t& count)
         std::size_t len = 1;
         std::uint32_t cp = c;
         if (c >= 0xC2 && c <= 0xF4) {
-            const std::size_t want = c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+            const std::size_t want = utf8SequenceLength(c);
             std::uint32_t v = c & (want == 2 ? 0x1F : want == 3 ? 0x0F : 0x07);
             std::size_t k = 1;
             for (; k < want && i + k < in.size(); ++k) {

@@ -22,8 +22,6 @@ constexpr TDXFPont UresPont{999999, 999999, 999999, 0, 999999, 999999, 0};
 
 constexpr std::string_view kPositionings = "^G51^G52^G53^G54^G55";
 
-bool odd(double flags) { return std::fmod(std::trunc(flags), 2.0) != 0; }
-
 double depth(const TDXFPont& first) { return first.Z0 + first.T; }
 
 // Copies a word of a block: mostly a letter or two, not worth a library call.

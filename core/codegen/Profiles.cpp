@@ -2,21 +2,22 @@
 
 #include "core/textio/IniFile.h"
 #include "core/textio/TextCase.h"
+#include "core/textio/Utf8.h"
 
 #include <algorithm>
 
 namespace vordex {
 namespace {
 
-std::uint8_t lowByte(std::int32_t value) { return static_cast<std::uint8_t>(static_cast<std::uint32_t>(value) & 0xFF); }
-
 // The first character of an axis value; an empty value writes no word.
 std::string axisLetter(const std::string& value)
 {
     if (value.empty())
         return "-";
-    unsigned char c = static_cast<unsigned char>(value[0]);
-    std::size_t len = c < 0x80 ? 1 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+    const unsigned char lead = static_cast<unsigned char>(value[0]);
+    std::size_t len = utf8SequenceLength(lead);
+    if (len == 0)
+        len = lead >= 0xF8 ? 4 : 1;  // a stray byte is a character of its own; 0xF8..0xFF have always taken four
     return value.substr(0, std::min(len, value.size()));
 }
 
@@ -34,14 +35,14 @@ bool CodeBeolvas(const ProfileFiles& files, const std::string& name, TCode& Code
             Codes.X = axisLetter(codes.readString(name, "CAD_X", "Z"));
             Codes.Y = axisLetter(codes.readString(name, "CAD_Y", "X"));
             Codes.Z = axisLetter(codes.readString(name, "CAD_Z", "-"));
-            Codes.G_Kod = lowByte(codes.readInteger(name, "G_Kod", 0));
-            Codes.G2G3 = lowByte(codes.readInteger(name, "G2G3", 0));
-            Codes.Radiusz = lowByte(codes.readInteger(name, "Radiusz", 0));
-            Codes.Megj = lowByte(codes.readInteger(name, "Megj", 0));
+            Codes.G_Kod = codes.readByte(name, "G_Kod", 0);
+            Codes.G2G3 = codes.readByte(name, "G2G3", 0);
+            Codes.Radiusz = codes.readByte(name, "Radiusz", 0);
+            Codes.Megj = codes.readByte(name, "Megj", 0);
             Codes.Tizedesek = static_cast<std::uint8_t>(std::clamp(codes.readInteger(name, "Tizedesek", 4), 0, 6));
-            Codes.Felkor = lowByte(codes.readInteger(name, "Felkor", 1));
+            Codes.Felkor = codes.readByte(name, "Felkor", 1);
             Codes.DXF = codes.readString(name, "DXF", "---");
-            Codes.Melyseg = lowByte(codes.readInteger(name, "Melyseg", 0));
+            Codes.Melyseg = codes.readByte(name, "Melyseg", 0);
             result = true;
         }
     }
@@ -58,7 +59,7 @@ bool CodeBeolvas(const ProfileFiles& files, const std::string& name, TCode& Code
     Elvalaszto.Section = toUpperUtf8(seq.readString(s, "SectionSeparator", "Entities"));
     Elvalaszto.PolyLine = toUpperUtf8(seq.readString(s, "PolyLineSeparator", "AcDb2dPolyline"));
     Elvalaszto.Pont = toUpperUtf8(seq.readString(s, "PointSeparator", "AcDb2dVertex"));
-    Elvalaszto.Kerekit = static_cast<std::int8_t>(lowByte(seq.readInteger(s, "Round", 6)));
+    Elvalaszto.Kerekit = static_cast<std::int8_t>(seq.readByte(s, "Round", 6));
     return true;
 }
 

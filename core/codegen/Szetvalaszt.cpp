@@ -1,24 +1,19 @@
 #include "core/codegen/Szetvalaszt.h"
 
-namespace vordex {
+#include "core/textio/AsciiText.h"
+#include "core/textio/Utf8.h"
 
-std::string trimLine(std::string_view s)
-{
-    std::size_t b = 0, e = s.size();
-    while (b < e && static_cast<unsigned char>(s[b]) <= ' ')
-        ++b;
-    while (e > b && static_cast<unsigned char>(s[e - 1]) <= ' ')
-        --e;
-    return std::string(s.substr(b, e - b));
-}
+namespace vordex {
 
 std::string_view leadingUtf16Units(std::string_view text, std::size_t units)
 {
     std::size_t used = 0;
     std::size_t i = 0;
     while (i < text.size()) {
-        unsigned char c = static_cast<unsigned char>(text[i]);
-        std::size_t len = c < 0x80 ? 1 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+        const unsigned char lead = static_cast<unsigned char>(text[i]);
+        std::size_t len = utf8SequenceLength(lead);
+        if (len == 0)
+            len = lead >= 0xF8 ? 4 : 1;  // a stray byte is a character of its own; 0xF8..0xFF have always taken four
         std::size_t need = len == 4 ? 2 : 1;  // beyond the basic plane: a surrogate pair
         if (used + need > units)
             break;
@@ -37,8 +32,8 @@ void Szetvalaszt(std::string& s, std::string& rest)
         rest = std::string(leadingUtf16Units(std::string_view(s).substr(p + 1), kMaxCommandText));
         s.erase(p);
     }
-    s = trimLine(s);
-    rest = trimLine(rest);
+    s = std::string(trim(s, Blanks::UpToSpace));
+    rest = std::string(trim(rest, Blanks::UpToSpace));
 }
 
 } // namespace vordex

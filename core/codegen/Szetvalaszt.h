@@ -14,10 +14,6 @@ namespace vordex {
 // `rest` into `s` and calling again.
 void Szetvalaszt(std::string& s, std::string& rest);
 
-// Drops characters up to and including blanks (spaces, tabs, control
-// characters) at both ends, as the editors' lines have always been trimmed.
-std::string trimLine(std::string_view s);
-
 // The leading part of a UTF-8 text that fits in `units` UTF-16 code units
 // (the old string limit counted those); a character is never cut in half.
 std::string_view leadingUtf16Units(std::string_view text, std::size_t units);

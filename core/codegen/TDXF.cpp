@@ -6,6 +6,7 @@
 #include "core/codegen/Inline.h"
 #include "core/textio/IntParse.h"
 #include "core/platform/Paths.h"
+#include "core/textio/AsciiText.h"
 #include "core/textio/MachineWords.h"
 #include "core/textio/TextCase.h"
 #include "core/codegen/DecimalText.h"
@@ -18,8 +19,6 @@
 
 namespace vordex {
 namespace {
-
-char asciiUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
 // Eight ASCII characters upper-cased at once: 0x20 taken from every byte
 // from 'a' to 'z' (no carry crosses a byte, for none has its top bit).
@@ -49,8 +48,6 @@ bool upperEqualAt(std::string_view text, std::size_t at, std::string_view upper)
             return false;
     return upperWord(loadTextWord(t + n - 8)) == loadTextWord(upper.data() + n - 8);
 }
-
-bool odd(double flags) { return std::fmod(std::trunc(flags), 2.0) != 0; }
 
 } // namespace
 

@@ -11,6 +11,7 @@
 #include "core/textio/TText.h"
 #include "core/platform/Dialogs.h"
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -27,6 +28,9 @@ struct TDXFPont {
     double T = 0;     // thickness of the polyline
     double Zart = 0;  // flags of the polyline (bit 0: closed)
 };
+
+// The closed bit of TDXFPont::Zart: the flags read as a real, their fraction dropped, are odd.
+inline bool odd(double flags) { return std::fmod(std::trunc(flags), 2.0) != 0; }
 
 class TDXF {
 public:

@@ -3,7 +3,9 @@
 #include "core/codegen/DecimalText.h"
 #include "core/codegen/Szetvalaszt.h"
 #include "core/platform/FileIo.h"
+#include "core/textio/AsciiText.h"
 #include "core/textio/TextCase.h"
+#include "core/textio/TextLines.h"
 
 #include <filesystem>
 
@@ -64,16 +66,8 @@ std::vector<std::string> editorLines(std::string_view text)
     std::vector<std::string> lines;
     if (text.empty())
         return lines;
-    std::size_t start = 0;
-    for (;;) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) {
-            lines.emplace_back(text.substr(start));
-            break;
-        }
-        lines.emplace_back(text.substr(start, end - start));
-        start = end + 1;
-    }
+    for (std::string_view line : TextLines(text))
+        lines.emplace_back(line);
     return lines;
 }
 
@@ -88,7 +82,7 @@ bool TForr::KovetkezoSor()
 {
     if (!Forras || static_cast<std::size_t>(Sor) >= Forras->size())
         return false;
-    s = trimLine(toUpperUtf8((*Forras)[static_cast<std::size_t>(Sor)]));
+    s = trim(toUpperUtf8((*Forras)[static_cast<std::size_t>(Sor)]), Blanks::UpToSpace);
     ++Sor;
     Mondat = Sor;
     if (Codes.Megj == 0) {
@@ -163,7 +157,8 @@ bool TForr::Feldolgoz(const std::string& Nev, const std::vector<std::string>& Be
     std::string ext;
     if (s.starts_with("^^")) {
         ++Parancs;
-        ext = "." + toLowerUtf8(trimLine(leadingUtf16Units(std::string_view(s).substr(2), kMaxCommandText)));
+        ext = "." + toLowerUtf8(
+                        trim(leadingUtf16Units(std::string_view(s).substr(2), kMaxCommandText), Blanks::UpToSpace));
         if (!safeExtension(ext)) {
             ParancsHiba(HibasParancs);
             NC.reset();

@@ -1,5 +1,8 @@
 #include "core/nctext/Tagolas.h"
 
+#include "core/textio/AsciiText.h"
+#include "core/textio/TextLines.h"
+
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -25,7 +28,6 @@ constexpr CharSet kOperator = makeSet("*+-/[");
 constexpr CharSet kFiller = makeSet(" !&|");
 
 inline bool in(const CharSet& set, char c) { return set[static_cast<unsigned char>(c)]; }
-inline char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
 
 bool endsWith(std::string_view text, std::string_view tail)
 {
@@ -33,7 +35,7 @@ bool endsWith(std::string_view text, std::string_view tail)
         return false;
     std::string_view end = text.substr(text.size() - tail.size());
     for (std::size_t i = 0; i < tail.size(); ++i)
-        if (upper(end[i]) != tail[i])
+        if (asciiUpper(end[i]) != tail[i])
             return false;
     return true;
 }
@@ -61,7 +63,7 @@ void SorTagolasa(std::string_view line, std::string& out)
         const unsigned char u = static_cast<unsigned char>(raw);
         if (u < 32 || u > 127)
             continue;
-        char ch = upper(raw);
+        char ch = asciiUpper(raw);
         switch (ch) {
         case '(': paren = true; break;
         case ')': paren = false; break;
@@ -119,24 +121,18 @@ std::string SorokTagolasa(std::string_view text)
 {
     std::string out;
     out.reserve(text.size() + text.size() / 4);
-    std::size_t start = 0;
-    for (;;) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) {
-            SorTagolasa(text.substr(start), out);
-            break;
-        }
-        SorTagolasa(text.substr(start, end - start), out);
+    for (std::string_view line : TextLines(text)) {
+        SorTagolasa(line, out);
         out.push_back('\n');
-        start = end + 1;
     }
+    out.pop_back();  // there is always a line, and the last one has no '\n' after it
     return out;
 }
 
 void NagyBetu(std::string& text)
 {
     for (char& c : text)
-        c = upper(c);
+        c = asciiUpper(c);
 }
 
 void DollarCsere(std::string& text)
@@ -152,7 +148,7 @@ std::string SzokozNelkulNagybetu(std::string_view line)
     out.reserve(line.size());
     for (char c : line)
         if (c != ' ')
-            out.push_back(upper(c));
+            out.push_back(asciiUpper(c));
     return out;
 }
 
@@ -173,15 +169,9 @@ bool SiemensProgram(std::string_view fileName, std::string_view text)
 {
     if (SiemensNev(fileName))
         return true;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos)
-            end = text.size();
-        if (SiemensSor(text.substr(start, end - start)))
+    for (std::string_view line : TextLines(text))
+        if (SiemensSor(line))
             return true;
-        start = end + 1;
-    }
     return false;
 }
 

@@ -22,8 +22,6 @@ bool isDirectory(const std::string& dir)
     return !dir.empty() && std::filesystem::is_directory(pathFromUtf8(dir), ec);
 }
 
-std::uint8_t lowByte(std::int32_t value) { return static_cast<std::uint8_t>(static_cast<std::uint32_t>(value) & 0xFF); }
-
 } // namespace
 
 Beallitasok::Beallitasok(Environment env) : env_(std::move(env)) {}
@@ -153,7 +151,7 @@ void Beallitasok::loadPortSetup(const IniFile& ini, const std::string& ParamGepN
         SorosBeallNev = ini.readString("RS232", "SorosBeallNev", "");
         Port.PortNev = ini.readString("RS232", "PortName", "");
         Port.PortInit = ini.readString("RS232", "PortInit", "");
-        Port.VegeKarakter = lowByte(ini.readInteger("RS232", "LastChar", 0));
+        Port.VegeKarakter = ini.readByte("RS232", "LastChar", 0);
         return;
     }
     // A machine named on the command line: its setup from RS232.ini. A name
@@ -166,7 +164,7 @@ void Beallitasok::loadPortSetup(const IniFile& ini, const std::string& ParamGepN
     }
     Port.PortNev = setups.readString(ParamGepNev, "Name", kPortSetupDefaultName);
     Port.PortInit = setups.readString(ParamGepNev, "Init", kPortSetupDefaultInit);
-    Port.VegeKarakter = lowByte(setups.readInteger(ParamGepNev, "LastChar", kPortSetupDefaultLastChar));
+    Port.VegeKarakter = setups.readByte(ParamGepNev, "LastChar", kPortSetupDefaultLastChar);
 }
 
 void Beallitasok::loadFilter(const IniFile& ini)

@@ -1,22 +1,10 @@
 #include "core/settings/FileFilter.h"
 
-#include "core/textio/IniFile.h"
+#include "core/textio/AsciiText.h"
+#include "core/textio/TextLines.h"
 
 namespace vordex {
 namespace {
-
-std::vector<std::string> split(std::string_view text, char separator)
-{
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    for (;;) {
-        std::size_t end = text.find(separator, start);
-        parts.emplace_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-        if (end == std::string_view::npos)
-            return parts;
-        start = end + 1;
-    }
-}
 
 std::size_t lastSeparator(std::string_view name)
 {
@@ -29,14 +17,15 @@ std::size_t lastSeparator(std::string_view name)
 std::vector<FilterEntry> parseFileFilter(std::string_view filter)
 {
     std::vector<FilterEntry> entries;
-    std::vector<std::string> parts = split(filter, '|');
+    const TextLines fields(filter, LineEnds::Separate, '|');
+    const std::vector<std::string_view> parts(fields.begin(), fields.end());
     for (std::size_t i = 0; i + 1 < parts.size(); i += 2) {
         FilterEntry entry;
-        entry.description = trimBlanks(parts[i]);
-        for (const std::string& pattern : split(parts[i + 1], ';')) {
-            std::string p = trimBlanks(pattern);
+        entry.description = trim(parts[i], Blanks::SpaceTabCrLf);
+        for (std::string_view pattern : TextLines(parts[i + 1], LineEnds::Separate, ';')) {
+            std::string_view p = trim(pattern, Blanks::SpaceTabCrLf);
             if (!p.empty())
-                entry.patterns.push_back(p);
+                entry.patterns.emplace_back(p);
         }
         if (!entry.patterns.empty())
             entries.push_back(std::move(entry));

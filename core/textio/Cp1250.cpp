@@ -1,5 +1,8 @@
 #include "core/textio/Cp1250.h"
 
+#include "core/textio/AsciiText.h"
+#include "core/textio/Utf8.h"
+
 #include <algorithm>
 #include <array>
 
@@ -49,14 +52,6 @@ const std::array<ReverseEntry, 128>& reverseTable()
     return table;
 }
 
-bool isAscii(std::string_view s)
-{
-    for (unsigned char c : s)
-        if (c >= 0x80)
-            return false;
-    return true;
-}
-
 } // namespace
 
 void appendUtf8(std::string& out, char32_t cp)
@@ -102,12 +97,10 @@ bool decodeUtf8(std::string_view s, std::size_t& pos, char32_t& cp)
         ++pos;
         return true;
     }
-    std::size_t len = 0;
-    char32_t min = 0;
-    if ((c & 0xE0) == 0xC0) { len = 2; cp = c & 0x1F; min = 0x80; }
-    else if ((c & 0xF0) == 0xE0) { len = 3; cp = c & 0x0F; min = 0x800; }
-    else if ((c & 0xF8) == 0xF0) { len = 4; cp = c & 0x07; min = 0x10000; }
-    else { ++pos; return false; }
+    const std::size_t len = utf8SequenceLength(c);
+    if (len == 0) { ++pos; return false; }
+    cp = c & (0x7Fu >> len);  // the lead's own bits: 5, 4 or 3
+    const char32_t min = len == 2 ? 0x80 : len == 3 ? 0x800 : 0x10000;  // shorter forms are overlong
     if (pos + len > s.size()) { ++pos; return false; }
     for (std::size_t i = 1; i < len; ++i) {
         unsigned char cc = byte(pos + i);

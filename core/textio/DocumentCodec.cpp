@@ -1,6 +1,7 @@
 #include "core/textio/DocumentCodec.h"
 
 #include "core/textio/Cp1250.h"
+#include "core/textio/TextLines.h"
 
 #include <cstring>
 
@@ -105,18 +106,12 @@ std::string encodeDocument(std::string_view text, TextEncoding encoding)
     // Lines get CR LF, the last one included.
     std::string crlf;
     crlf.reserve(text.size() + text.size() / 16 + 2);
-    std::size_t start = 0;
-    for (;;) {
-        std::size_t nl = text.find('\n', start);
-        std::string_view line = text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
-        crlf.append(line);
-        crlf.append("\r\n");
-        if (nl == std::string_view::npos)
-            break;
-        start = nl + 1;
+    if (!text.empty()) {
+        for (std::string_view line : TextLines(text)) {
+            crlf.append(line);
+            crlf.append("\r\n");
+        }
     }
-    if (text.empty())
-        crlf.clear();
 
     switch (encoding) {
     case TextEncoding::Ansi:

@@ -1,15 +1,15 @@
 #include "core/textio/IniFile.h"
 
+#include "core/textio/AsciiText.h"
 #include "core/textio/Cp1250.h"
 #include "core/platform/FileIo.h"
 #include "core/textio/IntParse.h"
+#include "core/textio/TextLines.h"
 
 namespace vordex {
 namespace {
 
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
-
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 // One pair of matching quotes around a value is removed on reading.
 std::string unquote(std::string value)
@@ -19,25 +19,9 @@ std::string unquote(std::string value)
     return value;
 }
 
-bool hasHighBytes(std::string_view s)
-{
-    for (unsigned char c : s)
-        if (c >= 0x80)
-            return true;
-    return false;
-}
+std::string_view trimBlanks(std::string_view s) { return trim(s, Blanks::SpaceTabCrLf); }
 
 } // namespace
-
-std::string trimBlanks(std::string_view s)
-{
-    std::size_t b = 0, e = s.size();
-    while (b < e && isBlank(s[b]))
-        ++b;
-    while (e > b && isBlank(s[e - 1]))
-        --e;
-    return std::string(s.substr(b, e - b));
-}
 
 IniFile::IniFile(std::filesystem::path file) : file_(std::move(file))
 {
@@ -53,36 +37,30 @@ IniFile::IniFile(std::filesystem::path file) : file_(std::move(file))
         utf8_ = true;
         bom_ = true;
         bytes.remove_prefix(kUtf8Bom.size());
-    } else if (hasHighBytes(bytes) && isValidUtf8(bytes)) {
+    } else if (!isAscii(bytes) && isValidUtf8(bytes)) {
         utf8_ = true;
     }
     std::string text = utf8_ ? std::string(bytes) : cp1250ToUtf8(bytes);
 
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos)
-            end = text.size();
-        std::string line = text.substr(start, end - start);
+    for (std::string_view line : TextLines(text, LineEnds::Terminate)) {
         if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        lines_.push_back(parseLine(std::move(line)));
-        start = end + 1;
+            line.remove_suffix(1);
+        lines_.push_back(parseLine(std::string(line)));
     }
 }
 
 IniFile::Line IniFile::parseLine(std::string text)
 {
     Line line;
-    std::string t = trimBlanks(text);
     line.text = std::move(text);
+    const std::string_view t = trimBlanks(line.text);
     if (t.empty() || t[0] == ';')
         return line;
     if (t[0] == '[') {
         std::size_t close = t.find(']');
         if (close != std::string::npos) {
             line.isSection = true;
-            line.name = trimBlanks(std::string_view(t).substr(1, close - 1));
+            line.name = trimBlanks(t.substr(1, close - 1));
         }
         return line;
     }
@@ -90,14 +68,14 @@ IniFile::Line IniFile::parseLine(std::string text)
     if (eq == std::string::npos)
         return line;
     line.isKey = true;
-    line.name = trimBlanks(std::string_view(t).substr(0, eq));
-    line.value = trimBlanks(std::string_view(t).substr(eq + 1));
+    line.name = trimBlanks(t.substr(0, eq));
+    line.value = trimBlanks(t.substr(eq + 1));
     return line;
 }
 
 std::size_t IniFile::findSection(std::string_view section) const
 {
-    std::string wanted = trimBlanks(section);
+    const std::string_view wanted = trimBlanks(section);
     for (std::size_t i = 0; i < lines_.size(); ++i)
         if (lines_[i].isSection && equalsIgnoreCase(lines_[i].name, wanted))
             return i;
@@ -114,7 +92,7 @@ std::size_t IniFile::sectionEnd(std::size_t header) const
 
 std::size_t IniFile::findKey(std::size_t header, std::string_view key) const
 {
-    std::string wanted = trimBlanks(key);
+    const std::string_view wanted = trimBlanks(key);
     std::size_t end = sectionEnd(header);
     for (std::size_t i = header + 1; i < end; ++i)
         if (lines_[i].isKey && equalsIgnoreCase(lines_[i].name, wanted))
@@ -143,6 +121,11 @@ std::int32_t IniFile::readInteger(std::string_view section, std::string_view key
     if (!line)
         return def;
     return parseInt32(unquote(line->value)).value_or(def);
+}
+
+std::uint8_t IniFile::readByte(std::string_view section, std::string_view key, std::int32_t def) const
+{
+    return static_cast<std::uint8_t>(static_cast<std::uint32_t>(readInteger(section, key, def)) & 0xFF);
 }
 
 bool IniFile::readBool(std::string_view section, std::string_view key, bool def) const
@@ -181,7 +164,7 @@ std::vector<std::string> IniFile::keys(std::string_view section) const
 
 void IniFile::writeString(std::string_view section, std::string_view key, std::string_view value)
 {
-    std::string k = trimBlanks(key);
+    const std::string k(trimBlanks(key));
     std::string v(value);
     std::size_t header = findSection(section);
     if (header == std::string::npos) {

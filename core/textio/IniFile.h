@@ -34,6 +34,9 @@ public:
     std::string readString(std::string_view section, std::string_view key, std::string_view def) const;
     std::int32_t readInteger(std::string_view section, std::string_view key, std::int32_t def) const;
     bool readBool(std::string_view section, std::string_view key, bool def) const;
+    // An integer kept in a byte: its low eight bits, as the old byte-sized
+    // settings wrapped (256 reads as 0, -1 as 255).
+    std::uint8_t readByte(std::string_view section, std::string_view key, std::int32_t def) const;
 
     bool sectionExists(std::string_view section) const;
     bool valueExists(std::string_view section, std::string_view key) const;
@@ -79,7 +82,5 @@ private:
     bool dirty_ = false;
     std::string error_;
 };
-
-std::string trimBlanks(std::string_view s);
 
 } // namespace vordex

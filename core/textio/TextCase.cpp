@@ -1,5 +1,6 @@
 #include "core/textio/TextCase.h"
 
+#include "core/textio/AsciiText.h"
 #include "core/textio/Cp1250.h"
 
 namespace vordex {
@@ -42,8 +43,7 @@ std::string mapText(std::string_view text, Map map)
 
 char32_t toUpperCodePoint(char32_t cp)
 {
-    if (cp >= 'a' && cp <= 'z') return cp - 32;
-    if (cp < 0x80) return cp;
+    if (cp < 0x80) return static_cast<unsigned char>(asciiUpper(static_cast<char>(cp)));
     if (cp >= 0xE0 && cp <= 0xFE && cp != 0xF7) return cp - 32;
     if (cp == 0xFF) return 0x178;
     if (evenIsCapital(cp) && (cp & 1)) return cp - 1;

@@ -248,3 +248,13 @@ TEST(TDXF, LargeDrawingsAcrossTheReadBuffer)
         }
     }
 }
+
+TEST(TDXF, ClosedFlagIsAnOddWholePart)
+{
+    struct Case { double flags; bool closed; } cases[] = {
+        {0, false}, {1, true}, {2, false}, {3, true}, {129, true}, {128, false},
+        {1.9, true}, {2.5, false}, {0.5, false}, {-1, true}, {-2.7, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(odd(c.flags), c.closed) << c.flags;
+}

@@ -142,3 +142,15 @@ TEST(IniFile, SaveNeverLeavesHalfAFile)
     EXPECT_FALSE(ini.save());
     EXPECT_EQ(dir.read("a.ini"), "[S]\r\nK=old\r\n");
 }
+
+TEST(IniFile, ByteSizedIntegersKeepTheirLowEightBits)
+{
+    TempDir dir;
+    IniFile ini(dir.write("a.ini", "[S]\r\nA=20\r\nB=300\r\nC=-1\r\nD=256\r\nE=x\r\n"));
+    struct Case { const char* key; std::uint8_t value; } cases[] = {
+        {"A", 20}, {"B", 44}, {"C", 255}, {"D", 0}, {"E", 7}, {"Missing", 7},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ini.readByte("S", c.key, 7), c.value) << c.key;
+    EXPECT_EQ(ini.readByte("S", "Missing", 513), 1);  // the default wraps the same way
+}
