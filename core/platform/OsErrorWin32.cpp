@@ -3,6 +3,13 @@
 #include <windows.h>
 
 namespace vordex {
+namespace {
+
+// Newer than the headers of every compiler that builds this.
+constexpr DWORD kDirectoryNotSupported = 336;   // ERROR_DIRECTORY_NOT_SUPPORTED
+constexpr DWORD kDiskQuotaExceeded = 1295;      // ERROR_DISK_QUOTA_EXCEEDED
+
+} // namespace
 
 // GetLastError() codes, which the registry functions return as well.
 OsError osErrorFromSystemCode(unsigned long code)
@@ -21,8 +28,8 @@ OsError osErrorFromSystemCode(unsigned long code)
     case ERROR_WRITE_PROTECT: return OsError::ReadOnly;
     case ERROR_DISK_FULL:
     case ERROR_HANDLE_DISK_FULL:
-    case ERROR_DISK_QUOTA_EXCEEDED: return OsError::DiskFull;
-    case ERROR_DIRECTORY_NOT_SUPPORTED: return OsError::IsDirectory;
+    case kDiskQuotaExceeded: return OsError::DiskFull;
+    case kDirectoryNotSupported: return OsError::IsDirectory;
     case ERROR_INVALID_NAME:
     case ERROR_BAD_PATHNAME:
     case ERROR_NO_UNICODE_TRANSLATION: return OsError::InvalidName;
