@@ -16,3 +16,8 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # The compiler's runtime goes into the executable, so that it runs without
 # its DLLs beside it (or on WINEPATH).
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+
+# Test programs run under wine (WINEPREFIX and the like come from the caller).
+if(EXISTS /usr/lib/wine/wine64)
+  set(CMAKE_CROSSCOMPILING_EMULATOR /usr/lib/wine/wine64)
+endif()

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# The Windows build of vordex-cli against the Linux one: cross-compiled with
-# mingw-w64, run under wine64, and every result compared byte for byte with
-# what the Linux build gives for the same job: the examples processed, a text
-# tool on a file with an accented name, a missing file's message, and
+# The Windows build under wine64: cross-compiled with mingw-w64, the tests of
+# the Windows source files run, then vordex-cli with every result compared
+# byte for byte with what the Linux build gives for the same job: the
+# examples processed (once with the working directory from the registry), a
+# text tool on a file with an accented name, a missing file's message, and
 # calculations.
 #
 #   scripts/windows-check.sh LINUX_VORDEX_CLI
@@ -13,11 +14,11 @@ build="$root/build/mingw"
 
 echo "== Windows build (mingw-w64)"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
-      -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORDEX_WERROR=ON -DVORDEX_BUILD_GUI=OFF -DVORDEX_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" --target vordex-cli
+      -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORDEX_WERROR=ON -DVORDEX_BUILD_GUI=OFF -DVORDEX_BUILD_TESTS=ON >/dev/null
+cmake --build "$build" --target vordex-cli vordex_windows_tests
 win_cli="$build/bin/vordex-cli.exe"
 
-echo "== Windows build under wine64, compared with the Linux build"
+echo "== Windows build under wine64: its tests, and its CLI compared with the Linux build"
 started=$SECONDS
 # A prefix of our own in the build tree; no debug chatter, no offer to
 # install Mono or Gecko (nobody would answer it), arguments taken as UTF-8.
@@ -33,6 +34,8 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
   timeout 300 "$wine" wineboot -i >/dev/null 2>&1
   "$wineserver" -w
 fi
+
+ctest --test-dir "$build" --output-on-failure --timeout 300
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"; "$wineserver" -k 2>/dev/null || true' EXIT
