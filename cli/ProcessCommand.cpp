@@ -84,7 +84,7 @@ int process(const std::vector<std::string>& args)
     }
     DecodeResult decoded = decodeDocument(*bytes);
     if (!decoded.document) {
-        std::cerr << "vordex-cli: " << source << ": nem szöveges állomány vagy túl hosszú sor\n";
+        std::cerr << "vordex-cli: " << source << ": " << decodeErrorText(decoded.error) << '\n';
         return 2;
     }
 

@@ -10,11 +10,6 @@
 #include <cstdio>
 #include <iostream>
 
-#ifdef _WIN32
-#include <fcntl.h>
-#include <io.h>
-#endif
-
 namespace vordex::cli {
 namespace {
 
@@ -23,17 +18,6 @@ int usage(const std::string& command)
     std::cerr << "Használat: vordex-cli " << command << " ÁLLOMÁNY" << (command == "format" ? " [--name NÉV]" : "")
               << '\n';
     return 2;
-}
-
-const char* decodeMessage(DecodeError e)
-{
-    switch (e) {
-    case DecodeError::Binary: return "nem szöveges állomány (NUL bájtot tartalmaz)";
-    case DecodeError::LineTooLong: return "túl hosszú sor: ez nem NC program";
-    case DecodeError::BadUtf16: return "hibás UTF-16 állomány (páratlan bájtszám)";
-    case DecodeError::None: break;
-    }
-    return "";
 }
 
 } // namespace
@@ -66,7 +50,7 @@ int textTool(const std::string& command, const std::vector<std::string>& args)
     }
     DecodeResult decoded = decodeDocument(*bytes);
     if (!decoded.document) {
-        std::cerr << "vordex-cli: " << file << ": " << decodeMessage(decoded.error) << '\n';
+        std::cerr << "vordex-cli: " << file << ": " << decodeErrorText(decoded.error) << '\n';
         return 2;
     }
     std::string& text = decoded.document->text;
@@ -81,9 +65,6 @@ int textTool(const std::string& command, const std::vector<std::string>& args)
         DollarCsere(text);
     }
 
-#ifdef _WIN32
-    _setmode(_fileno(stdout), _O_BINARY);
-#endif
     std::string out = encodeDocument(text, decoded.document->encoding);
     if (std::fwrite(out.data(), 1, out.size(), stdout) != out.size() || std::fflush(stdout) != 0) {
         std::cerr << "vordex-cli: írási hiba a kimeneten\n";

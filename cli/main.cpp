@@ -1,6 +1,7 @@
 // vordex-cli: the core's jobs from a shell, for scripts and batch work.
 
 #include "cli/Commands.h"
+#include "cli/Console.h"
 
 #include <iostream>
 #include <string>
@@ -32,12 +33,14 @@ void usage(std::ostream& out)
 
 int main(int argc, char** argv)
 {
-    if (argc < 2) {
+    vordex::cli::setUpConsole();
+    const std::vector<std::string> all = vordex::cli::commandLineArguments(argc, argv);
+    if (all.size() < 2) {
         usage(std::cerr);
         return 2;
     }
-    const std::string command = argv[1];
-    const std::vector<std::string> args(argv + 2, argv + argc);
+    const std::string command = all[1];
+    const std::vector<std::string> args(all.begin() + 2, all.end());
     if (command == "help" || command == "--help" || command == "-h") {
         usage(std::cout);
         return 0;

@@ -11,6 +11,7 @@ packages=(
   clang libclang-rt-14-dev
   xvfb xauth
   python3-ezdxf time
+  g++-mingw-w64-x86-64-posix wine64
 )
 
 missing=()

@@ -1,15 +1,9 @@
 #include "core/platform/FileIo.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <random>
+#include "core/platform/OsError.h"
 
-#ifdef _WIN32
-#include <io.h>
-#else
-#include <unistd.h>
-#endif
+#include <cerrno>
+#include <random>
 
 namespace vordex {
 namespace {
@@ -20,28 +14,10 @@ void setError(std::string* error, const std::string& text)
         *error = text;
 }
 
-std::string systemError() { return std::strerror(errno); }
+void setError(std::string* error, OsError reason) { setError(error, osErrorText(reason)); }
 
-std::FILE* openFile(const std::filesystem::path& file, const char* mode)
-{
-#ifdef _WIN32
-    std::wstring wmode(mode, mode + std::strlen(mode));
-    return _wfopen(file.c_str(), wmode.c_str());
-#else
-    return std::fopen(file.c_str(), mode);
-#endif
-}
-
-bool flushToDisk(std::FILE* f)
-{
-    if (std::fflush(f) != 0)
-        return false;
-#ifdef _WIN32
-    return _commit(_fileno(f)) == 0;
-#else
-    return ::fsync(fileno(f)) == 0;
-#endif
-}
+// The reason of the C runtime call that has just failed.
+OsError lastError() { return osErrorFromErrno(errno); }
 
 } // namespace
 
@@ -49,7 +25,7 @@ std::optional<std::string> readWholeFile(const std::filesystem::path& file, std:
 {
     std::FILE* f = openFile(file, "rb");
     if (!f) {
-        setError(error, systemError());
+        setError(error, lastError());
         return std::nullopt;
     }
     std::string data;
@@ -59,7 +35,7 @@ std::optional<std::string> readWholeFile(const std::filesystem::path& file, std:
         data.append(buffer, n);
     bool failed = std::ferror(f) != 0;
     if (failed)
-        setError(error, systemError());
+        setError(error, lastError());
     std::fclose(f);
     if (failed)
         return std::nullopt;
@@ -75,7 +51,7 @@ bool writeFileAtomically(const std::filesystem::path& file, std::string_view byt
     using std::filesystem::perms;
     if (!statusError && std::filesystem::is_regular_file(current)
         && (current.permissions() & (perms::owner_write | perms::group_write | perms::others_write)) == perms::none) {
-        setError(error, "az állomány írásvédett");
+        setError(error, OsError::ReadOnly);
         return false;
     }
     std::random_device rd;
@@ -84,14 +60,14 @@ bool writeFileAtomically(const std::filesystem::path& file, std::string_view byt
 
     std::FILE* f = openFile(temp, "wb");
     if (!f) {
-        setError(error, systemError());
+        setError(error, lastError());
         return false;
     }
     bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size() && flushToDisk(f);
     if (!ok)
-        setError(error, systemError());
+        setError(error, lastError());
     if (std::fclose(f) != 0 && ok) {
-        setError(error, systemError());
+        setError(error, lastError());
         ok = false;
     }
     std::error_code ec;
@@ -103,7 +79,7 @@ bool writeFileAtomically(const std::filesystem::path& file, std::string_view byt
         ec.clear();
         std::filesystem::rename(temp, file, ec);
         if (ec) {
-            setError(error, ec.message());
+            setError(error, osErrorFromErrorCode(ec));
             ok = false;
         }
     }

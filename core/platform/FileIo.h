@@ -2,7 +2,9 @@
 // Whole-file reads and crash-safe writes. A file is replaced only after its
 // new contents have been written and flushed to a temporary file in the same
 // folder, so an interrupted write never leaves a half-written file behind.
+// Error texts are the reason lines of OsError.h.
 
+#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -12,6 +14,13 @@ namespace vordex {
 
 std::optional<std::string> readWholeFile(const std::filesystem::path& file, std::string* error = nullptr);
 bool writeFileAtomically(const std::filesystem::path& file, std::string_view bytes, std::string* error = nullptr);
+
+// The OS's own calls, one definition per OS (FileIoPosix.cpp, FileIoWin32.cpp).
+// fopen() with a path that may hold any character: on Windows through the
+// wide-character API, never the ANSI code page. Sets errno on failure.
+std::FILE* openFile(const std::filesystem::path& file, const char* mode);
+// Flushes the stream and asks the OS to put its data on the disk.
+bool flushToDisk(std::FILE* f);
 
 // Paths travel through the program as UTF-8 text.
 std::filesystem::path pathFromUtf8(std::string_view text);

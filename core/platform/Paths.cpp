@@ -1,59 +1,32 @@
 #include "core/platform/Paths.h"
 
-#include "core/platform/FileIo.h"
+#include "core/platform/PathsOs.h"
 
 #include <chrono>
-#include <cstdlib>
-#include <string>
-
-#ifdef _WIN32
-#include <windows.h>
-#endif
 
 namespace vordex {
 namespace {
 
-std::optional<std::filesystem::path> envPath(const char* name)
+std::optional<std::filesystem::path> absoluteEnvPath(const char* name)
 {
-    const char* value = std::getenv(name);
-    if (!value || !*value)
-        return std::nullopt;
-    std::filesystem::path p = pathFromUtf8(value);
-    if (!p.is_absolute())
+    auto p = os::environmentPath(name);
+    if (p && !p->is_absolute())
         return std::nullopt;  // relative XDG paths are invalid and ignored
     return p;
 }
 
 std::optional<std::filesystem::path> homeSubdir(const char* xdgName, const char* fallback)
 {
-    if (auto p = envPath(xdgName))
+    if (auto p = absoluteEnvPath(xdgName))
         return p;
-#ifdef _WIN32
-    if (auto p = envPath("APPDATA"))
+    if (auto p = os::userAppDataDir(); p && p->is_absolute())
         return p;
-#endif
-    if (auto home = envPath("HOME"))
+    if (auto home = absoluteEnvPath("HOME"))
         return *home / fallback;
     return std::nullopt;
 }
 
 } // namespace
-
-std::filesystem::path programDir()
-{
-    std::error_code ec;
-#ifdef _WIN32
-    wchar_t buffer[MAX_PATH * 4];
-    DWORD n = GetModuleFileNameW(nullptr, buffer, static_cast<DWORD>(std::size(buffer)));
-    if (n > 0)
-        return std::filesystem::path(std::wstring(buffer, n)).parent_path();
-#else
-    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (!ec)
-        return exe.parent_path();
-#endif
-    return std::filesystem::current_path(ec);
-}
 
 std::filesystem::path defaultFilesDir()
 {

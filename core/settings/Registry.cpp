@@ -1,5 +1,6 @@
 #include "core/settings/Registry.h"
 
+#include "core/settings/SystemRegistry.h"
 #include "core/textio/IniFile.h"
 #include "core/platform/Paths.h"
 
@@ -13,17 +14,25 @@ std::optional<std::filesystem::path> Registry::defaultStore()
     return *dir / "Vordex" / "registry.ini";
 }
 
-Registry::Registry() : store_(defaultStore()) {}
+Registry::Registry() : system_(os::hasSystemRegistry())
+{
+    if (!system_)
+        store_ = defaultStore();
+}
 
 Registry::Registry(std::filesystem::path store) : store_(std::move(store)) {}
 
 bool Registry::keyExists(std::string_view key) const
 {
+    if (system_)
+        return os::systemKeyExists(key);
     return store_ && IniFile(*store_).sectionExists(key);
 }
 
 std::optional<std::string> Registry::readString(std::string_view key, std::string_view name) const
 {
+    if (system_)
+        return os::systemReadString(key, name);
     if (!store_)
         return std::nullopt;
     IniFile ini(*store_);
@@ -35,6 +44,8 @@ std::optional<std::string> Registry::readString(std::string_view key, std::strin
 Registry::WriteResult Registry::writeString(std::string_view key, std::string_view name, std::string_view value,
                                             std::string* error)
 {
+    if (system_)
+        return os::systemWriteString(key, name, value, error);
     if (!store_)
         return WriteResult::KeyUnavailable;
     std::error_code ec;

@@ -147,6 +147,18 @@ std::string encodeDocument(std::string_view text, TextEncoding encoding)
     return crlf;
 }
 
+std::string decodeErrorText(DecodeError error)
+{
+    switch (error) {
+    case DecodeError::Binary: return "nem szöveges állomány (NUL bájtot tartalmaz)";
+    case DecodeError::LineTooLong:
+        return "egyik sora hosszabb " + std::to_string(kMaxDocumentLineLength) + " karakternél: nem program";
+    case DecodeError::BadUtf16: return "hibás UTF-16 állomány (páratlan számú bájt)";
+    case DecodeError::None: break;
+    }
+    return {};
+}
+
 const char* encodingName(TextEncoding encoding)
 {
     switch (encoding) {

@@ -23,6 +23,11 @@ struct DecodedDocument {
 
 enum class DecodeError { None, Binary, LineTooLong, BadUtf16 };
 
+// Why a file is not a document, for every message that reports it (the
+// editor, the text tools, the processor): lower case, no full stop, so that
+// the caller can go on. Empty for None.
+std::string decodeErrorText(DecodeError error);
+
 struct DecodeResult {
     std::optional<DecodedDocument> document;
     DecodeError error = DecodeError::None;

@@ -26,12 +26,7 @@ std::FILE* openNamed(const std::string& name, const char* mode)
 {
     if (characterCount(name) > TText::MaxNameLength || name.empty())
         return nullptr;
-#ifdef _WIN32
-    std::wstring wmode(mode, mode + std::strlen(mode));
-    return _wfopen(pathFromUtf8(name).c_str(), wmode.c_str());
-#else
-    return std::fopen(name.c_str(), mode);
-#endif
+    return openFile(pathFromUtf8(name), mode);
 }
 
 bool fileExists(const std::string& name)

@@ -29,22 +29,6 @@ bool platformPrintDialog(QPrinter& printer, QWidget* parent)
     return dialog.exec() == QDialog::Accepted;
 }
 
-std::string decodeErrorText(DecodeError error)
-{
-    switch (error) {
-    case DecodeError::Binary:
-        return "nem szöveges állomány (NUL bájtot tartalmaz), ezért nem nyitható meg.";
-    case DecodeError::LineTooLong:
-        return "egyik sora hosszabb " + std::to_string(kMaxDocumentLineLength)
-               + " karakternél: nem program, ezért nem nyitható meg.";
-    case DecodeError::BadUtf16:
-        return "hibás UTF-16 állomány (páratlan számú bájt), ezért nem nyitható meg.";
-    case DecodeError::None:
-        break;
-    }
-    return {};
-}
-
 } // namespace
 
 EditorDocument::EditorDocument(QPlainTextEdit* editor, ClickLabel* fileLabel, QLabel* stateLabel, DocumentTexts texts,
@@ -185,7 +169,7 @@ bool EditorDocument::load(const QString& fileName)
         decoded = decodeDocument(*bytes);
         bytes.reset();
         if (!decoded.document)
-            reason = decodeErrorText(decoded.error);
+            reason = decodeErrorText(decoded.error) + ", ezért nem nyitható meg.";
     }
     if (!decoded.document) {
         // Nothing of the file is in the editor, so nothing may be saved over it.

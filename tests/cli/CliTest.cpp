@@ -46,3 +46,24 @@ TEST(CliTextTools, RefusesBinaryFiles)
     const std::string bin = dir.write("x.bin", std::string("G1\0\0X", 5)).string();
     EXPECT_EQ(run({"format", bin}).code, 2);
 }
+
+// The text tools and the processor say the same about a file they cannot take.
+TEST(CliTextTools, UnreadableFilesSayWhy)
+{
+    TempDir dir;
+    const std::string bin = dir.write("x.bin", std::string("G1\0\0X", 5)).string();
+    const std::string odd = dir.write("odd.vdo", "\xFF\xFEG\0" "1").string();
+    const std::string missing = dir.str("nincs.vdo");
+    struct Case { std::string file; std::string reason; } cases[] = {
+        {bin, "nem szöveges állomány (NUL bájtot tartalmaz)"},
+        {odd, "hibás UTF-16 állomány (páratlan számú bájt)"},
+        {missing, "Az állomány vagy a könyvtár nem létezik."},
+    };
+    for (const Case& c : cases)
+        for (const char* command : {"format", "upper", "dollar", "process"}) {
+            auto r = run({command, c.file});
+            EXPECT_EQ(r.code, 2) << command << " " << c.file;
+            EXPECT_EQ(r.out, "");
+            EXPECT_EQ(r.err, "vordex-cli: " + c.file + ": " + c.reason + "\n") << command;
+        }
+}

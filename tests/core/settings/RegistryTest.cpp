@@ -18,3 +18,16 @@ TEST(Registry, StandInFile)
     EXPECT_EQ(reg.readString(key, "initdir"), "/x/Vordex");
     EXPECT_EQ(dir.read("cfg/Vordex/registry.ini"), "[HKEY_CURRENT_USER\\Software\\Vordex]\r\nInitDir=/x/Vordex\r\n");
 }
+
+// Without a registry in the OS, the current user's keys live in the INI file
+// of the user's configuration folder.
+TEST(Registry, CurrentUserStoreIsTheConfigFile)
+{
+    TempDir dir;
+    test::FakeHome home(dir.path());
+    ASSERT_EQ(Registry::defaultStore(), home.config / "Vordex/registry.ini");
+    Registry reg;
+    EXPECT_EQ(reg.writeString("HKEY_CURRENT_USER\\Software\\Vordex", "InitDir", "/x"), Registry::WriteResult::Written);
+    EXPECT_EQ(Registry(home.config / "Vordex/registry.ini").readString("HKEY_CURRENT_USER\\Software\\Vordex", "InitDir"),
+              "/x");
+}

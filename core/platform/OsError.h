@@ -1,0 +1,38 @@
+#pragma once
+// Failures of the operating system as data: each OS's error codes map to one
+// enum, and one table turns the enum into the reason line that messages add,
+// the same text on every OS.
+
+#include <string>
+#include <system_error>
+
+namespace vordex {
+
+enum class OsError {
+    None,
+    NotFound,      // no such file or folder, or a folder on the way is missing
+    AccessDenied,  // the rights of the user do not allow it
+    ReadOnly,      // the file or the medium is write-protected
+    DiskFull,      // no room left (or the user's quota is used up)
+    IsDirectory,   // a folder where a file was expected
+    InvalidName,   // characters a file name may not hold
+    NameTooLong,
+    InUse,         // another program holds the file
+    Io,            // the device failed to read or write
+    Other,
+};
+
+// The OS's own error codes: errno on POSIX, GetLastError() and the registry
+// functions' results on Windows. One definition per OS.
+OsError osErrorFromSystemCode(unsigned long code);
+
+// The C runtime's errno after a failed FILE* call: the same names on every OS.
+OsError osErrorFromErrno(int code);
+
+// An error reported through the standard library (std::filesystem).
+OsError osErrorFromErrorCode(const std::error_code& error);
+
+// The reason line, in Hungarian: one full sentence. Empty for None.
+const char* osErrorText(OsError error);
+
+} // namespace vordex
