@@ -9,50 +9,26 @@
 #include <QHBoxLayout>
 #include <QToolButton>
 
-#include <array>
-#include <span>
-
 namespace vordex::gui {
 namespace {
 
-struct ButtonEntry {
-    const char* name;
-    const char* action;
-};
-
-// First row: the side's own jobs; second row: its document commands.
-constexpr std::array kForrasRow1{ButtonEntry{"SBFeldolgoz", "AFeldolgoz"},
-                                 ButtonEntry{"SBFCodeStringAtir", "AForrasCodeStringAtir"}};
-constexpr std::array kForrasRow2{
-    ButtonEntry{"SBFUj", "AForrasUj"},         ButtonEntry{"SBFMegnyit", "AForrasMegnyit"},
-    ButtonEntry{"SBFMent", "AForrasMent"},     ButtonEntry{"SBFMentMaskent", "AForrasMentMaskent"},
-    ButtonEntry{"SBFBezar", "AForrasBezar"},   ButtonEntry{"SBFNyomtat", "AForrasNyomtat"},
-};
-constexpr std::array kNCRow1{
-    ButtonEntry{"SBElkuld", "AElkuld"},     ButtonEntry{"SBFogad", "AFogad"},
-    ButtonEntry{"SBTagol", "ATagol"},       ButtonEntry{"SBNagybetu", "ANagybetu"},
-    ButtonEntry{"SBSzerszamozas", "ASzerszamozas"},
-};
-constexpr std::array kNCRow2{
-    ButtonEntry{"SBNCUj", "ANCKodUj"},       ButtonEntry{"SBNCMegnyit", "ANCKodMegnyit"},
-    ButtonEntry{"SBNCMent", "ANCKodMent"},   ButtonEntry{"SBNCMentMaskent", "ANCKodMentMaskent"},
-    ButtonEntry{"SBNCBezar", "ANCKodBezar"}, ButtonEntry{"SBNCNyomtat", "ANCKodNyomtat"},
-};
-
 const QString kTimes = QStringLiteral("Times New Roman");
 
-QHBoxLayout* buttonRow(QWidget* parent, std::span<const ButtonEntry> entries, const ActionMap& actions)
+// The buttons of one side's row, in table order.
+QHBoxLayout* buttonRow(QWidget* parent, PanelSide side, int rowNumber, const CommandActions& actions)
 {
     auto* row = new QHBoxLayout;
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(1);
-    for (const ButtonEntry& entry : entries) {
+    for (const CommandRow& entry : commandTable()) {
+        if (!entry.button || entry.button->side != side || entry.button->row != rowNumber)
+            continue;
         auto* button = new QToolButton(parent);
-        button->setObjectName(QString::fromUtf8(entry.name));
+        button->setObjectName(QString::fromUtf8(entry.button->name));
         button->setToolButtonStyle(Qt::ToolButtonTextOnly);
         button->setAutoRaise(true);
         button->setFocusPolicy(Qt::NoFocus);
-        button->setDefaultAction(actions.value(QString::fromUtf8(entry.action)));
+        button->setDefaultAction(actions[entry.id]);
         button->setFont(pixelFont(kTimes, 15));
         row->addWidget(button);
     }
@@ -98,7 +74,7 @@ void arrange(QFrame* frame, ClickLabel* caption, QLayout* row1, QLayout* row2, Q
 
 } // namespace
 
-ControlPanel::ControlPanel(const ActionMap& actions, QWidget* parent) : QFrame(parent)
+ControlPanel::ControlPanel(const CommandActions& actions, QWidget* parent) : QFrame(parent)
 {
     setObjectName(QStringLiteral("Vezerles"));
     setFixedHeight(Height);
@@ -120,10 +96,10 @@ ControlPanel::ControlPanel(const ActionMap& actions, QWidget* parent) : QFrame(p
     ForrasAllapot = stateLabel(Vezerles1, "ForrasAllapot");
     NCKodAllapot = stateLabel(Vezerles2, "NCKodAllapot");
 
-    arrange(Vezerles1, Label1, buttonRow(Vezerles1, kForrasRow1, actions),
-            buttonRow(Vezerles1, kForrasRow2, actions), ForrasAllapot);
-    arrange(Vezerles2, Label2, buttonRow(Vezerles2, kNCRow1, actions), buttonRow(Vezerles2, kNCRow2, actions),
-            NCKodAllapot);
+    arrange(Vezerles1, Label1, buttonRow(Vezerles1, PanelSide::Forras, 1, actions),
+            buttonRow(Vezerles1, PanelSide::Forras, 2, actions), ForrasAllapot);
+    arrange(Vezerles2, Label2, buttonRow(Vezerles2, PanelSide::NCKod, 1, actions),
+            buttonRow(Vezerles2, PanelSide::NCKod, 2, actions), NCKodAllapot);
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -133,5 +109,11 @@ ControlPanel::ControlPanel(const ActionMap& actions, QWidget* parent) : QFrame(p
 }
 
 QToolButton* ControlPanel::button(const QString& name) const { return findChild<QToolButton*>(name); }
+
+QToolButton* ControlPanel::button(CommandId id) const
+{
+    const CommandRow& row = command(id);
+    return row.button ? button(QString::fromUtf8(row.button->name)) : nullptr;
+}
 
 } // namespace vordex::gui

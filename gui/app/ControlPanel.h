@@ -2,9 +2,9 @@
 // The control panel `Vezerles` above the editors: the source side
 // `Vezerles1` (as wide as the layout sets it) and the NC side `Vezerles2`,
 // each with its caption, two rows of buttons bound to the window's actions
-// and the document's state label.
+// (as the command table places them) and the document's state label.
 
-#include "gui/app/ActionTable.h"
+#include "gui/app/CommandActions.h"
 
 #include <QFrame>
 
@@ -20,9 +20,11 @@ class ControlPanel : public QFrame {
 public:
     static constexpr int Height = 73;
 
-    ControlPanel(const ActionMap& actions, QWidget* parent = nullptr);
+    ControlPanel(const CommandActions& actions, QWidget* parent = nullptr);
 
     QToolButton* button(const QString& name) const;
+    // The button of a command placed on the panel, null for any other.
+    QToolButton* button(CommandId id) const;
 
     QFrame* Vezerles1;
     QFrame* Vezerles2;

@@ -31,20 +31,14 @@ bool platformPrintDialog(QPrinter& printer, QWidget* parent)
 
 } // namespace
 
-EditorDocument::EditorDocument(QPlainTextEdit* editor, ClickLabel* fileLabel, QLabel* stateLabel, DocumentTexts texts,
-                               DocumentEnvironment environment, QObject* parent)
-    : QObject(parent), editor_(editor), fileLabel_(fileLabel), stateLabel_(stateLabel), texts_(std::move(texts)),
-      env_(std::move(environment))
+EditorDocument::EditorDocument(DocumentModel& model, QPlainTextEdit* editor, ClickLabel* fileLabel, QLabel* stateLabel,
+                               DocumentTexts texts, DocumentEnvironment environment, QObject* parent)
+    : QObject(parent), model_(model), editor_(editor), fileLabel_(fileLabel), stateLabel_(stateLabel),
+      texts_(std::move(texts)), env_(std::move(environment))
 {
     if (!env_.printDialog)
         env_.printDialog = platformPrintDialog;
 }
-
-bool EditorDocument::isOpen() const { return editor_->isEnabled(); }
-
-bool EditorDocument::isUntitled() const { return fileLabel_->text() == texts_.untitled; }
-
-QString EditorDocument::fileName() const { return fileLabel_->text(); }
 
 void EditorDocument::error(const std::string& text)
 {
@@ -59,8 +53,24 @@ void EditorDocument::setStateText(const QString& text, const QColor& color)
     stateLabel_->setText(text);
 }
 
+void EditorDocument::showMark()
+{
+    switch (model_.mark()) {
+    case SaveMark::None:
+        setStateText(QString(), Qt::blue);
+        break;
+    case SaveMark::Modified:
+        setStateText(kModositva, Qt::red);
+        break;
+    case SaveMark::Saved:
+        setStateText(kMentve, Qt::blue);
+        break;
+    }
+}
+
 void EditorDocument::setFileName(const QString& name)
 {
+    model_.rename(name.toStdString());
     fileLabel_->setText(name);
     if (env_.fileNameChanged)
         env_.fileNameChanged();
@@ -82,38 +92,38 @@ void EditorDocument::Change()
 {
     if (*env_.suppressChanges)
         return;
-    *env_.changed = true;
-    hasContent_ = true;
-    setStateText(kModositva, Qt::red);
+    model_.edited();
+    showMark();
     env_.stateChanged();
 }
 
 void EditorDocument::ValtoztatvaTorlese()
 {
-    *env_.changed = false;
-    setStateText(kMentve, Qt::blue);
+    model_.saved();
+    showMark();
     env_.stateChanged();
 }
 
 bool EditorDocument::NincsMentveE()
 {
-    if (!*env_.changed)
+    if (!model_.changed())
         return false;
     DialogAnswer answer = env_.dialogs->show(
         {Title, texts_.unsavedQuestion, DialogIcon::Warning, DialogButtons::YesNoCancel});
     if (answer == DialogAnswer::Yes)
         Ment();
     else if (answer == DialogAnswer::No)
-        *env_.changed = false;
-    return *env_.changed;
+        model_.setChanged(false);
+    return model_.changed();
 }
 
-// Enables the editor after it was filled, as the user gets it back.
-void EditorDocument::open(bool enable)
+// The editor is filled while disabled and given back to the user when the
+// document is open.
+void EditorDocument::showOpen()
 {
-    editor_->setEnabled(enable);
+    editor_->setEnabled(model_.open());
     env_.stateChanged();
-    if (enable)
+    if (model_.open())
         editor_->setFocus();
 }
 
@@ -130,18 +140,17 @@ void EditorDocument::Uj()
         cursor.movePosition(QTextCursor::Left, QTextCursor::KeepAnchor, texts_.newSelectionLength);
         editor_->setTextCursor(cursor);
     }
-    open(true);
+    model_.startNew();
+    showOpen();
     setFileName(texts_.untitled);
-    setStateText(QString(), Qt::blue);
-    *env_.changed = false;
-    hasContent_ = false;
+    showMark();
     env_.stateChanged();
 }
 
 void EditorDocument::Megnyit()
 {
     const bool stillChanged = NincsMentveE();
-    FileDialogRequest request{texts_.openCaption, QString::fromStdString(*env_.directory), fileLabel_->text(),
+    FileDialogRequest request{texts_.openCaption, QString::fromStdString(*env_.directory), fileName(),
                               *env_.openFilter};
     if (stillChanged)
         return;
@@ -158,6 +167,7 @@ void EditorDocument::Megnyit()
 
 bool EditorDocument::load(const QString& fileName)
 {
+    model_.loading(fileName.toStdString());
     editor_->setEnabled(false);
     editor_->clear();
     setFileName(fileName);
@@ -177,12 +187,12 @@ bool EditorDocument::load(const QString& fileName)
         error("Hiba a(z) " + fileName.toStdString() + " állomány megnyitásánál:\n" + reason);
         return false;
     }
-    encoding_ = decoded.document->encoding;
+    const TextEncoding encoding = decoded.document->encoding;
     editor_->setPlainText(QString::fromStdString(decoded.document->text));
     decoded.document.reset();
     editor_->moveCursor(QTextCursor::Start);
-    hasContent_ = true;
-    open(true);
+    model_.loaded(encoding);
+    showOpen();
     ValtoztatvaTorlese();
     return true;
 }
@@ -190,7 +200,7 @@ bool EditorDocument::load(const QString& fileName)
 bool EditorDocument::write(const QString& fileName)
 {
     std::string text = editor_->toPlainText().toStdString();
-    if (encoding_ == TextEncoding::Ansi && !isRepresentableInCp1250(text)) {
+    if (model_.encoding() == TextEncoding::Ansi && !isRepresentableInCp1250(text)) {
         DialogAnswer answer = env_.dialogs->show(
             {Title,
              "A program olyan karaktert tartalmaz, amely az ANSI (Windows-1250) kódlapon nem írható le.\n"
@@ -199,10 +209,10 @@ bool EditorDocument::write(const QString& fileName)
         if (answer == DialogAnswer::Cancel)
             return false;
         if (answer == DialogAnswer::Yes)
-            encoding_ = TextEncoding::Utf8;
+            model_.setEncoding(TextEncoding::Utf8);
     }
     std::string reason;
-    if (!writeFileAtomically(pathFromUtf8(fileName.toStdString()), encodeDocument(text, encoding_), &reason)) {
+    if (!writeFileAtomically(pathFromUtf8(fileName.toStdString()), encodeDocument(text, model_.encoding()), &reason)) {
         error("Hiba a(z) " + fileName.toStdString() + " állomány mentésénél:\n" + reason
               + "\nA korábbi állomány változatlan maradt.");
         return false;
@@ -222,7 +232,7 @@ bool EditorDocument::Ment()
         setFileName(withDefaultExtension(*chosen));
         env_.stateChanged();
     }
-    if (isUntitled() || !write(fileLabel_->text()))
+    if (isUntitled() || !write(fileName()))
         return false;
     ValtoztatvaTorlese();
     return true;
@@ -230,7 +240,7 @@ bool EditorDocument::Ment()
 
 void EditorDocument::MentMaskent()
 {
-    FileDialogRequest request{texts_.saveCaption, QString::fromStdString(*env_.directory), fileLabel_->text(),
+    FileDialogRequest request{texts_.saveCaption, QString::fromStdString(*env_.directory), fileName(),
                               *env_.saveFilter};
     std::optional<QString> chosen = env_.fileDialogs->save(env_.window, request);
     if (!chosen)
@@ -256,10 +266,9 @@ void EditorDocument::noDocument()
 {
     editor_->setEnabled(false);
     editor_->clear();
-    setStateText(QString(), Qt::blue);
+    model_.close();
+    showMark();
     setFileName(texts_.untitled);
-    *env_.changed = false;
-    hasContent_ = false;
     env_.stateChanged();
 }
 
@@ -275,18 +284,26 @@ void EditorDocument::Nyomtat(bool printerAvailable)
     QPrinter printer;
     if (!env_.printDialog(printer, env_.window) || !printerAvailable)
         return;
-    printer.setDocName(fileLabel_->text());
+    printer.setDocName(fileName());
     editor_->print(&printer);
 }
 
-void EditorDocument::FilenevMouseEnter() { fileLabel_->setToolTip(fileLabel_->text()); }
+void EditorDocument::FilenevMouseEnter() { fileLabel_->setToolTip(fileName()); }
+
+void EditorDocument::showInitialState()
+{
+    model_.close();
+    editor_->setEnabled(false);
+    showMark();
+    fileLabel_->setText(fileName());
+}
 
 void EditorDocument::FilenevClick()
 {
     if (isUntitled())
         return;
     QClipboard* clipboard = QApplication::clipboard();
-    clipboard->setText(QString::fromStdString(directoryOf(fileLabel_->text().toStdString())));
+    clipboard->setText(QString::fromStdString(directoryOf(model_.fileName())));
     env_.dialogs->show({"Vordex", texts_.clipboardMessage + "\n" + clipboard->text().toStdString(),
                         DialogIcon::Information, DialogButtons::Ok});
 }

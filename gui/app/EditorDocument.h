@@ -6,9 +6,12 @@
 //
 // The two sides differ only in their texts and in what the window does
 // around them (the NC side remembers its folder per machine), so one class
-// serves both. Which commands are enabled follows from the state here and is
-// decided by the window in one place.
+// serves both. The document's state lives in its core model; this class does
+// the widget side and makes the editor and the labels show that state. Which
+// commands are enabled follows from the models and is decided by the window
+// in one place.
 
+#include "core/app/DocumentModel.h"
 #include "core/textio/DocumentCodec.h"
 #include "core/platform/Dialogs.h"
 
@@ -47,7 +50,6 @@ struct DocumentEnvironment {
     std::string* directory = nullptr;       // ForrasDir / NCKodDir
     const QString* openFilter = nullptr;    // filters of the open and save dialogs
     const QString* saveFilter = nullptr;
-    bool* changed = nullptr;                // ForrasValtoztatva / NCKodValtoztatva
     bool* suppressChanges = nullptr;        // MostNemIsValtozottARichEdit
     // Called after the side's folder was set from a file dialog.
     std::function<void(const std::string& directory)> directoryChosen;
@@ -62,18 +64,19 @@ struct DocumentEnvironment {
 class EditorDocument : public QObject {
     Q_OBJECT
 public:
-    EditorDocument(QPlainTextEdit* editor, ClickLabel* fileLabel, QLabel* stateLabel, DocumentTexts texts,
-                   DocumentEnvironment environment, QObject* parent = nullptr);
+    EditorDocument(DocumentModel& model, QPlainTextEdit* editor, ClickLabel* fileLabel, QLabel* stateLabel,
+                   DocumentTexts texts, DocumentEnvironment environment, QObject* parent = nullptr);
 
     static constexpr const char* Title = "Vordex - Figyelem!";
 
-    bool isOpen() const;
-    bool isUntitled() const;
-    bool isChanged() const { return *env_.changed; }
+    const DocumentModel& model() const { return model_; }
+    bool isOpen() const { return model_.open(); }
+    bool isUntitled() const { return model_.untitled(); }
+    bool isChanged() const { return model_.changed(); }
     // Loaded from a file or edited since "new".
-    bool hasContent() const { return hasContent_; }
-    TextEncoding encoding() const { return encoding_; }
-    QString fileName() const;
+    bool hasContent() const { return model_.hasContent(); }
+    TextEncoding encoding() const { return model_.encoding(); }
+    QString fileName() const { return QString::fromStdString(model_.fileName()); }
     QPlainTextEdit* editor() const { return editor_; }
 
     // The unsaved question. True when the document still counts as changed
@@ -90,6 +93,9 @@ public:
     void ValtoztatvaTorlese();
     void FilenevClick();
     void FilenevMouseEnter();
+    // The state when the window is first shown: no document, untitled, no
+    // mark. The editor's text is left alone.
+    void showInitialState();
 
     // Loads a file into the editor as the document (also for a program the
     // processor has just written). On failure the side holds no document.
@@ -101,17 +107,18 @@ private:
     void chooseDirectory(const QString& fileName);
     void setFileName(const QString& name);
     void setStateText(const QString& text, const QColor& color);
+    void showMark();
     void noDocument();
-    void open(bool enable);
+    // Enables the editor exactly while the model is open, after it was filled.
+    void showOpen();
     void error(const std::string& text);
 
+    DocumentModel& model_;
     QPlainTextEdit* editor_;
     ClickLabel* fileLabel_;
     QLabel* stateLabel_;
     DocumentTexts texts_;
     DocumentEnvironment env_;
-    TextEncoding encoding_ = TextEncoding::Ansi;  // of the last file opened into the editor
-    bool hasContent_ = false;
 };
 
 } // namespace vordex::gui

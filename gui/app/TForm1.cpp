@@ -18,6 +18,8 @@
 #include "gui/app/MainStatusBar.h"
 #include "gui/app/QtDialogs.h"
 #include "gui/calc/CalculatorBar.h"
+#include "gui/codegen/ProcessCommand.h"
+#include "core/app/CommandTable.h"
 #include "core/nctext/Tagolas.h"
 #include "core/platform/FileIo.h"
 #include "core/platform/Paths.h"
@@ -61,32 +63,41 @@ const QString kForrasSaveFilter = QStringLiteral("Vordex forrásállomány (*.vd
 const QString kCaptionPrefix = QStringLiteral("Vordex'23 - ");
 const QString kStatusCaption = QStringLiteral("Vordex műhelyeszköz");
 
-// Commands enabled from the documents' and the port's state.
-constexpr std::array kEnablingTable{
-    std::pair{"AForrasMent", &CommandEnabling::forrasMent},
-    std::pair{"AForrasMentMaskent", &CommandEnabling::forrasMentMaskent},
-    std::pair{"AForrasBezar", &CommandEnabling::forrasBezar},
-    std::pair{"AForrasNyomtat", &CommandEnabling::forrasNyomtat},
-    std::pair{"AFeldolgoz", &CommandEnabling::feldolgoz},
-    std::pair{"AForrasCodeStringAtir", &CommandEnabling::forrasCodeStringAtir},
-    std::pair{"ANCKodMent", &CommandEnabling::ncMent},
-    std::pair{"ANCKodMentMaskent", &CommandEnabling::ncMentMaskent},
-    std::pair{"ANCKodBezar", &CommandEnabling::ncBezar},
-    std::pair{"ANCKodNyomtat", &CommandEnabling::ncNyomtat},
-    std::pair{"ATagol", &CommandEnabling::tagol},
-    std::pair{"ANagybetu", &CommandEnabling::nagybetu},
-    std::pair{"ASzerszamozas", &CommandEnabling::szerszamozas},
-    std::pair{"AElkuld", &CommandEnabling::elkuld},
-    std::pair{"AFogad", &CommandEnabling::fogad},
-    std::pair{"APufferTorol", &CommandEnabling::pufferTorol},
-};
-
-// The File menu's document items follow the command of the focused editor.
-constexpr std::array kFileMenuFollows{
-    std::array{"AFileMent", "AForrasMent", "ANCKodMent"},
-    std::array{"AFileMentMaskent", "AForrasMentMaskent", "ANCKodMentMaskent"},
-    std::array{"AFileBezar", "AForrasBezar", "ANCKodBezar"},
-    std::array{"AFileNyomtat", "AForrasNyomtat", "ANCKodNyomtat"},
+// What each command runs. Commands missing here have no behaviour of their
+// own yet, or need none (the check item ticks itself, the edit commands act
+// on the focused field).
+constexpr std::array kHandlers{
+    std::pair{CommandId::Betutipus, &TForm1::BetutipusClick},
+    std::pair{CommandId::NyomtatoBeallit, &TForm1::NyomtatoBeallitClick},
+    std::pair{CommandId::APanelKiBe, &TForm1::APanelKiBeExecute},
+    std::pair{CommandId::Kilep, &TForm1::KilepClick},
+    std::pair{CommandId::Paramterek1, &TForm1::Paramterek1Click},
+    std::pair{CommandId::Fejleszts1, &TForm1::Fejleszts1Click},
+    std::pair{CommandId::Nevjegy, &TForm1::NevjegyClick},
+    std::pair{CommandId::AForrasUj, &TForm1::AForrasUjExecute},
+    std::pair{CommandId::AForrasMegnyit, &TForm1::AForrasMegnyitExecute},
+    std::pair{CommandId::AForrasMent, &TForm1::AForrasMentExecute},
+    std::pair{CommandId::AForrasMentMaskent, &TForm1::AForrasMentMaskentExecute},
+    std::pair{CommandId::AForrasBezar, &TForm1::AForrasBezarExecute},
+    std::pair{CommandId::AForrasNyomtat, &TForm1::AForrasNyomtatExecute},
+    std::pair{CommandId::ANCKodUj, &TForm1::ANCKodUjExecute},
+    std::pair{CommandId::ANCKodMegnyit, &TForm1::ANCKodMegnyitExecute},
+    std::pair{CommandId::ANCKodMent, &TForm1::ANCKodMentExecute},
+    std::pair{CommandId::ANCKodMentMaskent, &TForm1::ANCKodMentMaskentExecute},
+    std::pair{CommandId::ANCKodBezar, &TForm1::ANCKodBezarExecute},
+    std::pair{CommandId::ANCKodNyomtat, &TForm1::ANCKodNyomtatExecute},
+    std::pair{CommandId::AFileUj, &TForm1::AFileUjExecute},
+    std::pair{CommandId::AFileMegnyit, &TForm1::AFileMegnyitExecute},
+    std::pair{CommandId::AFileMent, &TForm1::AFileMentExecute},
+    std::pair{CommandId::AFileMentMaskent, &TForm1::AFileMentMaskentExecute},
+    std::pair{CommandId::AFileBezar, &TForm1::AFileBezarExecute},
+    std::pair{CommandId::AFileNyomtat, &TForm1::AFileNyomtatExecute},
+    std::pair{CommandId::AKeres, &TForm1::AKeresExecute},
+    std::pair{CommandId::AUjraKeres, &TForm1::AUjraKeresExecute},
+    std::pair{CommandId::ATagol, &TForm1::ATagolExecute},
+    std::pair{CommandId::ANagybetu, &TForm1::ANagybetuExecute},
+    std::pair{CommandId::AForrasCodeStringAtir, &TForm1::AForrasCodeStringAtirExecute},
+    std::pair{CommandId::AFeldolgoz, &TForm1::AFeldolgozExecute},
 };
 
 bool printerServiceHasPrinter() { return !QPrinterInfo::availablePrinterNames().isEmpty(); }
@@ -123,7 +134,9 @@ TForm1::TForm1(const QStringList& arguments, MainWindowServices services, QWidge
     : QMainWindow(parent),
       services_(std::move(services)),
       ownDialogs_(services_.dialogs ? nullptr : std::make_unique<QtDialogs>(this)),
-      beallitasok_(Beallitasok::Environment{.dialogs = &dialogs(), .registry = &registry_})
+      beallitasok_(Beallitasok::Environment{.dialogs = &dialogs(), .registry = &registry_}),
+      forrasModel_(kForrasUntitled.toStdString()),
+      ncKodModel_(kNCKodUntitled.toStdString())
 {
     setObjectName(QStringLiteral("Form1"));
     setHelpTopic(this, 11);
@@ -145,14 +158,14 @@ TForm1::~TForm1()
 
 Dialogs& TForm1::dialogs() { return services_.dialogs ? *services_.dialogs : *ownDialogs_; }
 
-QAction* TForm1::action(const QString& name) const { return actions_.value(name); }
+QAction* TForm1::action(const QString& name) const { return actions_.byName(name); }
 
 // ---------------------------------------------------------------------------
 // Controls
 
 void TForm1::createControls()
 {
-    actions_ = createActions(this);
+    actions_ = CommandActions::create(this);
 
     BuiltMenus menus = buildMenus(menuBar(), actions_, this);
     fileMenu_ = menus.menus.value(0);
@@ -224,9 +237,9 @@ void TForm1::createControls()
     StatusBar1->panel(3)->setText(kStatusCaption);
     setStatusBar(StatusBar1);
 
-    editCommands_ = new EditCommands(this, action(QStringLiteral("EditCut1")), action(QStringLiteral("EditCopy1")),
-                                     action(QStringLiteral("EditPaste1")), action(QStringLiteral("EditDelete1")),
-                                     action(QStringLiteral("EditUndo1")));
+    editCommands_ = new EditCommands(this, action(CommandId::EditCut1), action(CommandId::EditCopy1),
+                                     action(CommandId::EditPaste1), action(CommandId::EditDelete1),
+                                     action(CommandId::EditUndo1));
 
     contextHelp_ = new ContextHelp(this);
     for (QMenu* menu : std::as_const(menus.menus))
@@ -286,8 +299,7 @@ void TForm1::createDocuments()
     forrasSaveFilter_ = kForrasSaveFilter;
     ncKodFilter_ = QString::fromUtf8(kDesignedFilter);
 
-    auto environment = [&](std::string* directory, const QString* openFilter, const QString* saveFilter,
-                           bool* changed) {
+    auto environment = [&](std::string* directory, const QString* openFilter, const QString* saveFilter) {
         DocumentEnvironment env;
         env.window = this;
         env.dialogs = &dialogs();
@@ -295,7 +307,6 @@ void TForm1::createDocuments()
         env.directory = directory;
         env.openFilter = openFilter;
         env.saveFilter = saveFilter;
-        env.changed = changed;
         env.suppressChanges = &MostNemIsValtozottARichEdit;
         env.stateChanged = [this] { applyCommandState(); };
         env.fileNameChanged = [this] {
@@ -315,9 +326,8 @@ void TForm1::createDocuments()
                          "A vágólapra másolva a Forrás könytára:",
                          QStringLiteral("Forrásállomány megnyitása"),
                          QStringLiteral("Forrásállomány mentése")};
-    forrasDoc_ = new EditorDocument(Forras, Filenev1, Vezerles->ForrasAllapot, forras,
-                                    environment(&beallitasok_.ForrasDir, &forrasOpenFilter_, &forrasSaveFilter_,
-                                                &ForrasValtoztatva),
+    forrasDoc_ = new EditorDocument(forrasModel_, Forras, Filenev1, Vezerles->ForrasAllapot, forras,
+                                    environment(&beallitasok_.ForrasDir, &forrasOpenFilter_, &forrasSaveFilter_),
                                     this);
 
     DocumentTexts nc{kNCKodUntitled,
@@ -329,47 +339,18 @@ void TForm1::createDocuments()
                      "A vágólapra másolva az NC program könytára:",
                      QStringLiteral("NC program megnyitása"),
                      QStringLiteral("NC program mentése")};
-    DocumentEnvironment ncEnv = environment(&beallitasok_.NCKodDir, &ncKodFilter_, &ncKodFilter_, &NCKodValtoztatva);
+    DocumentEnvironment ncEnv = environment(&beallitasok_.NCKodDir, &ncKodFilter_, &ncKodFilter_);
     ncEnv.directoryChosen = [this](const std::string& dir) { beallitasok_.NCDirMentese(dir); };
-    ncKodDoc_ = new EditorDocument(NCKod, Filenev2, Vezerles->NCKodAllapot, nc, ncEnv, this);
+    ncKodDoc_ = new EditorDocument(ncKodModel_, NCKod, Filenev2, Vezerles->NCKodAllapot, nc, ncEnv, this);
+
+    processCommand_ =
+        std::make_unique<ProcessCommand>(dialogs(), beallitasok_, ElvalasztoProfil, *forrasDoc_, *ncKodDoc_);
 }
 
 void TForm1::connectCommands()
 {
-    auto on = [this](const char* name, void (TForm1::*slot)()) {
-        connect(action(QString::fromUtf8(name)), &QAction::triggered, this, slot);
-    };
-    on("Betutipus", &TForm1::BetutipusClick);
-    on("NyomtatoBeallit", &TForm1::NyomtatoBeallitClick);
-    on("APanelKiBe", &TForm1::APanelKiBeExecute);
-    on("Kilep", &TForm1::KilepClick);
-    on("Paramterek1", &TForm1::Paramterek1Click);
-    on("Fejleszts1", &TForm1::Fejleszts1Click);
-    on("Nevjegy", &TForm1::NevjegyClick);
-    on("AForrasUj", &TForm1::AForrasUjExecute);
-    on("AForrasMegnyit", &TForm1::AForrasMegnyitExecute);
-    on("AForrasMent", &TForm1::AForrasMentExecute);
-    on("AForrasMentMaskent", &TForm1::AForrasMentMaskentExecute);
-    on("AForrasBezar", &TForm1::AForrasBezarExecute);
-    on("AForrasNyomtat", &TForm1::AForrasNyomtatExecute);
-    on("ANCKodUj", &TForm1::ANCKodUjExecute);
-    on("ANCKodMegnyit", &TForm1::ANCKodMegnyitExecute);
-    on("ANCKodMent", &TForm1::ANCKodMentExecute);
-    on("ANCKodMentMaskent", &TForm1::ANCKodMentMaskentExecute);
-    on("ANCKodBezar", &TForm1::ANCKodBezarExecute);
-    on("ANCKodNyomtat", &TForm1::ANCKodNyomtatExecute);
-    on("AFileUj", &TForm1::AFileUjExecute);
-    on("AFileMegnyit", &TForm1::AFileMegnyitExecute);
-    on("AFileMent", &TForm1::AFileMentExecute);
-    on("AFileMentMaskent", &TForm1::AFileMentMaskentExecute);
-    on("AFileBezar", &TForm1::AFileBezarExecute);
-    on("AFileNyomtat", &TForm1::AFileNyomtatExecute);
-    on("AKeres", &TForm1::AKeresExecute);
-    on("AUjraKeres", &TForm1::AUjraKeresExecute);
-    on("ATagol", &TForm1::ATagolExecute);
-    on("ANagybetu", &TForm1::ANagybetuExecute);
-    on("AForrasCodeStringAtir", &TForm1::AForrasCodeStringAtirExecute);
-    on("AFeldolgoz", &TForm1::AFeldolgozExecute);
+    for (const auto& [id, handler] : kHandlers)
+        connect(action(id), &QAction::triggered, this, handler);
     connect(Filenev1, &ClickLabel::clicked, forrasDoc_, &EditorDocument::FilenevClick);
     connect(Filenev1, &ClickLabel::mouseEntered, forrasDoc_, &EditorDocument::FilenevMouseEnter);
     connect(Filenev2, &ClickLabel::clicked, ncKodDoc_, &EditorDocument::FilenevClick);
@@ -383,9 +364,10 @@ void TForm1::connectCommands()
     connect(fileMenu_, &QMenu::aboutToShow, this, &TForm1::FilemenuClick);
     connect(qApp, &QApplication::focusChanged, this, &TForm1::FilemenuClick);
     connect(StatusBar1, &MainStatusBar::clicked, this, [this] {
-        QAction* gepValt = action(QStringLiteral("AGepValt"));
-        if (gepValt->isEnabled())
-            gepValt->trigger();
+        for (const CommandRow& row : commandTable()) {
+            if ((row.places & OnStatusBar) && action(row.id)->isEnabled())
+                action(row.id)->trigger();
+        }
     });
     connect(contextHelp_, &ContextHelp::helpRequested, this, &TForm1::showHelp);
 }
@@ -457,17 +439,24 @@ void TForm1::MenuAktualizal()
     printerFound_ = VanNyomtato();
     if (printerFound_)
         return;
-    action(QStringLiteral("NyomtatoBeallit"))->setVisible(false);
-    action(QStringLiteral("AFileNyomtat"))->setVisible(false);
-    Vezerles->button(QStringLiteral("SBFNyomtat"))->setVisible(false);
-    Vezerles->button(QStringLiteral("SBNCNyomtat"))->setVisible(false);
+    for (const CommandRow& row : commandTable()) {
+        if (row.withoutPrinter == WithoutPrinter::HideItem)
+            action(row.id)->setVisible(false);
+        else if (row.withoutPrinter == WithoutPrinter::HideButton)
+            Vezerles->button(row.id)->setVisible(false);
+    }
 }
 
 // Applies the current port setup. There is no serial port driver in the
 // program, so no setup can be opened.
 bool TForm1::PortBeallit() { return false; }
 
-bool TForm1::portOpen() const { return false; }
+void TForm1::setPortState(bool open, int machineSetups)
+{
+    portOpen_ = open;
+    machineSetups_ = machineSetups;
+    applyCommandState();
+}
 
 void TForm1::applySettings()
 {
@@ -482,7 +471,7 @@ void TForm1::applySettings()
     }
     ncKodFilter_ = QString::fromStdString(beallitasok_.CodeFilter);
     Vezerles->setVisible(beallitasok_.ControlPanelVisible);
-    action(QStringLiteral("Folyamatjelzablak1"))->setChecked(beallitasok_.FlowControlWindow);
+    action(CommandId::Folyamatjelzablak1)->setChecked(beallitasok_.FlowControlWindow);
 }
 
 void TForm1::setEditorFont(const QFont& font)
@@ -523,68 +512,46 @@ void TForm1::FormShow()
 
 void TForm1::initialDocumentState()
 {
-    Forras->setEnabled(false);
-    NCKod->setEnabled(false);
-    ForrasValtoztatva = NCKodValtoztatva = false;
+    forrasDoc_->showInitialState();
+    ncKodDoc_->showInitialState();
     MostNemIsValtozottARichEdit = false;
-    Vezerles->ForrasAllapot->clear();
-    Vezerles->NCKodAllapot->clear();
-    Filenev1->setText(kForrasUntitled);
-    Filenev2->setText(kNCKodUntitled);
     applyCommandState();
 }
 
 // ---------------------------------------------------------------------------
 // Command state
 
-// The editor is enabled exactly while a document is open in it, and a
-// document is untitled while its label shows the untitled name.
-DocumentSide TForm1::forrasSide() const
+AppState TForm1::appState() const
 {
-    return {forrasDoc_->isOpen(), ForrasValtoztatva, forrasDoc_->isUntitled(), forrasDoc_->hasContent()};
-}
-
-DocumentSide TForm1::ncKodSide() const
-{
-    return {ncKodDoc_->isOpen(), NCKodValtoztatva, ncKodDoc_->isUntitled(), ncKodDoc_->hasContent()};
+    QWidget* focus = QApplication::focusWidget();
+    FocusedEditor focused = FocusedEditor::None;
+    if (focus && focus == Forras)
+        focused = FocusedEditor::Forras;
+    else if (focus && focus == NCKod)
+        focused = FocusedEditor::NCKod;
+    return {forrasModel_.facts(), ncKodModel_.facts(), portOpen_, machineSetups_, focused};
 }
 
 void TForm1::applyCommandState()
 {
-    const CommandEnabling enabling = computeEnabling(forrasSide(), ncKodSide(), portOpen());
-
-    for (const char* always : {"AForrasUj", "AForrasMegnyit", "ANCKodUj", "ANCKodMegnyit", "AFileUj", "AFileMegnyit"})
-        action(QString::fromUtf8(always))->setEnabled(true);
-    for (const auto& [name, field] : kEnablingTable)
-        action(QString::fromUtf8(name))->setEnabled(enabling.*field);
-    Kalkulator->Forrasba->setEnabled(enabling.forrasba);
-    Kalkulator->NCbe->setEnabled(enabling.ncbe);
-    // Switching machines needs a second port setup to switch to.
-    action(QStringLiteral("AGepValt"))->setEnabled(portSetupCount_ >= 2);
-
-    KeresesAktualizal();
-    FilemenuClick();
+    const EnablingTable enabling = computeEnabling(appState());
+    for (const CommandRow& row : commandTable()) {
+        if (row.enabling == Enabling::OwnField)
+            continue;
+        const bool enabled = vordex::isEnabled(enabling, row.id);
+        if (QAction* command = action(row.id))
+            command->setEnabled(enabled);
+    }
+    Kalkulator->Forrasba->setEnabled(vordex::isEnabled(enabling, CommandId::Forrasba));
+    Kalkulator->NCbe->setEnabled(vordex::isEnabled(enabling, CommandId::NCbe));
     editCommands_->update();
 }
 
-void TForm1::KeresesAktualizal()
-{
-    bool any = Forras->isEnabled() || NCKod->isEnabled();
-    action(QStringLiteral("AKeres"))->setEnabled(any);
-    action(QStringLiteral("AUjraKeres"))->setEnabled(any);
-}
+// The search commands and the File menu's items follow the documents and the
+// focus like every other command.
+void TForm1::KeresesAktualizal() { applyCommandState(); }
 
-void TForm1::FilemenuClick()
-{
-    QWidget* focus = QApplication::focusWidget();
-    const bool onForras = focus && focus == Forras;
-    const bool onNCKod = focus && focus == NCKod;
-    for (const auto& [item, forrasCommand, ncCommand] : kFileMenuFollows) {
-        bool enabled = (onForras && action(QString::fromUtf8(forrasCommand))->isEnabled())
-                       || (onNCKod && action(QString::fromUtf8(ncCommand))->isEnabled());
-        action(QString::fromUtf8(item))->setEnabled(enabled);
-    }
-}
+void TForm1::FilemenuClick() { applyCommandState(); }
 
 void TForm1::ForrasChange() { forrasDoc_->Change(); }
 
@@ -630,13 +597,13 @@ void TForm1::SzerkesztoAtmeretezeseExecute() { Filenev1->setFixedWidth(forrasWid
 void TForm1::BetutipusClick()
 {
     MostNemIsValtozottARichEdit = true;
-    const bool forrasChanged = ForrasValtoztatva;
-    const bool ncChanged = NCKodValtoztatva;
+    const bool forrasChanged = forrasModel_.changed();
+    const bool ncChanged = ncKodModel_.changed();
     auto chooseFont = services_.fontDialog ? services_.fontDialog : askFont;
     if (std::optional<QFont> font = chooseFont(Forras->font(), this)) {
         setEditorFont(*font);
-        ForrasValtoztatva = forrasChanged;
-        NCKodValtoztatva = ncChanged;
+        forrasModel_.setChanged(forrasChanged);
+        ncKodModel_.setChanged(ncChanged);
         beallitasok_.Font = toFontRecord(*font, beallitasok_.Font.color);
     }
     MostNemIsValtozottARichEdit = false;
@@ -644,7 +611,7 @@ void TForm1::BetutipusClick()
 
 void TForm1::NyomtatoBeallitClick()
 {
-    if (!action(QStringLiteral("NyomtatoBeallit"))->isVisible())
+    if (!action(CommandId::NyomtatoBeallit)->isVisible())
         return;
     if (!printer_)
         printer_ = std::make_unique<QPrinter>();
@@ -690,12 +657,12 @@ void TForm1::closeEvent(QCloseEvent* event)
 bool TForm1::FormCloseQuery()
 {
     forrasDoc_->NincsMentveE();
-    if (!ForrasValtoztatva)
+    if (!forrasModel_.changed())
         ncKodDoc_->NincsMentveE();
-    if (ForrasValtoztatva || NCKodValtoztatva)
+    if (forrasModel_.changed() || ncKodModel_.changed())
         return false;
     beallitasok_.ControlPanelVisible = !Vezerles->isHidden();
-    beallitasok_.FlowControlWindow = action(QStringLiteral("Folyamatjelzablak1"))->isChecked();
+    beallitasok_.FlowControlWindow = action(CommandId::Folyamatjelzablak1)->isChecked();
     beallitasok_.CodeFilter = ncKodFilter_.toStdString();
     beallitasok_.BeallitasokMentese();
     return true;

@@ -5,9 +5,10 @@
 // sequence, the layout on resize and the small commands of the window itself
 // (font, printer set-up, panel toggle, exit, information windows, help).
 
-#include "gui/app/ActionTable.h"
+#include "gui/app/CommandActions.h"
+#include "core/app/AppState.h"
 #include "core/app/CommandLine.h"
-#include "core/app/CommandState.h"
+#include "core/app/DocumentModel.h"
 #include "core/app/MainLayout.h"
 #include "core/codegen/Profiles.h"
 #include "core/settings/Registry.h"
@@ -41,6 +42,7 @@ class EditCommands;
 class HelpWindow;
 class InfoDialog;
 class MainStatusBar;
+class ProcessCommand;
 
 // What the window asks of its surroundings. Each has a real default; tests
 // put in their own so nothing waits, prints or opens a modal dialog.
@@ -84,6 +86,8 @@ public:
     // False when the working directory could not be had: the program ends.
     bool startupOk() const { return startupOk_; }
 
+    QAction* action(CommandId id) const { return actions_[id]; }
+    // By the command's object name; null for an unknown name.
     QAction* action(const QString& name) const;
     const StartOptions& startOptions() const { return startOptions_; }
     Beallitasok& beallitasok() { return beallitasok_; }
@@ -92,6 +96,10 @@ public:
     HelpWindow* helpWindow() const { return helpWindow_; }
     EditorDocument* forrasDocument() const { return forrasDoc_; }
     EditorDocument* ncKodDocument() const { return ncKodDoc_; }
+    DocumentModel& forrasModel() { return forrasModel_; }
+    DocumentModel& ncKodModel() { return ncKodModel_; }
+    // What the commands depend on, as it is now.
+    AppState appState() const;
     TKerAbl* KerAbl() const { return kerAbl_; }
 
     bool VanNyomtato() const;
@@ -111,9 +119,9 @@ public:
     QMenu* i = nullptr;  // pop-up menu of both editors
     QTimer* Idozito = nullptr;
 
-    // Document state
-    bool ForrasValtoztatva = false;
-    bool NCKodValtoztatva = false;
+    // Document state: the documents have unsaved changes.
+    bool ForrasValtoztatva() const { return forrasModel_.changed(); }
+    bool NCKodValtoztatva() const { return ncKodModel_.changed(); }
     // While set, text changes of the editors are not the user's changes.
     bool MostNemIsValtozottARichEdit = false;
     // The current DXF separator profile: set by ^CODE, kept between runs.
@@ -161,9 +169,11 @@ public slots:
     void AFeldolgozExecute();
     void KeresesAktualizal();
     void FilemenuClick();
-    // Enables every command that depends on the documents and the port, in
-    // one place, from their state.
+    // Enables every command from the application state, in one place: run
+    // after every change of a document, the focus or the port.
     void applyCommandState();
+    // The port was opened or closed, or its setups changed.
+    void setPortState(bool open, int machineSetups);
     void showHelp(int topic);
 
 protected:
@@ -199,9 +209,6 @@ private:
     int outerWidth() const;
     int forrasWidth() const;
     void setForrasWidth(int width);
-    bool portOpen() const;
-    DocumentSide forrasSide() const;
-    DocumentSide ncKodSide() const;
     Dialogs& dialogs();
 
     MainWindowServices services_;
@@ -210,7 +217,9 @@ private:
     Beallitasok beallitasok_;
     StartOptions startOptions_;
     MainLayout layout_;
-    ActionMap actions_;
+    CommandActions actions_;
+    DocumentModel forrasModel_;
+    DocumentModel ncKodModel_;
     EditorDocument* forrasDoc_ = nullptr;
     EditorDocument* ncKodDoc_ = nullptr;
     std::unique_ptr<FileDialogs> ownFileDialogs_;
@@ -220,13 +229,15 @@ private:
     QString forrasSaveFilter_;
     QString ncKodFilter_;
     bool printerFound_ = true;
-    int portSetupCount_ = 0;
+    bool portOpen_ = false;
+    int machineSetups_ = 0;
     bool startupOk_ = false;
     bool formShown_ = false;
     QString programDate_;
     std::optional<QSize> requestedOuterSize_;  // from the command line
     std::unique_ptr<QPrinter> printer_;
     EditCommands* editCommands_ = nullptr;
+    std::unique_ptr<ProcessCommand> processCommand_;
     ContextHelp* contextHelp_ = nullptr;
     QMenu* fileMenu_ = nullptr;
     HelpWindow* helpWindow_ = nullptr;

@@ -1,6 +1,6 @@
 // The main window's commands on the two documents: the document commands of
-// each side, the File menu that acts on the focused editor, search, and the
-// text tools.
+// each side, the File menu that acts on the focused editor, search, the text
+// tools and the processing of the source.
 
 #include "gui/app/TForm1.h"
 
@@ -10,10 +10,8 @@
 #include "gui/app/Kereses.h"
 #include "gui/app/TForm2.h"
 #include "gui/app/TKerAbl.h"
-#include "core/settings/FileFilter.h"
-#include "core/codegen/TForr.h"
+#include "gui/codegen/ProcessCommand.h"
 #include "core/nctext/Tagolas.h"
-#include "core/platform/FileIo.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -47,7 +45,7 @@ EditorDocument* TForm1::focusedDocument() const
 
 void TForm1::runOnChosenSide(const QString& caption, void (TForm1::*forras)(), void (TForm1::*nc)())
 {
-    if (Forras->isEnabled() && NCKod->isEnabled()) {
+    if (forrasModel_.open() && ncKodModel_.open()) {
         if (EditorDocument* doc = focusedDocument())
             (this->*(doc == forrasDoc_ ? forras : nc))();
         return;
@@ -80,28 +78,28 @@ void TForm1::AFileMegnyitExecute()
 void TForm1::AFileMentExecute()
 {
     FilemenuClick();
-    if (EditorDocument* doc = focusedDocument(); doc && action(QStringLiteral("AFileMent"))->isEnabled())
+    if (EditorDocument* doc = focusedDocument(); doc && action(CommandId::AFileMent)->isEnabled())
         doc->Ment();
 }
 
 void TForm1::AFileMentMaskentExecute()
 {
     FilemenuClick();
-    if (EditorDocument* doc = focusedDocument(); doc && action(QStringLiteral("AFileMentMaskent"))->isEnabled())
+    if (EditorDocument* doc = focusedDocument(); doc && action(CommandId::AFileMentMaskent)->isEnabled())
         doc->MentMaskent();
 }
 
 void TForm1::AFileBezarExecute()
 {
     FilemenuClick();
-    if (EditorDocument* doc = focusedDocument(); doc && action(QStringLiteral("AFileBezar"))->isEnabled())
+    if (EditorDocument* doc = focusedDocument(); doc && action(CommandId::AFileBezar)->isEnabled())
         doc->Bezar();
 }
 
 void TForm1::AFileNyomtatExecute()
 {
     FilemenuClick();
-    if (EditorDocument* doc = focusedDocument(); doc && action(QStringLiteral("AFileNyomtat"))->isEnabled())
+    if (EditorDocument* doc = focusedDocument(); doc && action(CommandId::AFileNyomtat)->isEnabled())
         doc->Nyomtat(printerFound_);
 }
 
@@ -144,9 +142,9 @@ void TForm1::AUjraKeresExecute()
 
 void TForm1::ATagolExecute()
 {
-    if (!NCKod->isEnabled())
+    if (!ncKodModel_.open())
         return;
-    const std::string fileName = Filenev2->text().toStdString();
+    const std::string fileName = ncKodModel_.fileName();
     rewriteEditorText(NCKod, [&fileName](std::string& text) {
         if (SiemensProgram(fileName, text))
             NagyBetu(text);
@@ -157,44 +155,19 @@ void TForm1::ATagolExecute()
 
 void TForm1::ANagybetuExecute()
 {
-    if (NCKod->isEnabled())
+    if (ncKodModel_.open())
         rewriteEditorText(NCKod, [](std::string& text) { NagyBetu(text); });
 }
 
 void TForm1::AForrasCodeStringAtirExecute()
 {
-    if (Forras->isEnabled())
+    if (forrasModel_.open())
         rewriteEditorText(Forras, [](std::string& text) { DollarCsere(text); });
 }
 
 // ---------------------------------------------------------------------------
 // Source processing
 
-// F7: the source editor's lines (saved or not) become an NC program, which
-// is then opened in the NC editor. A source without a name writes its NC
-// program into the source folder, where its drawings are read from.
-void TForm1::AFeldolgozExecute()
-{
-    if (!Forras->isEnabled())
-        return;
-    ANCKodUjExecute();
-    if (NCKodValtoztatva)
-        return;
-    ProcessorSettings settings;
-    settings.profiles = ProfileFiles::inDirectory(pathFromUtf8(beallitasok_.InitDir));
-    settings.ForrasDir = beallitasok_.ForrasDir;
-    settings.untitled = UntitledSource::WriteInForrasDir;
-    std::string ncFile;
-    {
-        TForr forr(dialogs(), ElvalasztoProfil, settings);
-        if (!forr.Feldolgoz(Filenev1->text().toStdString(), editorLines(Forras->toPlainText().toStdString()),
-                            ncFile))
-            return;
-    }
-    if (!ncKodDoc_->load(QString::fromStdString(ncFile)))
-        return;
-    beallitasok_.NCKodDir = directoryOf(ncFile);
-    beallitasok_.NCDirMentese(beallitasok_.NCKodDir);
-}
+void TForm1::AFeldolgozExecute() { processCommand_->execute(); }
 
 } // namespace vordex::gui

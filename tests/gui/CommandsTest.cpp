@@ -341,8 +341,8 @@ private slots:
         QCOMPARE(window_->Filenev2->text(), QStringLiteral("Névtelen.vdo"));
         QVERIFY(window_->Vezerles->ForrasAllapot->text().isEmpty());
         QVERIFY(window_->Vezerles->NCKodAllapot->text().isEmpty());
-        QVERIFY(!window_->ForrasValtoztatva);
-        QVERIFY(!window_->NCKodValtoztatva);
+        QVERIFY(!window_->ForrasValtoztatva());
+        QVERIFY(!window_->NCKodValtoztatva());
         QVERIFY(!window_->MostNemIsValtozottARichEdit);
     }
 

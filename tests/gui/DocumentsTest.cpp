@@ -120,7 +120,8 @@ private slots:
     {
         if (w_) {
             // Leave without questions.
-            w_->ForrasValtoztatva = w_->NCKodValtoztatva = false;
+            w_->forrasModel().setChanged(false);
+            w_->ncKodModel().setChanged(false);
             w_->close();
         }
         w_.reset();
@@ -180,7 +181,7 @@ private slots:
         act("AForrasUj")->trigger();
         QCOMPARE(w_->Forras->toPlainText(), QStringLiteral("^^Kiterjesztés"));
         QCOMPARE(w_->Forras->textCursor().selectedText(), QStringLiteral("Kiterjesztés"));
-        QVERIFY(!w_->ForrasValtoztatva);
+        QVERIFY(!w_->ForrasValtoztatva());
         QCOMPARE(w_->Filenev1->text(), QStringLiteral("Névtelen.vds"));
         act("ANCKodUj")->trigger();
         QCOMPARE(w_->NCKod->toPlainText(), QString());
@@ -197,7 +198,7 @@ private slots:
         act("AForrasBezar")->trigger();
         QCOMPARE(fakes_->fileDialogs.requests.size(), std::size_t(1));
         QCOMPARE(fakes_->fileDialogs.requests[0].fileName, QString());  // not preset
-        QVERIFY(w_->ForrasValtoztatva);
+        QVERIFY(w_->ForrasValtoztatva());
         QVERIFY(w_->Forras->isEnabled());
         QCOMPARE(w_->Filenev1->text(), QStringLiteral("Névtelen.vds"));
         // A later close asks again; Cancel keeps the document.
@@ -245,7 +246,7 @@ private slots:
         fakes_->dialogs.answers = {DialogAnswer::No, DialogAnswer::Cancel};
         QVERIFY(!w_->close());
         QVERIFY(w_->isVisible());
-        QVERIFY(!w_->ForrasValtoztatva);
+        QVERIFY(!w_->ForrasValtoztatva());
         QCOMPARE(w_->Vezerles->ForrasAllapot->text(), QStringLiteral("Módosítva"));
         QCOMPARE(fakes_->dialogs.shown.size(), std::size_t(2));
         // Next time only the NC side is asked about.
@@ -278,7 +279,7 @@ private slots:
         QCOMPARE(fakes_->dialogs.shown.back().text,
                  "A \"" + existing.toStdString() + "\" forrásállomány már létezik! Felülírja?");
         QCOMPARE(w_->Filenev1->text(), QStringLiteral("Névtelen.vds"));
-        QVERIFY(w_->ForrasValtoztatva);
+        QVERIFY(w_->ForrasValtoztatva());
         QCOMPARE(QString::fromStdString(w_->beallitasok().ForrasDir), files_->path());
         // A name with another extension keeps it.
         fakes_->fileDialogs.answers = {file("prog.txt")};
@@ -300,7 +301,7 @@ private slots:
         fakes_->fileDialogs.answers = {file("gone/new.vdo")};
         QVERIFY(sub.rmdir("gone"));
         act("ANCKodMentMaskent")->trigger();
-        QVERIFY(w_->NCKodValtoztatva);
+        QVERIFY(w_->NCKodValtoztatva());
         QCOMPARE(w_->Filenev2->text(), name);
         QVERIFY(fakes_->dialogs.shown.back().text.find("mentésénél") != std::string::npos);
         QCOMPARE(readFile(name), QByteArray("G0\r\n"));
@@ -315,7 +316,7 @@ private slots:
         act("ANCKodMegnyit")->trigger();
         typeInto(w_->NCKod, "X1");
         act("ANCKodMent")->trigger();
-        QVERIFY(w_->NCKodValtoztatva);
+        QVERIFY(w_->NCKodValtoztatva());
         QVERIFY(fakes_->dialogs.shown.back().text.find("írásvédett") != std::string::npos);
         QCOMPARE(readFile(name), QByteArray("G0\r\n"));
     }
@@ -397,7 +398,7 @@ private slots:
         QTRY_VERIFY(!act("AFileMent")->isEnabled());
         QTest::keyClick(w_.get(), Qt::Key_S, Qt::ControlModifier);
         QVERIFY(fakes_->fileDialogs.requests.empty());
-        QVERIFY(w_->NCKodValtoztatva);
+        QVERIFY(w_->NCKodValtoztatva());
     }
 
     void chooserWhenNotBothAreOpen_data()
@@ -511,7 +512,7 @@ private slots:
             QCOMPARE(w_->NCKod->textCursor().position(), 14);
         }
         QCOMPARE(fakes_->searchDialogs, 1);
-        QVERIFY(!w_->NCKodValtoztatva);
+        QVERIFY(!w_->NCKodValtoztatva());
         QCOMPARE(w_->Vezerles->NCKodAllapot->text(), QStringLiteral("Mentve"));
         QVERIFY(!act("ANCKodMent")->isEnabled());
     }
@@ -633,7 +634,7 @@ private slots:
         QTest::keyClicks(w_->Kalkulator->Szamolando, "2*3");
         QTest::mouseClick(w_->Kalkulator->NCbe, Qt::LeftButton);
         QCOMPARE(w_->NCKod->toPlainText(), QStringLiteral("G1 X6 Y5"));
-        QVERIFY(w_->NCKodValtoztatva);
+        QVERIFY(w_->NCKodValtoztatva());
         // The evaluator's message goes to the status bar's third panel.
         QTest::keyClicks(w_->Kalkulator->Szamolando, "/0");
         QVERIFY(!w_->Kalkulator->message().isEmpty());

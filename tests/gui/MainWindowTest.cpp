@@ -294,8 +294,8 @@ private slots:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         // A changed source document and an unchanged NC document.
-        w.ForrasValtoztatva = true;
-        w.NCKodValtoztatva = false;
+        w.forrasModel().setChanged(true);
+        w.ncKodModel().setChanged(false);
         w.applyCommandState();
         const QString forrasState = w.Vezerles->ForrasAllapot->text();
         const QString ncState = w.Vezerles->NCKodAllapot->text();
@@ -305,8 +305,8 @@ private slots:
         QCOMPARE(fakes_->fontDialogStarts.size(), std::size_t(1));
         QCOMPARE(fakes_->fontDialogStarts[0].family(), QStringLiteral("Courier New"));
         QCOMPARE(fakes_->fontDialogStarts[0].pixelSize(), 13);
-        QVERIFY(w.ForrasValtoztatva);
-        QVERIFY(!w.NCKodValtoztatva);
+        QVERIFY(w.ForrasValtoztatva());
+        QVERIFY(!w.NCKodValtoztatva());
         QVERIFY(!w.MostNemIsValtozottARichEdit);
         QCOMPARE(w.Vezerles->ForrasAllapot->text(), forrasState);
         QCOMPARE(w.Vezerles->NCKodAllapot->text(), ncState);

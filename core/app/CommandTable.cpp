@@ -1,0 +1,220 @@
+#include "core/app/CommandTable.h"
+
+#include <algorithm>
+
+namespace vordex {
+namespace {
+
+using C = CommandId;
+using W = WithoutPrinter;
+
+// The rules, from the documents' states: a side's commands need its
+// document open, saving also a change and a name; the tool tables and
+// sending need an NC program that is more than a fresh empty one.
+bool forrasOpen(const AppState& s) { return s.forras.open; }
+bool ncOpen(const AppState& s) { return s.nc.open; }
+bool canSave(const DocumentFacts& d) { return d.open && d.changed && !d.untitled; }
+bool forrasMent(const AppState& s) { return canSave(s.forras); }
+bool ncMent(const AppState& s) { return canSave(s.nc); }
+bool ncHasProgram(const AppState& s) { return s.nc.open && s.nc.hasContent; }
+bool canSend(const AppState& s) { return ncHasProgram(s) && s.portOpen; }
+bool portOpen(const AppState& s) { return s.portOpen; }
+// Switching machines needs a second port setup to switch to.
+bool canSwitchMachine(const AppState& s) { return s.machineSetups >= 2; }
+bool anyOpen(const AppState& s) { return s.forras.open || s.nc.open; }
+
+// The File menu's document items act on the focused editor's document and
+// follow that side's own command.
+bool forFocused(const AppState& s, EnablingRule forras, EnablingRule nc)
+{
+    return (s.focus == FocusedEditor::Forras && forras(s)) || (s.focus == FocusedEditor::NCKod && nc(s));
+}
+bool fileMent(const AppState& s) { return forFocused(s, forrasMent, ncMent); }
+bool fileOpenDocument(const AppState& s) { return forFocused(s, forrasOpen, ncOpen); }
+
+constexpr PanelButton forrasButton(const char* name, int row) { return {name, PanelSide::Forras, row}; }
+constexpr PanelButton ncButton(const char* name, int row) { return {name, PanelSide::NCKod, row}; }
+
+constexpr std::uint16_t kEditing = InSzerkesztMenu | InEditorPopup;
+
+constexpr CommandRow rule(CommandRow row, EnablingRule r)
+{
+    row.enabling = Enabling::Rule;
+    row.rule = r;
+    return row;
+}
+
+constexpr CommandRow ownField(CommandRow row)
+{
+    row.enabling = Enabling::OwnField;
+    return row;
+}
+
+constexpr CommandRow hiddenWithoutPrinter(CommandRow row, WithoutPrinter what)
+{
+    row.withoutPrinter = what;
+    return row;
+}
+
+// One row per command, in the order of CommandId.
+const std::array<CommandRow, CommandCount> kCommands{
+    CommandRow{.id = C::AForrasUj, .name = "AForrasUj", .caption = "Új", .hint = "Új forrásprogram létrehozása",
+               .places = OnControlPanel, .button = forrasButton("SBFUj", 2)},
+    CommandRow{.id = C::ANCKodUj, .name = "ANCKodUj", .caption = "Új", .hint = "Új NC program létrehozása",
+               .places = OnControlPanel, .button = ncButton("SBNCUj", 2)},
+    CommandRow{.id = C::AForrasMegnyit, .name = "AForrasMegnyit", .caption = "Megnyit",
+               .hint = "Forrásprogram megnyitása", .places = OnControlPanel,
+               .button = forrasButton("SBFMegnyit", 2)},
+    CommandRow{.id = C::ANCKodMegnyit, .name = "ANCKodMegnyit", .caption = "Megnyit",
+               .hint = "NC program megnyitása", .places = OnControlPanel, .button = ncButton("SBNCMegnyit", 2)},
+    rule({.id = C::AForrasMent, .name = "AForrasMent", .caption = "Ment", .hint = "Forrásprogram mentése",
+          .places = OnControlPanel, .button = forrasButton("SBFMent", 2)},
+         forrasMent),
+    rule({.id = C::ANCKodMent, .name = "ANCKodMent", .caption = "Ment", .hint = "NC program mentése",
+          .places = OnControlPanel, .button = ncButton("SBNCMent", 2)},
+         ncMent),
+    rule({.id = C::AForrasMentMaskent, .name = "AForrasMentMaskent", .caption = "Ment másként",
+          .hint = "Forrásprogram mentése más néven", .places = OnControlPanel,
+          .button = forrasButton("SBFMentMaskent", 2)},
+         forrasOpen),
+    rule({.id = C::ANCKodMentMaskent, .name = "ANCKodMentMaskent", .caption = "Ment másként",
+          .hint = "NC program mentése más néven", .places = OnControlPanel,
+          .button = ncButton("SBNCMentMaskent", 2)},
+         ncOpen),
+    rule({.id = C::AForrasBezar, .name = "AForrasBezar", .caption = "Bezár", .hint = "Forrásprogram bezárása",
+          .places = OnControlPanel, .button = forrasButton("SBFBezar", 2)},
+         forrasOpen),
+    rule({.id = C::ANCKodBezar, .name = "ANCKodBezar", .caption = "Bezár", .hint = "NC program bezárása",
+          .places = OnControlPanel, .button = ncButton("SBNCBezar", 2)},
+         ncOpen),
+    hiddenWithoutPrinter(rule({.id = C::AForrasNyomtat, .name = "AForrasNyomtat", .caption = "Nyomtat",
+                               .hint = "Forrásprogram nyomtatása", .places = OnControlPanel,
+                               .button = forrasButton("SBFNyomtat", 2)},
+                              forrasOpen),
+                         W::HideButton),
+    hiddenWithoutPrinter(rule({.id = C::ANCKodNyomtat, .name = "ANCKodNyomtat", .caption = "Nyomtat",
+                               .hint = "NC program nyomtatása", .places = OnControlPanel,
+                               .button = ncButton("SBNCNyomtat", 2)},
+                              ncOpen),
+                         W::HideButton),
+
+    CommandRow{.id = C::AFileUj, .name = "AFileUj", .caption = "Új", .key = "Ctrl+N", .places = InFileMenu},
+    CommandRow{.id = C::AFileMegnyit, .name = "AFileMegnyit", .caption = "Megnyit", .key = "Ctrl+O",
+               .places = InFileMenu},
+    rule({.id = C::AFileMent, .name = "AFileMent", .caption = "Ment", .key = "Ctrl+S", .places = InFileMenu},
+         fileMent),
+    rule({.id = C::AFileMentMaskent, .name = "AFileMentMaskent", .caption = "Ment másként", .key = "Ctrl+Alt+S",
+          .places = InFileMenu},
+         fileOpenDocument),
+    rule({.id = C::AFileBezar, .name = "AFileBezar", .caption = "Bezár", .key = "Ctrl+F4", .places = InFileMenu},
+         fileOpenDocument),
+    hiddenWithoutPrinter(rule({.id = C::AFileNyomtat, .name = "AFileNyomtat", .caption = "Nyomtat",
+                               .key = "Ctrl+P", .places = InFileMenu},
+                              fileOpenDocument),
+                         W::HideItem),
+    CommandRow{.id = C::Betutipus, .name = "Betutipus", .caption = "Betűtípus beállítása", .places = InFileMenu},
+    hiddenWithoutPrinter({.id = C::NyomtatoBeallit, .name = "NyomtatoBeallit", .caption = "Nyomtató beállítása",
+                          .places = InFileMenu},
+                         W::HideItem),
+    CommandRow{.id = C::APanelKiBe, .name = "APanelKiBe", .caption = "Panel ki/bekapcsolása",
+               .places = InFileMenu},
+    CommandRow{.id = C::Kilep, .name = "Kilep", .caption = "Kilépés", .key = "Alt+F4", .places = InFileMenu},
+
+    ownField({.id = C::EditCut1, .name = "EditCut1", .caption = "Kivág", .key = "Ctrl+X",
+              .hint = "Kijelölés áthelyezése a vágólapra", .places = kEditing}),
+    ownField({.id = C::EditCopy1, .name = "EditCopy1", .caption = "Másol", .key = "Ctrl+C",
+              .hint = "Kijelölés másolása a vágólapra", .places = kEditing}),
+    ownField({.id = C::EditPaste1, .name = "EditPaste1", .caption = "Beilleszt", .key = "Ctrl+V",
+              .hint = "Másolás a vágólapról", .places = kEditing}),
+    ownField({.id = C::EditDelete1, .name = "EditDelete1", .caption = "Töröl", .key = "Del",
+              .hint = "Kijelölés törlése", .places = kEditing}),
+    ownField({.id = C::EditUndo1, .name = "EditUndo1", .caption = "Visszavon", .key = "Ctrl+Z",
+              .hint = "Utolsó művelet visszavonása", .places = kEditing}),
+    rule({.id = C::AKeres, .name = "AKeres", .caption = "Keres", .key = "Ctrl+F", .hint = "Keresés",
+          .places = kEditing},
+         anyOpen),
+    rule({.id = C::AUjraKeres, .name = "AUjraKeres", .caption = "Újra keres", .key = "Ctrl+L",
+          .hint = "Következő előfordulás keresése", .places = kEditing},
+         anyOpen),
+
+    rule({.id = C::AFeldolgoz, .name = "AFeldolgoz", .caption = "Feldolgoz", .menuCaption = "Forrás feldolgozása",
+          .key = "F7", .hint = "Forrásprogram feldolgozása", .places = InForrasMenu | OnControlPanel,
+          .button = forrasButton("SBFeldolgoz", 1)},
+         forrasOpen),
+    rule({.id = C::AForrasCodeStringAtir, .name = "AForrasCodeStringAtir", .caption = "$ -> ^",
+          .hint = "A $ jelek átírása ^-re", .places = OnControlPanel,
+          .button = forrasButton("SBFCodeStringAtir", 1)},
+         forrasOpen),
+    CommandRow{.id = C::APolyLine, .name = "APolyLine", .caption = "PolyLine elválasztó szavai",
+               .menuCaption = "DXF feldolgozás paraméterei", .key = "Ctrl+Alt+P", .places = InForrasMenu},
+    CommandRow{.id = C::ACodes, .name = "ACodes", .caption = "NC kód generáló paraméterek", .key = "Ctrl+Alt+C",
+               .places = InForrasMenu},
+
+    rule({.id = C::AElkuld, .name = "AElkuld", .caption = "Küld", .key = "F5",
+          .hint = "Program küldése NC gépre soros porton keresztül", .places = InRS232Menu | OnControlPanel,
+          .button = ncButton("SBElkuld", 1)},
+         canSend),
+    rule({.id = C::AFogad, .name = "AFogad", .caption = "Fogad", .key = "F6",
+          .hint = "Program fogadása NC gépről soros porton keresztül", .places = InRS232Menu | OnControlPanel,
+          .button = ncButton("SBFogad", 1)},
+         portOpen),
+    rule({.id = C::ATagol, .name = "ATagol", .caption = "Tagol", .key = "F8",
+          .hint = "NC program tagolása szóközökkel", .places = InRS232Menu | OnControlPanel,
+          .button = ncButton("SBTagol", 1)},
+         ncOpen),
+    rule({.id = C::ANagybetu, .name = "ANagybetu", .caption = "Nagybetű", .key = "F9",
+          .hint = "NC program átalakítása nagybetűssé", .places = OnControlPanel,
+          .button = ncButton("SBNagybetu", 1)},
+         ncOpen),
+    rule({.id = C::APufferTorol, .name = "APufferTorol", .caption = "Puffer törlése", .key = "F4",
+          .places = InRS232Menu},
+         portOpen),
+    rule({.id = C::AGepValt, .name = "AGepValt", .caption = "Gép/Soros port váltása", .key = "F10",
+          .hint = "Gép/Soros port váltása", .places = InRS232Menu | OnStatusBar},
+         canSwitchMachine),
+    CommandRow{.id = C::RS232Beallit, .name = "RS232Beallit", .caption = "Soros portok beállításai",
+               .key = "Shift+F10", .places = InRS232Menu},
+    CommandRow{.id = C::Folyamatjelzablak1, .name = "Folyamatjelzablak1", .caption = "Folyamatjelző ablak",
+               .places = InRS232Menu, .checkable = true},
+    rule({.id = C::ASzerszamozas, .name = "ASzerszamozas", .caption = "Szerszám", .key = "F11",
+          .hint = "NCT-szerszámozás táblázatba", .places = OnControlPanel,
+          .button = ncButton("SBSzerszamozas", 1)},
+         ncHasProgram),
+
+    CommandRow{.id = C::Paramterek1, .name = "Paramterek1", .caption = "Paraméterek", .places = OnMenuBar},
+    CommandRow{.id = C::Fejleszts1, .name = "Fejleszts1", .caption = "Fejlesztés", .places = OnMenuBar},
+    // Shows the key of ACodes without owning it: the menu is searched in
+    // menu order, so the key opens the profiles, never the about box.
+    CommandRow{.id = C::Nevjegy, .name = "Nevjegy", .caption = "Névjegy", .shownKey = "Ctrl+Alt+C",
+               .places = OnMenuBar},
+
+    rule({.id = C::Forrasba, .name = "Forrasba", .caption = "^", .places = OnCalculatorBar}, forrasOpen),
+    rule({.id = C::NCbe, .name = "NCbe", .caption = "^", .places = OnCalculatorBar}, ncOpen),
+};
+
+} // namespace
+
+std::span<const CommandRow> commandTable() { return kCommands; }
+
+const CommandRow& command(CommandId id) { return kCommands[std::size_t(id)]; }
+
+const CommandRow* findCommand(std::string_view name)
+{
+    auto found = std::find_if(kCommands.begin(), kCommands.end(),
+                              [name](const CommandRow& row) { return name == row.name; });
+    return found == kCommands.end() ? nullptr : &*found;
+}
+
+bool hasAction(const CommandRow& row) { return !(row.places & OnCalculatorBar); }
+
+EnablingTable computeEnabling(const AppState& state)
+{
+    EnablingTable table{};
+    for (const CommandRow& row : kCommands)
+        table[std::size_t(row.id)] = row.enabling != Enabling::Rule || row.rule(state);
+    return table;
+}
+
+bool isEnabled(const EnablingTable& table, CommandId id) { return table[std::size_t(id)]; }
+
+} // namespace vordex

@@ -1,0 +1,47 @@
+#include "gui/codegen/ProcessCommand.h"
+
+#include "gui/app/EditorDocument.h"
+#include "core/codegen/Profiles.h"
+#include "core/codegen/TForr.h"
+#include "core/platform/FileIo.h"
+#include "core/settings/Beallitasok.h"
+#include "core/settings/FileFilter.h"
+
+#include <QPlainTextEdit>
+
+namespace vordex::gui {
+
+ProcessCommand::ProcessCommand(Dialogs& dialogs, Beallitasok& beallitasok, TDXFElvalaszto& profile,
+                               EditorDocument& forras, EditorDocument& nc)
+    : dialogs_(dialogs), beallitasok_(beallitasok), profile_(profile), forras_(forras), nc_(nc)
+{
+}
+
+// The NC editor is emptied first (asking about its unsaved work). A source
+// without a name writes its NC program into the source folder, where its
+// drawings are read from.
+void ProcessCommand::execute()
+{
+    if (!forras_.isOpen())
+        return;
+    nc_.Uj();
+    if (nc_.isChanged())
+        return;
+    ProcessorSettings settings;
+    settings.profiles = ProfileFiles::inDirectory(pathFromUtf8(beallitasok_.InitDir));
+    settings.ForrasDir = beallitasok_.ForrasDir;
+    settings.untitled = UntitledSource::WriteInForrasDir;
+    std::string ncFile;
+    {
+        TForr forr(dialogs_, profile_, settings);
+        if (!forr.Feldolgoz(forras_.fileName().toStdString(),
+                            editorLines(forras_.editor()->toPlainText().toStdString()), ncFile))
+            return;
+    }
+    if (!nc_.load(QString::fromStdString(ncFile)))
+        return;
+    beallitasok_.NCKodDir = directoryOf(ncFile);
+    beallitasok_.NCDirMentese(beallitasok_.NCKodDir);
+}
+
+} // namespace vordex::gui
