@@ -60,18 +60,18 @@ public:
     bool ReadFailed() const { return readFailed_; }
 
 private:
-    std::uint8_t pontR13(TDXFPont& p);
-    std::uint8_t pont2012(TDXFPont& p);
-    std::uint8_t befejez();
+    std::uint8_t vertexR13(TDXFPont& p);
+    std::uint8_t vertex2012(TDXFPont& p);
+    std::uint8_t finish();
 
-    bool sorVan();
-    void olvas();
-    std::int32_t kod();
-    double ertek();
-    const std::string& nagy();                   // the current line in upper case (one that is not ASCII)
-    bool tartalmaz(const std::string& marker);   // the current line holds the marker
-    bool tartalmazHosszu(const std::string& marker);  // the same, for a line as long as the marker or longer
-    bool egyenlo(const std::string& marker);     // the current line is the marker
+    bool hasLine();                                    // a line is left to read
+    void readLine();                                   // the next line becomes the current one
+    std::int32_t readGroupCode();                      // the next line as a group code
+    double readValue();                                // the next line as a value, rounded as read
+    const std::string& upperLine();                    // the current line in upper case (one that is not ASCII)
+    bool lineContains(const std::string& marker);      // the current line holds the marker
+    bool longLineContains(const std::string& marker);  // the same, for a line as long as the marker or longer
+    bool lineEquals(const std::string& marker);        // the current line is the marker
 
     Dialogs& dialogs_;
     const TDXFElvalaszto& Elvalaszto;
@@ -80,7 +80,7 @@ private:
     std::int32_t ElozoKod = -255;
     double ElozoX = 0;
     double KerSzor = 1;
-    int kerekit_ = 0;  // Elvalaszto.Kerekit, at hand for every value
+    int roundingDecimals_ = 0;  // Elvalaszto.Kerekit, at hand for every value
 
     enum class Layout { R13, L2012, None } layout_ = Layout::None;
     std::string_view line_;  // the current line as read, valid until the next read or end test

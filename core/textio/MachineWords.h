@@ -1,6 +1,6 @@
 #pragma once
-// Text looked at eight bytes at a time, for the loops that go through
-// millions of short lines.
+// Machine words: text looked at eight bytes at a time, as one 64-bit
+// integer, for the loops that go through millions of short lines.
 
 #include <bit>
 #include <cstdint>
@@ -12,7 +12,7 @@ inline constexpr std::size_t kTextWord = 8;  // bytes in a word
 inline constexpr std::uint64_t kWordTops = 0x8080808080808080ULL;  // the top bit of every byte
 
 // Eight bytes of text as a word, the first byte the lowest whatever the
-// machine's byte order.
+// machine's byte order (so a byte's position is the same bit lane on every machine).
 inline std::uint64_t loadTextWord(const char* p)
 {
     std::uint64_t word = 0;
@@ -23,35 +23,6 @@ inline std::uint64_t loadTextWord(const char* p)
             word = (word << 8) | static_cast<unsigned char>(p[i]);
     }
     return word;
-}
-
-// The n bytes at `from` copied to `to` (the two apart), a word at a time
-// where there are eight or more: the short texts of a line loop are not
-// worth a library call. Nothing is read or written outside the n bytes.
-inline void copyText(char* to, const char* from, std::size_t n)
-{
-    if (n < kTextWord) {
-        for (std::size_t i = 0; i < n; ++i)
-            to[i] = from[i];
-        return;
-    }
-    std::size_t i = 0;
-    for (; i + kTextWord < n; i += kTextWord)
-        std::memcpy(to + i, from + i, kTextWord);
-    std::memcpy(to + n - kTextWord, from + n - kTextWord, kTextWord);  // the last word, overlapping
-}
-
-// Two texts of the same length n are equal, compared a word at a time.
-inline bool sameText(const char* a, const char* b, std::size_t n)
-{
-    std::size_t i = 0;
-    for (; i + kTextWord <= n; i += kTextWord)
-        if (loadTextWord(a + i) != loadTextWord(b + i))
-            return false;
-    for (; i < n; ++i)
-        if (a[i] != b[i])
-            return false;
-    return true;
 }
 
 } // namespace vordex

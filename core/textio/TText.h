@@ -64,24 +64,16 @@ public:
                 return true;
             }
         }
-        return olvasSlow(s);
+        return readCopied(s);
     }
     // The line read last is plain ASCII: none of its characters needed the code page.
-    bool SorAscii() const { return ascii_; }
+    bool lineIsAscii() const { return ascii_; }
     bool Ir(std::string_view s)
     {
         // The usual NC block: plain ASCII, with room in the buffer.
         if (writable_ && len_ + s.size() + 2 <= buffer_.size() && plainAscii(s))
             return putInRoom(s);
-        return irSlow(s);
-    }
-
-    // Ir of a line known to be plain ASCII (a block made of ASCII words and numbers).
-    bool IrAscii(std::string_view s)
-    {
-        if (writable_ && len_ + s.size() + 2 <= buffer_.size())
-            return putInRoom(s);
-        return irSlow(s);
+        return writeSlow(s);
     }
 
     // Passes over the plain lines (printable ASCII up to their LF or CR LF) shorter
@@ -110,7 +102,7 @@ public:
     {
         if (readable_ && cur_ < stop_ && *cur_ != kCtrlZ)
             return false;
-        return vegeAtTheEdge();
+        return endAtBufferEdge();
     }
     bool Bezar();
 
@@ -177,15 +169,15 @@ private:
     bool putInRoom(std::string_view s)
     {
         char* const at = buffer_.data() + len_;
-        copyText(at, s.data(), s.size());
+        std::memcpy(at, s.data(), s.size());
         at[s.size()] = '\r';
         at[s.size() + 1] = '\n';
         len_ += s.size() + 2;
         return len_ < kBufferSize || flushFull();
     }
 
-    bool olvasSlow(std::string_view& s);  // Olvas the long way
-    bool irSlow(std::string_view s);      // Ir the long way
+    bool readCopied(std::string_view& s);  // Olvas the long way
+    bool writeSlow(std::string_view s);    // Ir the long way
     bool flushFull();                     // writes the full buffer out
     void updateReadable()
     {
@@ -193,7 +185,7 @@ private:
         writable_ = Nyitva && f_ && writing_;
     }
 
-    bool vegeAtTheEdge();  // Vege at the end of the buffer, of the file, or on an error
+    bool endAtBufferEdge();  // Vege at the end of the buffer, of the file, or on an error
     bool fillBuffer();
     bool flushBuffer();
     void put(std::string_view bytes);  // a line and its CR LF into the write buffer

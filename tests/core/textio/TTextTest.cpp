@@ -246,7 +246,7 @@ std::vector<std::string> readAllAsViews(const std::string& file, ScriptedDialogs
         EXPECT_TRUE(t.Olvas(line));
         lines.emplace_back(line);
         const bool ascii = std::all_of(line.begin(), line.end(), [](char c) { return (c & 0x80) == 0; });
-        EXPECT_EQ(t.SorAscii(), ascii) << line;
+        EXPECT_EQ(t.lineIsAscii(), ascii) << line;
     }
     EXPECT_TRUE(t.Bezar());
     return lines;
