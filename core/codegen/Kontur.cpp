@@ -6,10 +6,10 @@
 #include "core/codegen/NcNumber.h"
 #include "core/codegen/Szetvalaszt.h"
 #include "core/codegen/TForr.h"
+#include "core/textio/MachineWords.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace vordex {
 namespace {
@@ -24,6 +24,13 @@ constexpr std::string_view kPositionings = "^G51^G52^G53^G54^G55";
 bool odd(double flags) { return std::fmod(std::trunc(flags), 2.0) != 0; }
 
 double depth(const TDXFPont& first) { return first.Z0 + first.T; }
+
+// Two short words are equal: compared in place, as a library call costs
+// more than the comparison (std::string's == measures slower here).
+bool sameWord(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && sameText(a.data(), b.data(), a.size());
+}
 
 } // namespace
 
@@ -143,7 +150,7 @@ void TForr::PontKiir()
             Pont.Z = depth(ElsoPont);
         if (EPont.R != 0)
             Koriv();
-        else if (G != "G1"sv)  // almost every block has the G word of the one before
+        else if (!sameWord(G, "G1"sv))  // almost every block has the G word of the one before
             G = "G1"sv;
         PozicionalasUtan();
     }
@@ -151,7 +158,7 @@ void TForr::PontKiir()
         EPont.R = 0;
     MondatKiir(G, GE, Pont, EPont);
     EPont = Pont;
-    if (GE != G)
+    if (!sameWord(GE, G))
         GE = G;
 }
 
@@ -173,7 +180,7 @@ void TForr::Koriv()
 {
     const double b = EPont.R;
     const std::string_view word = Codes.G2G3 == 1 ? (b > 0 ? "G2"sv : "G3"sv) : (b >= 0 ? "G3"sv : "G2"sv);
-    if (G != word)
+    if (!sameWord(G, word))
         G = word;
 
     const double t = std::fabs(b);
@@ -218,20 +225,6 @@ void TForr::Koriv()
     EPont.R = radius;
 }
 
-char* TForr::TengelySzo(char* out, const Axis& axis, double value)
-{
-    if (!axis.written)
-        return out;
-    if (!std::isfinite(value)) {
-        notFinite_ = true;
-        return out;
-    }
-    std::memcpy(out, axis.letter.data(), axis.letter.size());
-    out = axis.format.write(out + axis.letter.size(), value);
-    *out++ = ' ';
-    return out;
-}
-
 void TForr::setUpAxes()
 {
     // "-" as the letter: the axis is not written.
@@ -253,8 +246,8 @@ void TForr::MondatKiir(const std::string& g, const std::string& ge, const TDXFPo
         block_.resize(room);
     char* const begin = block_.data();
     char* m = begin;
-    if (Codes.G_Kod == 1 || g != ge) {
-        std::memcpy(m, g.data(), g.size());
+    if (Codes.G_Kod == 1 || !sameWord(g, ge)) {
+        copyText(m, g.data(), g.size());
         m += g.size();
         *m++ = ' ';
     }
@@ -284,7 +277,7 @@ void TForr::MondatKiir(const std::string& g, const std::string& ge, const TDXFPo
         block.remove_prefix(1);
     if (notFinite_)
         return;  // never "inf" or "nan" in a program: Kontur gives up
-    if (!block.empty() && block != ElozoMondat)
+    if (!block.empty() && !sameWord(block, ElozoMondat))
         Ir(block);
     // The block stays where it is for the comparison with the next one,
     // which is composed in the other buffer.

@@ -3,7 +3,6 @@
 
 #include "core/codegen/ExtendedPrecision.h"
 #include "core/platform/FileIo.h"
-#include "core/textio/IntParse.h"
 #include "core/platform/Paths.h"
 #include "core/textio/MachineWords.h"
 #include "core/textio/TextCase.h"
@@ -119,34 +118,6 @@ bool TDXF::Megnyit(const std::string& fnev)
     return true;
 }
 
-bool TDXF::hasLine()
-{
-    if (!f || readFailed_)
-        return false;
-    try {
-        return !f->Vege();
-    } catch (const TextFileError& e) {
-        dialogs_.error(TText::Title, e.what());
-        readFailed_ = true;
-        return false;
-    }
-}
-
-void TDXF::readLine()
-{
-    lineCase_ = LineCase::Ascii;
-    if (!f || readFailed_) {
-        line_ = {};
-        return;
-    }
-    if (!f->Olvas(line_)) {
-        readFailed_ = true;
-        line_ = {};
-    } else if (!f->lineIsAscii()) {
-        lineCase_ = LineCase::Other;
-    }
-}
-
 const std::string& TDXF::upperLine()
 {
     if (lineCase_ != LineCase::Upper) {
@@ -154,18 +125,6 @@ const std::string& TDXF::upperLine()
         lineCase_ = LineCase::Upper;
     }
     return upper_;
-}
-
-// An ASCII line is compared where it lies, letter by letter in upper case
-// (most lines of a drawing are shorter than a marker: nothing to compare);
-// only a line with other characters is upper-cased as a whole (the case
-// rules of UTF-8 may change its length).
-bool TDXF::lineContains(const std::string& marker)
-{
-    // Most lines are shorter than a marker: nothing to compare.
-    if (lineCase_ == LineCase::Ascii && line_.size() < marker.size())
-        return false;
-    return longLineContains(marker);
 }
 
 bool TDXF::longLineContains(const std::string& marker)
@@ -184,41 +143,6 @@ bool TDXF::lineEquals(const std::string& marker)
     if (lineCase_ != LineCase::Ascii)
         return upperLine() == marker;
     return line_.size() == marker.size() && upperEqualAt(line_, 0, marker);
-}
-
-std::int32_t TDXF::readGroupCode()
-{
-    readLine();
-    // The usual group code line: blanks, then one to three digits.
-    const char* p = line_.data();
-    const char* const end = p + line_.size();
-    while (p != end && *p == ' ')
-        ++p;
-    const std::size_t digits = static_cast<std::size_t>(end - p);
-    if (digits - 1 < 3) {
-        std::int32_t code = 0;
-        for (; p != end; ++p) {
-            const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
-            if (digit > 9)
-                return parseLeadingInt32(line_).value_or(0);
-            code = code * 10 + static_cast<std::int32_t>(digit);
-        }
-        return code;
-    }
-    return parseLeadingInt32(line_).value_or(0);
-}
-
-double TDXF::readValue()
-{
-    readLine();
-    double x = 0;
-    int decimals = -1;
-    if (!parsePlainDecimal(line_, x, decimals))
-        x = parseLeadingDecimal(line_, &decimals).value_or(0.0);
-    // A value written with no more decimals than are kept is rounded already.
-    if (decimals >= 0 && decimals <= roundingDecimals_)
-        return x;
-    return Kerekites(x);
 }
 
 std::uint8_t TDXF::finish()

@@ -19,12 +19,15 @@
 //   NcMemorySink sink;
 //   if (forr.Feldolgoz(sourceName, editorLines(text), sink, nc)) send(sink.bytes());
 
+#include "core/codegen/Inline.h"
 #include "core/codegen/NcNumber.h"
 #include "core/codegen/NcSink.h"
 #include "core/codegen/Profiles.h"
 #include "core/codegen/TDXF.h"
 #include "core/platform/Dialogs.h"
+#include "core/textio/MachineWords.h"
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -100,6 +103,7 @@ private:
         NcNumberFormat format;    // the factor and the decimals of its numbers
         bool written = true;      // false: the profile's letter is "-"
     };
+    // Writes the axis word of `value` at `out`; returns its end.
     char* TengelySzo(char* out, const Axis& axis, double value);
     void setUpAxes();  // the axes of Codes, before a contour
 
@@ -143,5 +147,21 @@ private:
     std::vector<char> block_;          // room for the block being composed
     std::vector<char> previousBlock_;  // the room of the block before (the two swap)
 };
+
+// Four times in every block of a contour: always inlined into it (a call
+// measures slower).
+VORDEX_ALWAYS_INLINE char* TForr::TengelySzo(char* out, const Axis& axis, double value)
+{
+    if (!axis.written)
+        return out;
+    if (!std::isfinite(value)) {
+        notFinite_ = true;
+        return out;
+    }
+    copyText(out, axis.letter.data(), axis.letter.size());
+    out = axis.format.write(out + axis.letter.size(), value);
+    *out++ = ' ';
+    return out;
+}
 
 } // namespace vordex

@@ -25,4 +25,33 @@ inline std::uint64_t loadTextWord(const char* p)
     return word;
 }
 
+// The n bytes at `from` copied to `to` (the two apart), a word at a time
+// where there are eight or more: the short texts of a line loop are not
+// worth a library call. Nothing is read or written outside the n bytes.
+inline void copyText(char* to, const char* from, std::size_t n)
+{
+    if (n < kTextWord) {
+        for (std::size_t i = 0; i < n; ++i)
+            to[i] = from[i];
+        return;
+    }
+    std::size_t i = 0;
+    for (; i + kTextWord < n; i += kTextWord)
+        std::memcpy(to + i, from + i, kTextWord);
+    std::memcpy(to + n - kTextWord, from + n - kTextWord, kTextWord);  // the last word, overlapping
+}
+
+// Two texts of the same length n are equal, compared a word at a time.
+inline bool sameText(const char* a, const char* b, std::size_t n)
+{
+    std::size_t i = 0;
+    for (; i + kTextWord <= n; i += kTextWord)
+        if (loadTextWord(a + i) != loadTextWord(b + i))
+            return false;
+    for (; i < n; ++i)
+        if (a[i] != b[i])
+            return false;
+    return true;
+}
+
 } // namespace vordex

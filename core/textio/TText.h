@@ -169,7 +169,7 @@ private:
     bool putInRoom(std::string_view s)
     {
         char* const at = buffer_.data() + len_;
-        std::memcpy(at, s.data(), s.size());
+        copyText(at, s.data(), s.size());
         at[s.size()] = '\r';
         at[s.size() + 1] = '\n';
         len_ += s.size() + 2;
