@@ -309,8 +309,10 @@ NcNumberFormat::NcNumberFormat(std::int32_t factor, int decimals)
 {
     // Only where double arithmetic is done in double itself.
 #if FLT_EVAL_METHOD == 0
+    // |factor| in unsigned arithmetic, where the most negative factor has one too.
     const std::uint32_t magnitude = factor < 0 ? 0u - static_cast<std::uint32_t>(factor) : static_cast<std::uint32_t>(factor);
-    // factor x 10^decimals is exact: below 2^31 x 10^6 < 2^53.
+    // factor x 10^decimals is exact: below 2^31 x 10^6 < 2^53. A power of
+    // two has a single bit set, which taking one clears.
     if (magnitude != 0 && (magnitude & (magnitude - 1)) == 0)
         scale_ = static_cast<double>(factor) * kNcScales[decimals_];
 #endif

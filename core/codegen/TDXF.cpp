@@ -20,7 +20,10 @@ namespace {
 char asciiUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
 // Eight ASCII characters upper-cased at once: 0x20 taken from every byte
-// from 'a' to 'z' (no carry crosses a byte, for none has its top bit).
+// from 'a' to 'z'. Relies on the word being ASCII (only lines read as
+// plain ASCII come here): with no byte above 0x7F, adding 0x1F or 0x05 to
+// a byte never carries into the next, so the top bit of each sum says
+// whether that byte is at least 'a' (0x61 + 0x1F) or above 'z' (0x7B + 0x05).
 std::uint64_t upperWord(std::uint64_t word)
 {
     constexpr std::uint64_t kOnes = 0x0101010101010101ULL;

@@ -142,7 +142,8 @@ private:
     }
 
     // Where the printable ASCII from p on stops, searched a word at a time;
-    // the zeros after the bytes read stop it at the end of the buffer.
+    // the word of zeros kept after the bytes read (see fillBuffer) stops it
+    // at the end of the buffer, so no load reaches past the buffer.
     static const char* printableEnd(const char* p)
     {
         for (;;) {
