@@ -129,16 +129,22 @@ private:
         return marked == 0 ? kWord : static_cast<std::size_t>(std::countr_zero(marked)) / 8;
     }
 
-    // No byte of the code page's upper half: tested a word at a time.
+    // No byte of the code page's upper half (no top bit set), tested a word
+    // at a time; from eight bytes on the last word overlaps the one before,
+    // which only tests some bytes twice.
     static bool plainAscii(std::string_view s)
     {
         std::uint64_t bits = 0;
-        std::size_t i = 0;
-        for (; i + kWord <= s.size(); i += kWord)
-            bits |= loadTextWord(s.data() + i);
-        for (; i < s.size(); ++i)
-            bits |= static_cast<unsigned char>(s[i]);
-        return (bits & 0x8080808080808080ULL) == 0;
+        const std::size_t n = s.size();
+        if (n < kWord) {
+            for (std::size_t i = 0; i < n; ++i)
+                bits |= static_cast<unsigned char>(s[i]);
+        } else {
+            for (std::size_t i = 0; i + kWord < n; i += kWord)
+                bits |= loadTextWord(s.data() + i);
+            bits |= loadTextWord(s.data() + n - kWord);
+        }
+        return (bits & kWordTops) == 0;
     }
 
     // Where the printable ASCII from p on stops, searched a word at a time;
