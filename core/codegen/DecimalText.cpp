@@ -1,55 +1,15 @@
 #include "core/codegen/DecimalText.h"
 
-#include <bit>
 #include <charconv>
 #include <climits>
 #include <cmath>
-#include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 
 namespace vordex {
 namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-constexpr std::uint64_t kWholePowers[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
-using decimal_detail::eightDigitValue;
-using decimal_detail::kZeros;
-
-// Reads the run of digits at p, which ends before `end` at the latest, into
-// `mantissa` (more than 19 digits wrap it, but those go the long way
-// anyway); returns where the run ends. In a text of eight bytes or more
-// (it begins at `start`) eight bytes are looked at at once: those at p, or,
-// near the end, the last eight of the text moved so that p comes first.
-inline const char* readDigits(const char* start, const char* p, const char* end, std::uint64_t& mantissa)
-{
-    if (end - start < 8) {
-        while (p != end && isDigit(*p))
-            mantissa = mantissa * 10 + static_cast<unsigned>(*p++ - '0');
-        return p;
-    }
-    for (;;) {
-        const std::size_t left = static_cast<std::size_t>(end - p);
-        if (left == 0)
-            return p;
-        const std::uint64_t word = left >= 8 ? loadTextWord(p) : loadTextWord(end - 8) >> (8 * (8 - left));
-        // A byte's top bit is set below '0' (taking '0' borrows, or the
-        // byte had it) and above '9' (adding 0x46 reaches it). Borrows and
-        // carries may mark the bytes after the first non-digit too, never
-        // one before it.
-        const std::uint64_t marks = ((word - kZeros) | (word + 0x4646464646464646ULL)) & 0x8080808080808080ULL;
-        const std::size_t count = marks == 0 ? 8 : static_cast<std::size_t>(std::countr_zero(marks)) / 8;
-        if (count == 0)
-            return p;
-        // The digits moved to the top: the bytes below them are leading zeros.
-        mantissa = mantissa * kWholePowers[count] + eightDigitValue((word - kZeros) << (8 * (8 - count)));
-        p += count;
-        if (count < 8)
-            return p;
-    }
-}
 
 // Length of the number at the start of `s` (after the sign is handled by the
 // caller), or 0 when there is none.
@@ -76,6 +36,23 @@ std::size_t numberLength(std::string_view s)
         }
     }
     return i;
+}
+
+// The digits after the point of the number at the start of `s` when it is
+// a plain decimal (1 to 15 digits, no exponent); -1 for any other.
+int plainDecimals(std::string_view s)
+{
+    std::size_t i = 0, digits = 0, fraction = 0;
+    while (i < s.size() && isDigit(s[i]))
+        ++i, ++digits;
+    if (i < s.size() && s[i] == '.') {
+        ++i;
+        while (i < s.size() && isDigit(s[i]))
+            ++i, ++fraction;
+    }
+    digits += fraction;
+    const bool exponent = i < s.size() && (s[i] == 'e' || s[i] == 'E');
+    return digits > 0 && digits <= 15 && !exponent ? static_cast<int>(fraction) : -1;
 }
 
 // Decimal exponent of the leading non-zero digit of a number text as
@@ -107,8 +84,6 @@ long magnitude(std::string_view body)
 // Parses the number at the start of `s`; `length` receives how much it took.
 std::optional<double> parseAt(std::string_view s, std::size_t& length, int* decimals = nullptr)
 {
-    static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     length = 0;
     std::size_t i = 0;
     bool negative = false;
@@ -116,34 +91,8 @@ std::optional<double> parseAt(std::string_view s, std::size_t& length, int* deci
         negative = s[i] == '-';
         ++i;
     }
-    // The common case of a drawing value, a plain decimal of at most 15
-    // digits without exponent: the digits as a whole number divided by a
-    // power of ten. Both are exact doubles, so the quotient is correctly
-    // rounded: the same double std::from_chars gives. The digits before and
-    // after the point are gathered as two runs.
-    const char* const begin = s.data() + i;
-    const char* const end = s.data() + s.size();
-    std::uint64_t mantissa = 0;
-    const char* p = readDigits(s.data(), begin, end, mantissa);
-    std::size_t digits = static_cast<std::size_t>(p - begin);
-    std::size_t fraction = 0;
-    if (p != end && *p == '.') {
-        const char* const first = ++p;
-        p = readDigits(s.data(), first, end, mantissa);
-        fraction = static_cast<std::size_t>(p - first);
-        digits += fraction;
-    }
-    const bool exponent = p != end && (*p == 'e' || *p == 'E');
-    if (digits > 0 && digits <= 15 && !exponent) {
-        length = static_cast<std::size_t>(p - s.data());
-        if (decimals)
-            *decimals = static_cast<int>(fraction);
-        // (At most 15 digits: the whole number fits a signed one, whose conversion is one instruction.)
-        const double value = static_cast<double>(static_cast<std::int64_t>(mantissa)) / kPowers[fraction];
-        return negative ? -value : value;
-    }
     if (decimals)
-        *decimals = -1;
+        *decimals = plainDecimals(s.substr(i));
     const std::size_t n = numberLength(s.substr(i));
     if (n == 0)
         return std::nullopt;

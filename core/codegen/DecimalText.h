@@ -41,7 +41,9 @@ inline std::uint64_t nonDigits(std::uint64_t word)
 
 // The value of eight digits given as byte values 0 to 9, the first digit in
 // the lowest byte: pairs, then fours, then all eight, each step one
-// multiplication for all lanes.
+// multiplication for all lanes. Relies on every byte being 0 to 9: a pair
+// is then at most 99 and fits its byte, a four at most 9999 and fits its
+// 32-bit lane, and no product spills into the lane above.
 inline std::uint64_t eightDigitValue(std::uint64_t digits)
 {
     constexpr std::uint64_t kLanes = 0x000000FF000000FFULL;
@@ -52,6 +54,11 @@ inline std::uint64_t eightDigitValue(std::uint64_t digits)
 
 // Digits, point, digits, eight characters or more: up to seven digits
 // before the point and one to eight after it are read a word at a time.
+// The text has at least eight bytes (both loads stay inside it); a shift of
+// the word by whole bytes moves the wanted digits to the top and fills the
+// bytes below with zeros, which eightDigitValue reads as leading zeros.
+// Anything else refuses, and parsePlainDecimal reads it a character at a
+// time (its plain reference; NumberAgreement checks both give the same).
 inline bool parseWordwise(const char* p, std::size_t n, std::uint64_t& mantissa, std::size_t& fraction)
 {
     const std::uint64_t first = loadTextWord(p);

@@ -6,7 +6,6 @@
 #include "core/codegen/NcNumber.h"
 #include "core/codegen/Szetvalaszt.h"
 #include "core/codegen/TForr.h"
-#include "core/codegen/Inline.h"
 #include "core/textio/MachineWords.h"
 
 #include <algorithm>
@@ -24,36 +23,11 @@ constexpr std::string_view kPositionings = "^G51^G52^G53^G54^G55";
 
 double depth(const TDXFPont& first) { return first.Z0 + first.T; }
 
-// Copies a word of a block: mostly a letter or two, not worth a library call.
-char* copyWord(char* out, std::string_view word)
+// Two short words are equal: compared in place, as a library call costs
+// more than the comparison (std::string's == measures slower here).
+bool sameWord(std::string_view a, std::string_view b)
 {
-    if (word.size() == 1) {
-        *out = word[0];
-        return out + 1;
-    }
-    for (char c : word)
-        *out++ = c;
-    return out;
-}
-
-// Short words compared in place: a library call would cost more than the
-// comparison.
-bool same(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (a[i] != b[i])
-            return false;
-    return true;
-}
-
-// Sets a G word, written only when it changes (almost every block has the
-// G word of the one before).
-void setWord(std::string& word, std::string_view value)
-{
-    if (!same(word, value))
-        word.assign(value);
+    return a.size() == b.size() && sameText(a.data(), b.data(), a.size());
 }
 
 } // namespace
@@ -69,15 +43,9 @@ bool TForr::Kontur(const std::string& parameters)
         text = rest;
     }
     const std::string& fileName = rest;  // commas and all
-    // The blocks are made of these texts, "G0" to "G3" and numbers.
-    asciiMondatok_ = true;
-    for (const std::string* text : {&Poz11, &Poz12, &Poz13, &Poz21, &Poz22, &Poz23, &Codes.X, &Codes.Y, &Codes.Z})
-        for (char c : *text)
-            if (static_cast<unsigned char>(c) >= 0x80)
-                asciiMondatok_ = false;
 
     TDXF dxf(dialogs_, Elvalaszto, settings_.ForrasDir);
-    TengelyekBeallitasa();
+    setUpAxes();
     GE = "qqQQqq";  // no G word equals it: the first block carries its G word
     ElsoPozicionalasMegvolt = false;
     ElsoEltavolodasMegvolt = false;
@@ -180,15 +148,15 @@ void TForr::PontKiir()
             Pont.Z = depth(ElsoPont);
         if (EPont.R != 0)
             Koriv();
-        else
-            setWord(G, "G1");
+        else if (!sameWord(G, "G1"sv))  // almost every block has the G word of the one before
+            G = "G1"sv;
         PozicionalasUtan();
     }
     if (Vissza == TDXF::ElsoPontja)
         EPont.R = 0;
     MondatKiir(G, GE, Pont, EPont);
     EPont = Pont;
-    if (!same(GE, G))
+    if (!sameWord(GE, G))
         GE = G;
 }
 
@@ -209,10 +177,9 @@ void TForr::PozicionalasUtan()
 void TForr::Koriv()
 {
     const double b = EPont.R;
-    if (Codes.G2G3 == 1)
-        setWord(G, b > 0 ? "G2" : "G3");
-    else
-        setWord(G, b >= 0 ? "G3" : "G2");
+    const std::string_view word = Codes.G2G3 == 1 ? (b > 0 ? "G2"sv : "G3"sv) : (b >= 0 ? "G3"sv : "G2"sv);
+    if (!sameWord(G, word))
+        G = word;
 
     const double t = std::fabs(b);
     const double dx = Pont.X - EPont.X;
@@ -256,61 +223,48 @@ void TForr::Koriv()
     EPont.R = radius;
 }
 
-VORDEX_ALWAYS_INLINE char* TForr::TengelySzo(char* out, const Tengely& tengely, double ertek)
-{
-    if (!tengely.kiir)
-        return out;
-    if (!std::isfinite(ertek)) {
-        notFinite_ = true;
-        return out;
-    }
-    out = copyWord(out, tengely.betu);
-    out = tengely.szam.write(out, ertek);
-    *out++ = ' ';
-    return out;
-}
-
-void TForr::TengelyekBeallitasa()
+void TForr::setUpAxes()
 {
     // "-" as the letter: the axis is not written.
-    tengelyX_ = {Codes.X, {Codes.X_Szorzo, Codes.Tizedesek}, !same(Codes.X, "-"sv)};
-    tengelyY_ = {Codes.Y, {Codes.Y_Szorzo, Codes.Tizedesek}, !same(Codes.Y, "-"sv)};
-    tengelyZ_ = {Codes.Z, {Codes.Z_Szorzo, Codes.Tizedesek}, !same(Codes.Z, "-"sv)};
-    tengelyR_ = {Codes.Radiusz == 1 ? "CR="sv : "R"sv, {1, Codes.Tizedesek}, true};
-    xElobb_ = same(Codes.X, "X"sv);
+    axisX_ = {Codes.X, {Codes.X_Szorzo, Codes.Tizedesek}, Codes.X != "-"};
+    axisY_ = {Codes.Y, {Codes.Y_Szorzo, Codes.Tizedesek}, Codes.Y != "-"};
+    axisZ_ = {Codes.Z, {Codes.Z_Szorzo, Codes.Tizedesek}, Codes.Z != "-"};
+    axisR_ = {Codes.Radiusz == 1 ? "CR="sv : "R"sv, {1, Codes.Tizedesek}, true};
+    xFirst_ = Codes.X == "X";
     // The longest block: the G word and four axis words, each with the room of a number.
-    mondatHely_ = Codes.X.size() + Codes.Y.size() + Codes.Z.size() + tengelyR_.betu.size() +
-                  5 * (kMaxNcNumberLength + 1);
+    blockRoom_ = Codes.X.size() + Codes.Y.size() + Codes.Z.size() + axisR_.letter.size() +
+                 5 * (kMaxNcNumberLength + 1);
 }
 
 void TForr::MondatKiir(const std::string& g, const std::string& ge, const TDXFPont& p, const TDXFPont& e)
 {
     // The block is composed in a buffer with room for its longest form.
-    const std::size_t room = g.size() + mondatHely_;
-    if (mondat_.size() < room)
-        mondat_.resize(room);
-    char* const begin = mondat_.data();
+    const std::size_t room = g.size() + blockRoom_;
+    if (block_.size() < room)
+        block_.resize(room);
+    char* const begin = block_.data();
     char* m = begin;
-    if (Codes.G_Kod == 1 || !same(g, ge)) {
-        m = copyWord(m, g);
+    if (Codes.G_Kod == 1 || !sameWord(g, ge)) {
+        copyText(m, g.data(), g.size());
+        m += g.size();
         *m++ = ' ';
     }
     // Exact comparisons: a change below the output precision still writes its word.
-    if (xElobb_) {
+    if (xFirst_) {
         if (p.X != e.X)
-            m = TengelySzo(m, tengelyX_, p.X);
+            m = TengelySzo(m, axisX_, p.X);
         if (p.Y != e.Y)
-            m = TengelySzo(m, tengelyY_, p.Y);
+            m = TengelySzo(m, axisY_, p.Y);
     } else {
         if (p.Y != e.Y)
-            m = TengelySzo(m, tengelyY_, p.Y);
+            m = TengelySzo(m, axisY_, p.Y);
         if (p.X != e.X)
-            m = TengelySzo(m, tengelyX_, p.X);
+            m = TengelySzo(m, axisX_, p.X);
     }
     if (p.Z != e.Z)
-        m = TengelySzo(m, tengelyZ_, p.Z);
+        m = TengelySzo(m, axisZ_, p.Z);
     if (e.R != 0)
-        m = TengelySzo(m, tengelyR_, e.R);
+        m = TengelySzo(m, axisR_, e.R);
 
     // Trimmed: only the blank after the last word, or a G word that is
     // itself empty, leave blanks at the ends.
@@ -321,13 +275,12 @@ void TForr::MondatKiir(const std::string& g, const std::string& ge, const TDXFPo
         block.remove_prefix(1);
     if (notFinite_)
         return;  // never "inf" or "nan" in a program: Kontur gives up
-    if (!block.empty() &&
-        (block.size() != ElozoMondat.size() || !sameText(block.data(), ElozoMondat.data(), block.size())))
-        Ir(block, asciiMondatok_);
+    if (!block.empty() && !sameWord(block, ElozoMondat))
+        Ir(block);
     // The block stays where it is for the comparison with the next one,
     // which is composed in the other buffer.
     ElozoMondat = block;
-    mondat_.swap(elozoMondat_);
+    block_.swap(previousBlock_);
 }
 
 } // namespace vordex

@@ -127,35 +127,6 @@ int digitCount(std::uint64_t n)
     return guess + (n >= kWholePowers[guess] ? 1 : 0);
 }
 
-// The eight decimal digits of n < 1E8, zeros in front, as byte values 0 to 9
-// in one word, the first digit in the lowest byte. No loop and no branch:
-// the halves, quarters and single digits are split off in all lanes at once,
-// each division by a constant done as a multiplication (exact for the lane
-// values that occur: below 10000, and below 100).
-std::uint64_t eightDigits(std::uint64_t n)
-{
-    const std::uint64_t halves = (n / 10000) | ((n % 10000) << 32);                    // abcd, efgh
-    const std::uint64_t hundreds = ((halves * 5243) >> 19) & 0x0000007F0000007FULL;    // ab, ef
-    const std::uint64_t pairs = hundreds | ((halves - hundreds * 100) << 16);          // ab, cd, ef, gh
-    const std::uint64_t tens = ((pairs * 103) >> 10) & 0x000F000F000F000FULL;          // a, c, e, g
-    return tens | ((pairs - tens * 10) << 8);                                          // a, b, ..., h
-}
-
-// Stores the digits of eightDigits as text, first digit first, the first
-// `skip` of them left out (zeros in front of a shorter number). All eight
-// bytes are written; those after the kept digits are scratch.
-void storeDigits(char* at, std::uint64_t digits, int skip)
-{
-    digits >>= 8 * skip;
-    digits += 0x3030303030303030ULL;  // '0' in every byte
-    if constexpr (std::endian::native == std::endian::little) {
-        std::memcpy(at, &digits, 8);
-    } else {
-        for (int i = 0; i < 8; ++i)
-            at[i] = static_cast<char>(digits >> (8 * i));
-    }
-}
-
 // The rare forms, kept out of the common path (which then needs fewer registers).
 
 // 1E15 and more: `magnitude` is whole and positive.
@@ -186,7 +157,7 @@ VORDEX_NOINLINE char* writeSmall(char* out, std::uint64_t n, int decimals)
 
 // The text of a whole number of magnitude below 1E15 whose last `decimals`
 // digits are the fraction.
-VORDEX_ALWAYS_INLINE char* writeRounded(char* out, double rounded, int decimals)
+char* writeRounded(char* out, double rounded, int decimals)
 {
     if (rounded == 0) {
         *out = '0';
@@ -200,37 +171,22 @@ VORDEX_ALWAYS_INLINE char* writeRounded(char* out, double rounded, int decimals)
     static constexpr std::uint64_t kExponentFormBelow[kMaxNcDecimals + 1] = {0, 0, 0, 0, 0, 10, 100};
     if (n < kExponentFormBelow[decimals])
         return writeSmall(out, n, decimals);
-    // The whole part ("0" when there is none), then the point and the
-    // fraction without its trailing zeros. The digits are made eight at a
-    // time and written eight bytes at a time (the room of the output allows
-    // it); the end is then moved by the number of digits that count. The
-    // last eight digits hold the whole fraction (at most six digits).
-    std::uint64_t last8 = 0;
-    int count = 0;  // how many of the last eight digits belong to the number
-    if (n < 100000000) {
-        last8 = eightDigits(n);
-        count = digitCount(n);
-    } else {
-        const std::uint64_t high = n / 100000000;
-        const int highCount = digitCount(high);
-        storeDigits(out, eightDigits(high), 8 - highCount);
-        out += highCount;
-        last8 = eightDigits(n % 100000000);
-        count = 8;
-    }
-    const int whole = count - decimals;  // digits before the point among the last eight
-    if (whole > 0) {
-        storeDigits(out, last8, 8 - count);
-        out += whole;
-    } else {
-        *out++ = '0';
-    }
-    // The fraction's trailing zeros are the zero bytes at the top of the word.
-    const int shown = decimals - std::min(std::countl_zero(last8) / 8, decimals);
-    if (shown > 0) {
-        *out = '.';
-        storeDigits(out + 1, last8, 8 - decimals);
-        out += 1 + shown;
+    // The digits with zeros in front up to one whole digit, the point before
+    // the last `decimals`, the fraction without its trailing zeros.
+    char digits[8 + 15];
+    char* begin = digits + 8;
+    char* end = std::to_chars(begin, digits + sizeof digits, n).ptr;
+    while (end - begin < decimals + 1)
+        *--begin = '0';
+    char* const point = end - decimals;
+    std::memcpy(out, begin, static_cast<std::size_t>(point - begin));
+    out += point - begin;
+    while (end > point && end[-1] == '0')
+        --end;
+    if (end > point) {
+        *out++ = '.';
+        std::memcpy(out, point, static_cast<std::size_t>(end - point));
+        out += end - point;
     }
     return out;
 }
@@ -353,8 +309,10 @@ NcNumberFormat::NcNumberFormat(std::int32_t factor, int decimals)
 {
     // Only where double arithmetic is done in double itself.
 #if FLT_EVAL_METHOD == 0
+    // |factor| in unsigned arithmetic, where the most negative factor has one too.
     const std::uint32_t magnitude = factor < 0 ? 0u - static_cast<std::uint32_t>(factor) : static_cast<std::uint32_t>(factor);
-    // factor x 10^decimals is exact: below 2^31 x 10^6 < 2^53.
+    // factor x 10^decimals is exact: below 2^31 x 10^6 < 2^53. A power of
+    // two has a single bit set, which taking one clears.
     if (magnitude != 0 && (magnitude & (magnitude - 1)) == 0)
         scale_ = static_cast<double>(factor) * kNcScales[decimals_];
 #endif

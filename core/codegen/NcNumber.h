@@ -70,11 +70,15 @@ public:
     {
         // With a factor that is a power of two, value x factor is exact, so
         // value x scale rounds once; the double and the extended product
-        // then both lie within 2^-20 of the exact one below 2^32, and round
-        // to the same whole number when more than that away from a half.
+        // then both lie within 2^-20 of the exact one below 2^32 (a double
+        // below 2^32 keeps 20 bits after the point, so its rounding error is
+        // at most 2^-21), and round to the same whole number when more than
+        // 2^-20 away from a half. Below 2^32 the whole number also fits the
+        // 32-bit groups. NumberAgreement checks this way against the
+        // extended one (writeNcNumberExtended, the plain reference).
         if (scale_ != 0) {
             const double x = value * scale_;
-            if (std::fabs(x) < 4294967296.0) {  // 2^32; also no NaN
+            if (std::fabs(x) < 4294967296.0) {  // 2^32; false for NaN too
                 const double k = nearestWhole(x);
                 if (std::fabs(x - k) < 0.5 - 0x1p-20) {
                     if (k == 0) {
@@ -85,6 +89,8 @@ public:
                         *out++ = '-';
                     // (Through a signed whole number: one instruction.)
                     const auto n = static_cast<std::uint32_t>(static_cast<std::int64_t>(std::fabs(k)));
+                    // groupsFrom_ <= n < groupsBelow_ in one unsigned test
+                    // (below groupsFrom_ the difference wraps to a huge value).
                     if (n - groupsFrom_ < groupsBelow_ - groupsFrom_)
                         return groups_(out, n);
                     return writeNcWhole(out, std::fabs(k), decimals_);

@@ -3,8 +3,6 @@
 
 #include "core/codegen/ExtendedPrecision.h"
 #include "core/platform/FileIo.h"
-#include "core/codegen/Inline.h"
-#include "core/textio/IntParse.h"
 #include "core/platform/Paths.h"
 #include "core/textio/AsciiText.h"
 #include "core/textio/MachineWords.h"
@@ -21,7 +19,10 @@ namespace vordex {
 namespace {
 
 // Eight ASCII characters upper-cased at once: 0x20 taken from every byte
-// from 'a' to 'z' (no carry crosses a byte, for none has its top bit).
+// from 'a' to 'z'. Relies on the word being ASCII (only lines read as
+// plain ASCII come here): with no byte above 0x7F, adding 0x1F or 0x05 to
+// a byte never carries into the next, so the top bit of each sum says
+// whether that byte is at least 'a' (0x61 + 0x1F) or above 'z' (0x7B + 0x05).
 std::uint64_t upperWord(std::uint64_t word)
 {
     constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
@@ -96,15 +97,15 @@ bool TDXF::Megnyit(const std::string& fnev)
         return false;
     }
     bool found = false;
-    while (sorVan()) {
-        olvas();
-        if (egyenlo(Elvalaszto.Section)) {
+    while (hasLine()) {
+        readLine();
+        if (lineEquals(Elvalaszto.Section)) {
             found = true;
             break;
         }
     }
     // A section line with nothing after it leads nowhere.
-    if (!found || !sorVan()) {
+    if (!found || !hasLine()) {
         f->Bezar();
         f.reset();
         return false;
@@ -113,39 +114,11 @@ bool TDXF::Megnyit(const std::string& fnev)
     ElozoX = 0;
     layout_ = Elvalaszto.DXFVer == "R13" ? Layout::R13 : Elvalaszto.DXFVer == "2012" ? Layout::L2012 : Layout::None;
     KerSzor = Elvalaszto.Kerekit <= 0 ? 1.0 : std::pow(10.0, Elvalaszto.Kerekit);
-    kerekit_ = Elvalaszto.Kerekit;
+    roundingDecimals_ = Elvalaszto.Kerekit;
     return true;
 }
 
-VORDEX_ALWAYS_INLINE bool TDXF::sorVan()
-{
-    if (!f || readFailed_)
-        return false;
-    try {
-        return !f->Vege();
-    } catch (const TextFileError& e) {
-        dialogs_.error(TText::Title, e.what());
-        readFailed_ = true;
-        return false;
-    }
-}
-
-VORDEX_ALWAYS_INLINE void TDXF::olvas()
-{
-    lineCase_ = LineCase::Ascii;
-    if (!f || readFailed_) {
-        line_ = {};
-        return;
-    }
-    if (!f->Olvas(line_)) {
-        readFailed_ = true;
-        line_ = {};
-    } else if (!f->SorAscii()) {
-        lineCase_ = LineCase::Other;
-    }
-}
-
-const std::string& TDXF::nagy()
+const std::string& TDXF::upperLine()
 {
     if (lineCase_ != LineCase::Upper) {
         upper_ = toUpperUtf8(line_);
@@ -154,22 +127,10 @@ const std::string& TDXF::nagy()
     return upper_;
 }
 
-// An ASCII line is compared where it lies, letter by letter in upper case
-// (most lines of a drawing are shorter than a marker: nothing to compare);
-// only a line with other characters is upper-cased as a whole (the case
-// rules of UTF-8 may change its length).
-VORDEX_ALWAYS_INLINE bool TDXF::tartalmaz(const std::string& marker)
-{
-    // Most lines are shorter than a marker: nothing to compare.
-    if (lineCase_ == LineCase::Ascii && line_.size() < marker.size())
-        return false;
-    return tartalmazHosszu(marker);
-}
-
-bool TDXF::tartalmazHosszu(const std::string& marker)
+bool TDXF::longLineContains(const std::string& marker)
 {
     if (lineCase_ != LineCase::Ascii)
-        return nagy().find(marker) != std::string::npos;
+        return upperLine().find(marker) != std::string::npos;
     const char first = marker.empty() ? '\0' : marker[0];
     for (std::size_t at = 0; at + marker.size() <= line_.size(); ++at)
         if (marker.empty() || (asciiUpper(line_[at]) == first && upperEqualAt(line_, at, marker)))
@@ -177,49 +138,14 @@ bool TDXF::tartalmazHosszu(const std::string& marker)
     return false;
 }
 
-bool TDXF::egyenlo(const std::string& marker)
+bool TDXF::lineEquals(const std::string& marker)
 {
     if (lineCase_ != LineCase::Ascii)
-        return nagy() == marker;
+        return upperLine() == marker;
     return line_.size() == marker.size() && upperEqualAt(line_, 0, marker);
 }
 
-VORDEX_ALWAYS_INLINE std::int32_t TDXF::kod()
-{
-    olvas();
-    // The usual group code line: blanks, then one to three digits.
-    const char* p = line_.data();
-    const char* const end = p + line_.size();
-    while (p != end && *p == ' ')
-        ++p;
-    const std::size_t digits = static_cast<std::size_t>(end - p);
-    if (digits - 1 < 3) {
-        std::int32_t code = 0;
-        for (; p != end; ++p) {
-            const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
-            if (digit > 9)
-                return parseLeadingInt32(line_).value_or(0);
-            code = code * 10 + static_cast<std::int32_t>(digit);
-        }
-        return code;
-    }
-    return parseLeadingInt32(line_).value_or(0);
-}
-
-VORDEX_ALWAYS_INLINE double TDXF::ertek()
-{
-    olvas();
-    double x = 0;
-    int decimals = -1;
-    if (!parsePlainDecimal(line_, x, decimals))
-        x = parseLeadingDecimal(line_, &decimals).value_or(0.0);
-    // A value written with no more decimals than are kept is rounded already.
-    if (decimals >= 0 && decimals <= kerekit_)
-        return x;
-    return Kerekites(x);
-}
-
-std::uint8_t TDXF::befejez()
+std::uint8_t TDXF::finish()
 {
     if (f) {
         f->Bezar();
@@ -233,14 +159,14 @@ std::uint8_t TDXF::Pont(TDXFPont& p)
     if (!f)
         return Vege;
     if (layout_ == Layout::R13)
-        return pontR13(p);
+        return vertexR13(p);
     if (layout_ == Layout::L2012)
-        return pont2012(p);
+        return vertex2012(p);
     // No layout to follow: no vertices.
-    return befejez();
+    return finish();
 }
 
-std::uint8_t TDXF::pontR13(TDXFPont& p)
+std::uint8_t TDXF::vertexR13(TDXFPont& p)
 {
     bool found = false;
     bool newPolyline = false;
@@ -252,52 +178,52 @@ std::uint8_t TDXF::pontR13(TDXFPont& p)
     for (;;) {
         if (!found && f && !readFailed_)
             f->skipShortPlainLines(shortest);
-        if (!sorVan() || found)
+        if (!hasLine() || found)
             break;
-        olvas();
-        if (tartalmaz(Elvalaszto.PolyLine)) {
+        readLine();
+        if (lineContains(Elvalaszto.PolyLine)) {
             newPolyline = true;
             p.Z0 = 0;
             p.T = 0;
             p.Zart = 0;
-            for (std::int32_t code = kod(); code != 0; code = kod()) {
+            for (std::int32_t code = readGroupCode(); code != 0; code = readGroupCode()) {
                 switch (code) {
-                case 30: p.Z0 = ertek(); break;
-                case 39: p.T = ertek(); break;
-                case 70: p.Zart = ertek(); Zart = true; break;
-                default: olvas(); break;
+                case 30: p.Z0 = readValue(); break;
+                case 39: p.T = readValue(); break;
+                case 70: p.Zart = readValue(); Zart = true; break;
+                default: readLine(); break;
                 }
             }
         }
         // The current line may be the group code that ended the header.
-        if (tartalmaz(Elvalaszto.Pont)) {
-            for (std::int32_t code = kod(); code != 0; code = kod()) {
+        if (lineContains(Elvalaszto.Pont)) {
+            for (std::int32_t code = readGroupCode(); code != 0; code = readGroupCode()) {
                 switch (code) {
-                case 10: p.X = ertek(); break;
-                case 20: p.Y = ertek(); break;
-                case 30: p.Z = ertek(); break;
-                case 42: p.R = ertek(); break;
-                default: olvas(); break;
+                case 10: p.X = readValue(); break;
+                case 20: p.Y = readValue(); break;
+                case 30: p.Z = readValue(); break;
+                case 42: p.R = readValue(); break;
+                default: readLine(); break;
                 }
             }
             found = true;
         }
     }
-    if (!sorVan() || !found)
-        return befejez();
+    if (!hasLine() || !found)
+        return finish();
     return newPolyline ? ElsoPontja : KovetkezoPont;
 }
 
-std::uint8_t TDXF::pont2012(TDXFPont& p)
+std::uint8_t TDXF::vertex2012(TDXFPont& p)
 {
     bool found = false;
     bool newPolyline = false;
     p.R = 0;
     std::int32_t last = -1;
     if (ElozoKod != 10) {
-        while (sorVan() && !found && last != 10) {
-            olvas();
-            if (!tartalmaz(Elvalaszto.PolyLine))
+        while (hasLine() && !found && last != 10) {
+            readLine();
+            if (!lineContains(Elvalaszto.PolyLine))
                 continue;
             ElozoKod = 0;
             ElozoX = 0;
@@ -306,21 +232,21 @@ std::uint8_t TDXF::pont2012(TDXFPont& p)
             p.T = 0;
             p.Zart = 0;
             do {
-                last = kod();
+                last = readGroupCode();
                 while (last > 20) {
                     switch (last) {
-                    case 38: p.Z0 = ertek(); break;
-                    case 39: p.T = ertek(); break;
+                    case 38: p.Z0 = readValue(); break;
+                    case 39: p.T = readValue(); break;
                     case 70:
-                        p.Zart = ertek();
+                        p.Zart = readValue();
                         if (odd(p.Zart))
                             Zart = true;
                         break;
-                    default: olvas(); break;
+                    default: readLine(); break;
                     }
-                    last = kod();
+                    last = readGroupCode();
                 }
-            } while (last != 10 && sorVan());
+            } while (last != 10 && hasLine());
         }
     }
     bool vertex = false;
@@ -328,34 +254,34 @@ std::uint8_t TDXF::pont2012(TDXFPont& p)
         p.X = ElozoX;
         vertex = true;
     } else if (last == 10) {
-        p.X = ertek();
+        p.X = readValue();
         vertex = true;
     }
     if (vertex) {
-        olvas();  // group code 20
-        p.Y = ertek();
+        readLine();  // group code 20
+        p.Y = readValue();
         found = true;
         std::int32_t code;
         do {
-            code = kod();
+            code = readGroupCode();
             switch (code) {
-            case 30: p.Z = ertek(); break;
-            case 42: p.R = ertek(); break;
+            case 30: p.Z = readValue(); break;
+            case 42: p.R = readValue(); break;
             case 10:
                 ElozoKod = 10;
-                ElozoX = ertek();
+                ElozoX = readValue();
                 break;
             case 0:
-                olvas();
+                readLine();
                 ElozoKod = -1;
                 ElozoX = 0;
                 break;
-            default: olvas(); break;
+            default: readLine(); break;
             }
         } while (code > 20);
     }
-    if (!sorVan() || !found)
-        return befejez();
+    if (!hasLine() || !found)
+        return finish();
     return newPolyline ? ElsoPontja : KovetkezoPont;
 }
 

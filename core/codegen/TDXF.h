@@ -7,9 +7,12 @@
 // and "2012" (one LWPOLYLINE entity holding all its vertices). Only the
 // current line is held, so memory does not grow with the drawing.
 
+#include "core/codegen/DecimalText.h"
+#include "core/codegen/Inline.h"
 #include "core/codegen/Profiles.h"
 #include "core/textio/TText.h"
 #include "core/platform/Dialogs.h"
+#include "core/textio/IntParse.h"
 
 #include <cmath>
 #include <cstdint>
@@ -64,18 +67,18 @@ public:
     bool ReadFailed() const { return readFailed_; }
 
 private:
-    std::uint8_t pontR13(TDXFPont& p);
-    std::uint8_t pont2012(TDXFPont& p);
-    std::uint8_t befejez();
+    std::uint8_t vertexR13(TDXFPont& p);
+    std::uint8_t vertex2012(TDXFPont& p);
+    std::uint8_t finish();
 
-    bool sorVan();
-    void olvas();
-    std::int32_t kod();
-    double ertek();
-    const std::string& nagy();                   // the current line in upper case (one that is not ASCII)
-    bool tartalmaz(const std::string& marker);   // the current line holds the marker
-    bool tartalmazHosszu(const std::string& marker);  // the same, for a line as long as the marker or longer
-    bool egyenlo(const std::string& marker);     // the current line is the marker
+    bool hasLine();                                    // a line is left to read
+    void readLine();                                   // the next line becomes the current one
+    std::int32_t readGroupCode();                      // the next line as a group code
+    double readValue();                                // the next line as a value, rounded as read
+    const std::string& upperLine();                    // the current line in upper case (one that is not ASCII)
+    bool lineContains(const std::string& marker);      // the current line holds the marker
+    bool longLineContains(const std::string& marker);  // the same, for a line as long as the marker or longer
+    bool lineEquals(const std::string& marker);        // the current line is the marker
 
     Dialogs& dialogs_;
     const TDXFElvalaszto& Elvalaszto;
@@ -84,7 +87,7 @@ private:
     std::int32_t ElozoKod = -255;
     double ElozoX = 0;
     double KerSzor = 1;
-    int kerekit_ = 0;  // Elvalaszto.Kerekit, at hand for every value
+    int roundingDecimals_ = 0;  // Elvalaszto.Kerekit, at hand for every value
 
     enum class Layout { R13, L2012, None } layout_ = Layout::None;
     std::string_view line_;  // the current line as read, valid until the next read or end test
@@ -94,5 +97,83 @@ private:
     std::string upper_;
     bool readFailed_ = false;
 };
+
+// The line reading of every vertex: always inlined into the readers of the
+// two layouts (calls measure slower on a drawing's millions of lines).
+
+VORDEX_ALWAYS_INLINE bool TDXF::hasLine()
+{
+    if (!f || readFailed_)
+        return false;
+    try {
+        return !f->Vege();
+    } catch (const TextFileError& e) {
+        dialogs_.error(TText::Title, e.what());
+        readFailed_ = true;
+        return false;
+    }
+}
+
+VORDEX_ALWAYS_INLINE void TDXF::readLine()
+{
+    lineCase_ = LineCase::Ascii;
+    if (!f || readFailed_) {
+        line_ = {};
+        return;
+    }
+    if (!f->Olvas(line_)) {
+        readFailed_ = true;
+        line_ = {};
+    } else if (!f->lineIsAscii()) {
+        lineCase_ = LineCase::Other;
+    }
+}
+
+// An ASCII line is compared where it lies, letter by letter in upper case
+// (most lines of a drawing are shorter than a marker: nothing to compare);
+// only a line with other characters is upper-cased as a whole (the case
+// rules of UTF-8 may change its length).
+VORDEX_ALWAYS_INLINE bool TDXF::lineContains(const std::string& marker)
+{
+    // Most lines are shorter than a marker: nothing to compare.
+    if (lineCase_ == LineCase::Ascii && line_.size() < marker.size())
+        return false;
+    return longLineContains(marker);
+}
+
+VORDEX_ALWAYS_INLINE std::int32_t TDXF::readGroupCode()
+{
+    readLine();
+    // The usual group code line: blanks, then one to three digits.
+    const char* p = line_.data();
+    const char* const end = p + line_.size();
+    while (p != end && *p == ' ')
+        ++p;
+    const std::size_t digits = static_cast<std::size_t>(end - p);
+    if (digits - 1 < 3) {  // 1 to 3 (unsigned: no digit at all wraps to the largest value)
+        std::int32_t code = 0;
+        for (; p != end; ++p) {
+            const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
+            if (digit > 9)
+                return parseLeadingInt32(line_).value_or(0);
+            code = code * 10 + static_cast<std::int32_t>(digit);
+        }
+        return code;
+    }
+    return parseLeadingInt32(line_).value_or(0);
+}
+
+VORDEX_ALWAYS_INLINE double TDXF::readValue()
+{
+    readLine();
+    double x = 0;
+    int decimals = -1;
+    if (!parsePlainDecimal(line_, x, decimals))
+        x = parseLeadingDecimal(line_, &decimals).value_or(0.0);
+    // A value written with no more decimals than are kept is rounded already.
+    if (decimals >= 0 && decimals <= roundingDecimals_)
+        return x;
+    return Kerekites(x);
+}
 
 } // namespace vordex

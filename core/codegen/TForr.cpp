@@ -1,6 +1,7 @@
 #include "core/codegen/TForr.h"
 
 #include "core/codegen/DecimalText.h"
+#include "core/codegen/NcFileSink.h"
 #include "core/codegen/Szetvalaszt.h"
 #include "core/platform/FileIo.h"
 #include "core/textio/AsciiText.h"
@@ -16,21 +17,6 @@ constexpr std::string_view kCommands = "^CODE^KONTUR^ZMAG";
 constexpr std::size_t kCode = 0;
 constexpr std::size_t kKontur = 5;
 constexpr std::size_t kZMag = 12;
-
-// Passes message boxes on, or swallows them once the run has already
-// reported its failure (closing a file whose write failed fails again).
-class MutableDialogs : public Dialogs {
-public:
-    explicit MutableDialogs(Dialogs& inner) : inner_(inner) {}
-    DialogAnswer show(const DialogMessage& message) override
-    {
-        return muted ? DialogAnswer::Ok : inner_.show(message);
-    }
-    bool muted = false;
-
-private:
-    Dialogs& inner_;
-};
 
 bool isSeparator(char c) { return c == '/' || c == '\\'; }
 
@@ -113,11 +99,11 @@ bool TForr::ZMagBeolvas(const std::string& st)
     return true;
 }
 
-bool TForr::Ir(std::string_view line, bool ascii)
+bool TForr::Ir(std::string_view line)
 {
     if (writeFailed_)
         return false;
-    if (!(ascii ? NC->IrAscii(line) : NC->Ir(line))) {
+    if (!NC->write(line)) {
         writeFailed_ = true;
         OK = false;
         return false;
@@ -144,16 +130,20 @@ bool TForr::nameNCFile(const std::string& Nev, const std::string& ext, std::stri
 
 bool TForr::Feldolgoz(const std::string& Nev, const std::vector<std::string>& BeForras, std::string& NCFNev)
 {
+    NcFileSink file(dialogs_);
+    return Feldolgoz(Nev, BeForras, file, NCFNev);
+}
+
+bool TForr::Feldolgoz(const std::string& Nev, const std::vector<std::string>& BeForras, NcSink& sink,
+                      std::string& NCFNev)
+{
     Forras = &BeForras;
     OK = false;
     writeFailed_ = false;
-    MutableDialogs ncDialogs(dialogs_);
-    NC = std::make_unique<TText>(ncDialogs);
+    NC = nullptr;
 
-    if (!KovetkezoSor()) {
-        NC.reset();
+    if (!KovetkezoSor())
         return false;  // an empty program: nothing is created
-    }
     std::string ext;
     if (s.starts_with("^^")) {
         ++Parancs;
@@ -161,22 +151,18 @@ bool TForr::Feldolgoz(const std::string& Nev, const std::vector<std::string>& Be
                         trim(leadingUtf16Units(std::string_view(s).substr(2), kMaxCommandText), Blanks::UpToSpace));
         if (!safeExtension(ext)) {
             ParancsHiba(HibasParancs);
-            NC.reset();
             return false;
         }
     } else {
         ext = ".vdo";
         --Sor;  // the same line is read again as the program's first line
     }
-    if (!nameNCFile(Nev, ext, NCFNev)) {
-        NC.reset();
+    if (!nameNCFile(Nev, ext, NCFNev))
         return false;
-    }
-    OK = NC->Uj(NCFNev);
-    if (!OK) {
-        NC.reset();
+    OK = sink.open(NCFNev);
+    if (!OK)
         return false;  // not to be overwritten, or not creatable: already said
-    }
+    NC = &sink;
 
     while (OK && KovetkezoSor()) {
         if (s.empty()) {
@@ -220,17 +206,12 @@ bool TForr::Feldolgoz(const std::string& Nev, const std::vector<std::string>& Be
         }
     }
 
-    // A close that fails may have lost buffered lines: that is a failed run
-    // too. After a write error it is said once.
-    ncDialogs.muted = writeFailed_;
-    if (!NC->Bezar())
+    // A close that fails may have lost buffered lines: that is a failed run too.
+    if (!sink.close())
         OK = false;
-    NC.reset();
-    if (!OK) {
-        // A partial NC program must never be taken for a whole one.
-        std::error_code ec;
-        std::filesystem::remove(pathFromUtf8(NCFNev), ec);
-    }
+    NC = nullptr;
+    if (!OK)
+        sink.discard();  // a partial NC program must never be taken for a whole one
     return OK;
 }
 

@@ -15,15 +15,20 @@
 //   TForr forr(dialogs, elvalaszto, settings);
 //   std::string nc;
 //   if (forr.Feldolgoz(sourceName, editorLines(text), nc)) load(nc);
+// or, to keep the program elsewhere than in its file, with a sink:
+//   NcMemorySink sink;
+//   if (forr.Feldolgoz(sourceName, editorLines(text), sink, nc)) send(sink.bytes());
 
+#include "core/codegen/Inline.h"
 #include "core/codegen/NcNumber.h"
+#include "core/codegen/NcSink.h"
 #include "core/codegen/Profiles.h"
 #include "core/codegen/TDXF.h"
-#include "core/textio/TText.h"
 #include "core/platform/Dialogs.h"
+#include "core/textio/MachineWords.h"
 
+#include <cmath>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,6 +67,10 @@ public:
     // the NC file was written and closed without error; on false nothing is
     // to be loaded, and no partly written NC file is left behind.
     bool Feldolgoz(const std::string& Nev, const std::vector<std::string>& BeForras, std::string& NCFNev);
+    // The same, the program written to `sink` (opened under the NC file's
+    // name, closed, and discarded on false).
+    bool Feldolgoz(const std::string& Nev, const std::vector<std::string>& BeForras, NcSink& sink,
+                   std::string& NCFNev);
 
     // The steps of a run.
     bool KovetkezoSor();
@@ -89,17 +98,17 @@ private:
     void PozicionalasUtan();
     void MondatKiir(const std::string& g, const std::string& ge, const TDXFPont& p, const TDXFPont& e);
     // An axis of the blocks, as the profile sets it for a whole contour.
-    struct Tengely {
-        std::string_view betu;   // the address letter (or "R", "CR=")
-        NcNumberFormat szam;     // the factor and the decimals of its numbers
-        bool kiir = true;        // false: the profile's letter is "-"
+    struct Axis {
+        std::string_view letter;  // the address letter (or "R", "CR=")
+        NcNumberFormat format;    // the factor and the decimals of its numbers
+        bool written = true;      // false: the profile's letter is "-"
     };
-    char* TengelySzo(char* out, const Tengely& tengely, double ertek);
-    void TengelyekBeallitasa();  // the axes of Codes, before a contour
+    // Writes the axis word of `value` at `out`; returns its end.
+    char* TengelySzo(char* out, const Axis& axis, double value);
+    void setUpAxes();  // the axes of Codes, before a contour
 
-    // Appends a line to the NC file; the first write error stops the run.
-    // `ascii`: the line is known to be plain ASCII.
-    bool Ir(std::string_view line, bool ascii = false);
+    // Appends a line to the NC program; the first write error stops the run.
+    bool Ir(std::string_view line);
     bool nameNCFile(const std::string& Nev, const std::string& ext, std::string& NCFNev);
 
     Dialogs& dialogs_;
@@ -107,7 +116,7 @@ private:
     ProcessorSettings settings_;
 
     const std::vector<std::string>* Forras = nullptr;
-    std::unique_ptr<TText> NC;
+    NcSink* NC = nullptr;  // during a run
     TCode Codes;
     std::int32_t Sor = 0;
     std::int32_t Mondat = 0;
@@ -132,12 +141,27 @@ private:
 
     bool writeFailed_ = false;   // a line could not be written: stop without a further message
     bool notFinite_ = false;     // a computed number has no text: the contour is refused
-    Tengely tengelyX_, tengelyY_, tengelyZ_, tengelyR_;
-    bool xElobb_ = true;             // X is written before Y
-    bool asciiMondatok_ = false;     // every word of the blocks is plain ASCII
-    std::size_t mondatHely_ = 0;     // room of a block besides its G word
-    std::vector<char> mondat_;       // room for the block being composed
-    std::vector<char> elozoMondat_;  // the room of the block before (the two swap)
+    Axis axisX_, axisY_, axisZ_, axisR_;
+    bool xFirst_ = true;               // X is written before Y
+    std::size_t blockRoom_ = 0;        // room of a block besides its G word
+    std::vector<char> block_;          // room for the block being composed
+    std::vector<char> previousBlock_;  // the room of the block before (the two swap)
 };
+
+// Four times in every block of a contour: always inlined into it (a call
+// measures slower).
+VORDEX_ALWAYS_INLINE char* TForr::TengelySzo(char* out, const Axis& axis, double value)
+{
+    if (!axis.written)
+        return out;
+    if (!std::isfinite(value)) {
+        notFinite_ = true;
+        return out;
+    }
+    copyText(out, axis.letter.data(), axis.letter.size());
+    out = axis.format.write(out + axis.letter.size(), value);
+    *out++ = ' ';
+    return out;
+}
 
 } // namespace vordex

@@ -200,14 +200,14 @@ bool TText::Olvas(std::string& s)
     return true;
 }
 
-bool TText::olvasSlow(std::string_view& s)
+bool TText::readCopied(std::string_view& s)
 {
     const bool ok = Olvas(line_);
     s = line_;
     return ok;
 }
 
-bool TText::vegeAtTheEdge()
+bool TText::endAtBufferEdge()
 {
     if (!Nyitva || !f_ || writing_)
         throw TextFileError("Hiba a(z) " + FileNev + " olvasásakor!");
@@ -256,7 +256,7 @@ bool TText::flushFull()
     return false;
 }
 
-bool TText::irSlow(std::string_view s)
+bool TText::writeSlow(std::string_view s)
 {
     if (!Nyitva || !f_ || !writing_) {
         errorBox("Hiba a(z) " + FileNev + " írásakor!");

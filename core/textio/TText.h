@@ -64,24 +64,16 @@ public:
                 return true;
             }
         }
-        return olvasSlow(s);
+        return readCopied(s);
     }
     // The line read last is plain ASCII: none of its characters needed the code page.
-    bool SorAscii() const { return ascii_; }
+    bool lineIsAscii() const { return ascii_; }
     bool Ir(std::string_view s)
     {
         // The usual NC block: plain ASCII, with room in the buffer.
         if (writable_ && len_ + s.size() + 2 <= buffer_.size() && plainAscii(s))
             return putInRoom(s);
-        return irSlow(s);
-    }
-
-    // Ir of a line known to be plain ASCII (a block made of ASCII words and numbers).
-    bool IrAscii(std::string_view s)
-    {
-        if (writable_ && len_ + s.size() + 2 <= buffer_.size())
-            return putInRoom(s);
-        return irSlow(s);
+        return writeSlow(s);
     }
 
     // Passes over the plain lines (printable ASCII up to their LF or CR LF) shorter
@@ -110,7 +102,7 @@ public:
     {
         if (readable_ && cur_ < stop_ && *cur_ != kCtrlZ)
             return false;
-        return vegeAtTheEdge();
+        return endAtBufferEdge();
     }
     bool Bezar();
 
@@ -137,20 +129,27 @@ private:
         return marked == 0 ? kWord : static_cast<std::size_t>(std::countr_zero(marked)) / 8;
     }
 
-    // No byte of the code page's upper half: tested a word at a time.
+    // No byte of the code page's upper half (no top bit set), tested a word
+    // at a time; from eight bytes on the last word overlaps the one before,
+    // which only tests some bytes twice.
     static bool plainAscii(std::string_view s)
     {
         std::uint64_t bits = 0;
-        std::size_t i = 0;
-        for (; i + kWord <= s.size(); i += kWord)
-            bits |= loadTextWord(s.data() + i);
-        for (; i < s.size(); ++i)
-            bits |= static_cast<unsigned char>(s[i]);
-        return (bits & 0x8080808080808080ULL) == 0;
+        const std::size_t n = s.size();
+        if (n < kWord) {
+            for (std::size_t i = 0; i < n; ++i)
+                bits |= static_cast<unsigned char>(s[i]);
+        } else {
+            for (std::size_t i = 0; i + kWord < n; i += kWord)
+                bits |= loadTextWord(s.data() + i);
+            bits |= loadTextWord(s.data() + n - kWord);
+        }
+        return (bits & kWordTops) == 0;
     }
 
     // Where the printable ASCII from p on stops, searched a word at a time;
-    // the zeros after the bytes read stop it at the end of the buffer.
+    // the word of zeros kept after the bytes read (see fillBuffer) stops it
+    // at the end of the buffer, so no load reaches past the buffer.
     static const char* printableEnd(const char* p)
     {
         for (;;) {
@@ -184,8 +183,8 @@ private:
         return len_ < kBufferSize || flushFull();
     }
 
-    bool olvasSlow(std::string_view& s);  // Olvas the long way
-    bool irSlow(std::string_view s);      // Ir the long way
+    bool readCopied(std::string_view& s);  // Olvas the long way
+    bool writeSlow(std::string_view s);    // Ir the long way
     bool flushFull();                     // writes the full buffer out
     void updateReadable()
     {
@@ -193,7 +192,7 @@ private:
         writable_ = Nyitva && f_ && writing_;
     }
 
-    bool vegeAtTheEdge();  // Vege at the end of the buffer, of the file, or on an error
+    bool endAtBufferEdge();  // Vege at the end of the buffer, of the file, or on an error
     bool fillBuffer();
     bool flushBuffer();
     void put(std::string_view bytes);  // a line and its CR LF into the write buffer

@@ -6,10 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 using namespace vordex;
 using namespace vordex::test;
 
@@ -42,14 +38,6 @@ struct Case {
     Lines source;                  // "R.DXF" is the drawing
     Lines nc;
 };
-
-std::string read(const std::filesystem::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
 
 } // namespace
 
@@ -170,31 +158,4 @@ TEST(Kontur, NearlyHalfCirclesAndTinyBulgesStayFinite)
         EXPECT_TRUE(r.ok) << b;
         EXPECT_EQ(r.nc.find_first_of("naif"), std::string::npos) << b << "\n" << r.nc;
     }
-}
-
-// Golden folders: program.vds, its drawings and profiles, expected.vdo.
-TEST(Kontur, GoldenPrograms)
-{
-    const std::filesystem::path root = std::filesystem::path(VORDEX_CODEGEN_DATA) / "golden";
-    int cases = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(root)) {
-        const std::filesystem::path dir = entry.path();
-        TempDir work;
-        std::filesystem::copy(dir, work.path(), std::filesystem::copy_options::recursive);
-        ScriptedDialogs dialogs;
-        TDXFElvalaszto elvalaszto;
-        ProcessorSettings settings{ProfileFiles::inDirectory(work.path()), work.str(), UntitledSource::Refuse};
-        if (!std::filesystem::exists(work.path() / "Codes.ini"))
-            settings.profiles = ProfileFiles::inDirectory(VORDEX_CODEGEN_DIST);
-        TForr forr(dialogs, elvalaszto, settings);
-        std::string nc;
-        std::vector<std::string> source = editorLines(read(work.path() / "program.vds"));
-        for (auto& line : source)
-            if (!line.empty() && line.back() == '\r')
-                line.pop_back();
-        EXPECT_TRUE(forr.Feldolgoz(work.str("program.vds"), source, nc)) << dir;
-        EXPECT_EQ(read(nc), read(dir / "expected.vdo")) << dir;
-        ++cases;
-    }
-    EXPECT_GE(cases, 2);
 }

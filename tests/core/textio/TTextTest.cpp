@@ -93,6 +93,26 @@ TEST(TText, WritesAnsiWithCrLf)
     EXPECT_TRUE(d.shown.empty());
 }
 
+// Lines of every length around the word size with one character beyond
+// ASCII at every position: converted whole, as the code page converts them.
+TEST(TText, WritesEveryNonAsciiPositionConverted)
+{
+    TempDir dir;
+    ScriptedDialogs d;
+    TText t(d);
+    ASSERT_TRUE(t.Uj(dir.str("out.vdo")));
+    std::string expected;
+    for (std::size_t n = 1; n <= 20; ++n)
+        for (std::size_t at = 0; at < n; ++at) {
+            std::string line(n, 'X');
+            line.replace(at, 1, "\u0151");  // ő
+            ASSERT_TRUE(t.Ir(line));
+            expected += utf8ToCp1250(line) + "\r\n";
+        }
+    ASSERT_TRUE(t.Bezar());
+    EXPECT_EQ(dir.read("out.vdo"), expected);
+}
+
 TEST(TText, OverwriteQuestion)
 {
     TempDir dir;
@@ -246,7 +266,7 @@ std::vector<std::string> readAllAsViews(const std::string& file, ScriptedDialogs
         EXPECT_TRUE(t.Olvas(line));
         lines.emplace_back(line);
         const bool ascii = std::all_of(line.begin(), line.end(), [](char c) { return (c & 0x80) == 0; });
-        EXPECT_EQ(t.SorAscii(), ascii) << line;
+        EXPECT_EQ(t.lineIsAscii(), ascii) << line;
     }
     EXPECT_TRUE(t.Bezar());
     return lines;

@@ -1,0 +1,132 @@
+// Whole source programs from folders, run through the memory sink:
+//   golden/<case>/  program.vds, its drawings and profiles, expected.vdo:
+//                   the NC program byte for byte;
+//   errors/<case>/  program.vds, what it needs, expected.txt: its first line
+//                   is the first message box, "title: text", with {dir} for
+//                   the case's folder; the run fails and leaves no program.
+// A folder without Codes.ini runs with the shipped profiles.
+
+#include "core/codegen/NcMemorySink.h"
+#include "core/codegen/TForr.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+using namespace vordex;
+using vordex::test::TempDir;
+
+namespace {
+
+std::string read(const std::filesystem::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// The program's lines as the editor holds them (the file has CR LF ends).
+std::vector<std::string> sourceLines(const std::filesystem::path& program)
+{
+    std::vector<std::string> lines = editorLines(read(program));
+    for (auto& line : lines)
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+    return lines;
+}
+
+std::vector<std::filesystem::path> caseFolders(const char* kind)
+{
+    std::vector<std::filesystem::path> folders;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(VORDEX_CODEGEN_DATA) / kind))
+        folders.push_back(entry.path());
+    std::sort(folders.begin(), folders.end());
+    return folders;
+}
+
+struct CaseRun {
+    bool ok = false;
+    std::string ncName;
+    std::string nc;
+    std::vector<std::string> shown;  // "title: text", the case's folder as {dir}
+};
+
+// The case copied to a temporary folder (the program may not write into the
+// source tree) and processed there.
+CaseRun runCase(const std::filesystem::path& folder)
+{
+    TempDir work;
+    std::filesystem::copy(folder, work.path(), std::filesystem::copy_options::recursive);
+    ScriptedDialogs dialogs;
+    TDXFElvalaszto elvalaszto;
+    ProcessorSettings settings{ProfileFiles::inDirectory(work.path()), work.str(), UntitledSource::Refuse};
+    if (!std::filesystem::exists(work.path() / "Codes.ini"))
+        settings.profiles = ProfileFiles::inDirectory(VORDEX_CODEGEN_DIST);
+    const std::vector<std::string> source = sourceLines(work.path() / "program.vds");
+    TForr forr(dialogs, elvalaszto, settings);
+    NcMemorySink sink;
+    CaseRun run;
+    run.ok = forr.Feldolgoz(work.str("program.vds"), source, sink, run.ncName);
+    run.nc = sink.bytes();
+    for (const DialogMessage& m : dialogs.shown) {
+        std::string line = m.title + ": " + m.text;
+        for (std::size_t at; (at = line.find(work.str())) != std::string::npos;)
+            line.replace(at, work.str().size(), "{dir}");
+        run.shown.push_back(line);
+    }
+    return run;
+}
+
+} // namespace
+
+TEST(ProcessorCases, GoldenPrograms)
+{
+    const auto folders = caseFolders("golden");
+    ASSERT_GE(folders.size(), 2u);
+    for (const auto& folder : folders) {
+        const CaseRun run = runCase(folder);
+        EXPECT_TRUE(run.ok) << folder;
+        EXPECT_TRUE(run.shown.empty()) << folder << ": " << (run.shown.empty() ? "" : run.shown[0]);
+        EXPECT_EQ(run.nc, read(folder / "expected.vdo")) << folder;
+    }
+}
+
+TEST(ProcessorCases, ErrorMessages)
+{
+    const auto folders = caseFolders("errors");
+    ASSERT_FALSE(folders.empty());
+    for (const auto& folder : folders) {
+        std::istringstream expected(read(folder / "expected.txt"));
+        std::string message;
+        std::getline(expected, message);
+        if (!message.empty() && message.back() == '\r')
+            message.pop_back();
+        const CaseRun run = runCase(folder);
+        EXPECT_FALSE(run.ok) << folder;
+        ASSERT_FALSE(run.shown.empty()) << folder;
+        EXPECT_EQ(run.shown[0], message) << folder;
+        EXPECT_EQ(run.nc, "") << folder << ": a failed run leaves no program";
+    }
+}
+
+// The file sink writes what the memory sink holds.
+TEST(ProcessorCases, FileAndMemoryAgree)
+{
+    const std::filesystem::path folder = caseFolders("golden").front();
+    TempDir work;
+    std::filesystem::copy(folder, work.path(), std::filesystem::copy_options::recursive);
+    ScriptedDialogs dialogs;
+    TDXFElvalaszto elvalaszto;
+    ProcessorSettings settings{ProfileFiles::inDirectory(work.path()), work.str(), UntitledSource::Refuse};
+    if (!std::filesystem::exists(work.path() / "Codes.ini"))
+        settings.profiles = ProfileFiles::inDirectory(VORDEX_CODEGEN_DIST);
+    const std::vector<std::string> source = sourceLines(work.path() / "program.vds");
+    std::string name;
+    ASSERT_TRUE(TForr(dialogs, elvalaszto, settings).Feldolgoz(work.str("program.vds"), source, name));
+    EXPECT_EQ(read(name), runCase(folder).nc);
+}
