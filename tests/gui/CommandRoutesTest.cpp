@@ -7,7 +7,6 @@
 
 #include "gui/app/ClickLabel.h"
 #include "gui/app/ControlPanel.h"
-#include "gui/app/MenuProxyAction.h"
 #include "gui/app/TForm1.h"
 #include "gui/calc/CalculatorBar.h"
 #include "core/app/CommandTable.h"
@@ -25,18 +24,10 @@
 
 #include <map>
 
-using vordex::gui::MenuProxyAction;
 using vordex::gui::TForm1;
 using namespace vordex::test;
 
 namespace {
-
-QAction* commandOf(QAction* item)
-{
-    if (auto* proxy = qobject_cast<MenuProxyAction*>(item))
-        return proxy->target();
-    return item;
-}
 
 // Counts the triggers of every action of the window.
 class TriggerLog {
@@ -122,11 +113,8 @@ private slots:
     }
     void cleanup()
     {
-        if (w_) {
-            w_->forrasModel().setChanged(false);
-            w_->ncKodModel().setChanged(false);
-            w_->close();
-        }
+        if (w_)
+            closeWithoutQuestions(*w_);
         w_.reset();
         fakes_.reset();
         files_.reset();

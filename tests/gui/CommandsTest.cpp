@@ -28,14 +28,6 @@ using namespace vordex::test;
 
 namespace {
 
-// The command the item runs: itself, or the action a proxy item stands for.
-QAction* commandOf(QAction* item)
-{
-    if (auto* proxy = qobject_cast<MenuProxyAction*>(item))
-        return proxy->target();
-    return item;
-}
-
 // "Caption>Command" per item, "-" for a separator.
 QStringList describe(const QList<QAction*>& items)
 {

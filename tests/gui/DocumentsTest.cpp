@@ -118,12 +118,8 @@ private slots:
     }
     void cleanup()
     {
-        if (w_) {
-            // Leave without questions.
-            w_->forrasModel().setChanged(false);
-            w_->ncKodModel().setChanged(false);
-            w_->close();
-        }
+        if (w_)
+            closeWithoutQuestions(*w_);
         w_.reset();
         fakes_.reset();
         files_.reset();

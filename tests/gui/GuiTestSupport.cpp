@@ -1,5 +1,6 @@
 #include "tests/gui/GuiTestSupport.h"
 
+#include "gui/app/MenuProxyAction.h"
 #include "gui/app/TKerAbl.h"
 
 #include <QDir>
@@ -103,6 +104,20 @@ bool showActive(QWidget& window)
     window.show();
     window.activateWindow();
     return QTest::qWaitForWindowActive(&window);
+}
+
+void closeWithoutQuestions(gui::TForm1& window)
+{
+    window.forrasModel().setChanged(false);
+    window.ncKodModel().setChanged(false);
+    window.close();
+}
+
+QAction* commandOf(QAction* item)
+{
+    if (auto* proxy = qobject_cast<gui::MenuProxyAction*>(item))
+        return proxy->target();
+    return item;
 }
 
 } // namespace vordex::test

@@ -76,6 +76,12 @@ std::unique_ptr<gui::TForm1> makeWindow(FakeServices& fakes, const QStringList& 
 // Shows the window and waits until it has the keyboard.
 bool showActive(QWidget& window);
 
+// Closes the window without the unsaved-document questions.
+void closeWithoutQuestions(gui::TForm1& window);
+
+// The command a menu item runs: itself, or the action a proxy item stands for.
+QAction* commandOf(QAction* item);
+
 } // namespace vordex::test
 
 // A test main that moves HOME and the XDG folders away before the
