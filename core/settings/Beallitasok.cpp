@@ -123,6 +123,12 @@ bool Beallitasok::BeallitasokBetoltese(const std::string& ParamGepNev, const std
     }
 
     IniFile ini(initPath("Vordex.ini"));
+    UnreadableFiles.clear();
+    if (ini.unreadable())
+        UnreadableFiles.emplace_back("Vordex.ini");
+    for (const char* name : {"RS232.ini", "Codes.ini", "Seq.ini"})
+        if (IniFile(initPath(name)).unreadable())
+            UnreadableFiles.emplace_back(name);
     loadPortSetup(ini, ParamGepNev);
     ForrasDir = ini.readString("LastDir", "Source", "");
     NCKodDir = ini.readString("LastDir", "Code", "");
@@ -193,6 +199,27 @@ void Beallitasok::loadFilter(const IniFile& ini)
     CodeFilter = kBuiltInFilter;
 }
 
+std::string Beallitasok::unreadableFilesMessage() const
+{
+    std::string message;
+    for (const std::string& name : UnreadableFiles) {
+        if (!message.empty())
+            message += ' ';
+        message += "A(z) " + name + " nem olvasható, ezért nem íródik felül.";
+    }
+    return message;
+}
+
+bool Beallitasok::mayWriteVordexIni() const
+{
+    // One that could not be read at the load stays as it is for the whole
+    // run, even if it reads again by now: the values held are the defaults.
+    for (const std::string& name : UnreadableFiles)
+        if (name == "Vordex.ini")
+            return false;
+    return true;
+}
+
 bool Beallitasok::hasPortSetup() const
 {
     return !SorosBeallNev.empty() && !Port.PortNev.empty() && !Port.PortInit.empty();
@@ -206,7 +233,7 @@ void Beallitasok::writeNCDir(IniFile& ini, const std::string& dir) const
 
 void Beallitasok::NCDirMentese(const std::string& dir)
 {
-    if (!hasPortSetup() || !isDirectory(InitDir))
+    if (!hasPortSetup() || !isDirectory(InitDir) || !mayWriteVordexIni())
         return;
     IniFile ini(initPath("Vordex.ini"));
     writeNCDir(ini, dir);
@@ -227,6 +254,8 @@ void Beallitasok::BeallitasokMentese()
 
     writeLastFont(initPath("LastFont.vdi"), Font);
 
+    if (!mayWriteVordexIni())
+        return;
     IniFile ini(initPath("Vordex.ini"));
     ini.writeString("RS232", "SorosBeallNev", SorosBeallNev);
     ini.writeString("RS232", "PortName", Port.PortNev);

@@ -16,6 +16,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace vordex {
 
@@ -69,6 +70,10 @@ public:
     std::int32_t ParamsIndex = 0;               // code-generation profile dialog selection
     FontRecord Font;                            // font of both editors
     bool FontRestored = false;                  // Font came from LastFont.vdi
+    // Settings files of InitDir that are there but could not be read whole at
+    // the load (Vordex.ini, RS232.ini, Codes.ini, Seq.ini): none of them is
+    // written during the run, so what the user has is not replaced.
+    std::vector<std::string> UnreadableFiles;
 
     // Finds or creates InitDir. False when the program must stop; the
     // messages have been shown.
@@ -90,10 +95,14 @@ public:
 
     std::filesystem::path initPath(const char* fileName) const;
 
+    // The status-bar line about UnreadableFiles; empty when every file read.
+    std::string unreadableFilesMessage() const;
+
 private:
     void loadPortSetup(const IniFile& vordexIni, const std::string& ParamGepNev);
     void loadFilter(const IniFile& vordexIni);
     bool hasPortSetup() const;
+    bool mayWriteVordexIni() const;
     void writeNCDir(IniFile& ini, const std::string& dir) const;
 
     Environment env_;

@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
+
+#include <sys/stat.h>
 
 using namespace vordex;
 using vordex::test::FakeHome;
@@ -360,4 +363,54 @@ TEST_F(SettingsFixture, RecordedWorkingDirectory)
         EXPECT_EQ(s.InitDir, initDir.string());
     }
     EXPECT_TRUE(dialogs.shown.empty());
+}
+
+// A Vordex.ini that is there but cannot be read is ignored without a message
+// box and never written during the run: not by the NC folder of a setup, not
+// at exit. Only the status-bar line names it.
+TEST_F(SettingsFixture, UnreadableVordexIniSurvivesTheRun)
+{
+    const std::string oversized = "[LastDir]\r\nCode=/kept\r\n;" + std::string(IniFile::kSizeLimit, 'x') + "\r\n";
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> make;
+    } cases[] = {
+        {"folder", [](const std::filesystem::path& f) { std::filesystem::create_directory(f); }},
+        {"fifo", [](const std::filesystem::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }},
+        {"over the limit", [&](const std::filesystem::path& f) { std::ofstream(f, std::ios::binary) << oversized; }},
+    };
+    for (const Case& c : cases) {
+        const std::filesystem::path ini = initDir / "Vordex.ini";
+        std::filesystem::remove_all(ini);
+        std::filesystem::create_directories(initDir);
+        c.make(ini);
+        const auto type = std::filesystem::status(ini).type();
+        auto s = make();
+        ASSERT_TRUE(s.BeallitasokBetoltese("", portOk)) << c.name;
+        EXPECT_EQ(s.NCKodDir, "") << c.name;  // the defaults
+        EXPECT_EQ(s.unreadableFilesMessage(), "A(z) Vordex.ini nem olvasható, ezért nem íródik felül.") << c.name;
+        s.SorosBeallNev = "Tornado";
+        s.Port = {"COM2", "9600,e,7,2", 13};
+        s.NCDirMentese("/nc");
+        s.BeallitasokMentese();
+        EXPECT_EQ(std::filesystem::status(ini).type(), type) << c.name;
+        EXPECT_TRUE(dialogs.shown.empty()) << c.name;
+    }
+    EXPECT_EQ(file("Vordex.ini"), oversized);
+    EXPECT_TRUE(std::filesystem::exists(initDir / "LastFont.vdi"));  // the font is written as ever
+}
+
+TEST_F(SettingsFixture, EveryUnreadableSettingsFileIsNamed)
+{
+    std::filesystem::create_directories(initDir / "Codes.ini");
+    std::filesystem::create_directories(initDir / "RS232.ini");
+    writeInit("Vordex.ini", "[LastDir]\r\nCode=/c\r\n");
+    auto s = make();
+    ASSERT_TRUE(s.BeallitasokBetoltese("", portOk));
+    EXPECT_EQ(s.unreadableFilesMessage(),
+              "A(z) RS232.ini nem olvasható, ezért nem íródik felül. "
+              "A(z) Codes.ini nem olvasható, ezért nem íródik felül.");
+    s.NCKodDir = "/d";
+    s.BeallitasokMentese();  // a readable Vordex.ini is written as before
+    EXPECT_EQ(IniFile(initDir / "Vordex.ini").readString("LastDir", "Code", ""), "/d");
 }

@@ -5,6 +5,8 @@
 
 #include <sys/stat.h>
 
+#include <functional>
+
 using namespace vordex;
 using vordex::test::TempDir;
 
@@ -153,4 +155,59 @@ TEST(IniFile, ByteSizedIntegersKeepTheirLowEightBits)
     for (const Case& c : cases)
         EXPECT_EQ(ini.readByte("S", c.key, 7), c.value) << c.key;
     EXPECT_EQ(ini.readByte("S", "Missing", 513), 1);  // the default wraps the same way
+}
+
+TEST(IniFile, LinesAddedAnywhereKeepEverySectionFindable)
+{
+    TempDir dir;
+    auto file = dir.write("a.ini", "[A]\r\nk=1\r\n\r\n[B]\r\nk=2\r\n[C]\r\nk=3\r\n");
+    IniFile ini(file);
+    ASSERT_EQ(ini.readString("c", "K", ""), "3");  // the sections are indexed from here on
+    ini.writeString("A", "New", "a");
+    ini.writeString("b", "New", "b");
+    ini.writeString("D", "k", "4");
+    ini.writeString("A", "Other", "x");
+    ini.deleteKey("B", "k");
+    ini.writeString("C", "New", "c");
+    EXPECT_EQ(ini.sections(), (std::vector<std::string>{"A", "B", "C", "D"}));
+    EXPECT_EQ(ini.keys("A"), (std::vector<std::string>{"k", "New", "Other"}));
+    EXPECT_EQ(ini.readString("B", "New", ""), "b");
+    EXPECT_EQ(ini.readString("C", "k", ""), "3");
+    EXPECT_EQ(ini.readString("d", "K", ""), "4");
+    EXPECT_EQ(ini.text(),
+              "[A]\r\nk=1\r\nNew=a\r\nOther=x\r\n\r\n[B]\r\nNew=b\r\n[C]\r\nk=3\r\nNew=c\r\n\r\n[D]\r\nk=4\r\n");
+}
+
+// A settings file that is there but cannot be read whole reads as empty and
+// is never written, so the user's file survives a run unchanged.
+TEST(IniFile, UnreadableFileIsNeverWritten)
+{
+    TempDir dir;
+    const std::string big = "[S]\r\nK=" + std::string(200, 'x') + "\r\n";
+    struct Case {
+        const char* name;
+        std::function<std::filesystem::path()> make;
+        std::uintmax_t limit;
+    } cases[] = {
+        {"folder", [&] { std::filesystem::create_directory(dir.path() / "dir.ini"); return dir.path() / "dir.ini"; },
+         IniFile::kSizeLimit},
+        {"fifo", [&] { ::mkfifo((dir.path() / "fifo.ini").c_str(), 0600); return dir.path() / "fifo.ini"; },
+         IniFile::kSizeLimit},
+        {"over the limit", [&] { return dir.write("big.ini", big); }, 100},
+    };
+    for (const Case& c : cases) {
+        const std::filesystem::path file = c.make();
+        const auto type = std::filesystem::status(file).type();
+        IniFile ini(file, c.limit);
+        EXPECT_TRUE(ini.unreadable()) << c.name;
+        EXPECT_FALSE(ini.existed()) << c.name;
+        EXPECT_FALSE(ini.sectionExists("S")) << c.name;
+        ini.writeString("S", "K", "new");
+        EXPECT_FALSE(ini.save()) << c.name;
+        EXPECT_EQ(ini.lastError(), "Az állomány nem olvasható, ezért nem íródik felül.") << c.name;
+        EXPECT_EQ(std::filesystem::status(file).type(), type) << c.name;
+    }
+    EXPECT_EQ(dir.read("big.ini"), big);
+    // At the limit the file is still read.
+    EXPECT_EQ(IniFile(dir.path() / "big.ini", big.size()).readString("S", "K", ""), std::string(200, 'x'));
 }
