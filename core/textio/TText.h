@@ -113,7 +113,12 @@ public:
 
 private:
     static constexpr char kCtrlZ = 26;
+#ifdef VORDEX_TEXT_BUFFER_SIZE
+    // Fuzz builds read through a tiny buffer, so short inputs cross refills.
+    static constexpr std::size_t kBufferSize = VORDEX_TEXT_BUFFER_SIZE;
+#else
     static constexpr std::size_t kBufferSize = 1 << 16;
+#endif
     static constexpr std::size_t kWord = kTextWord;  // bytes looked at at once when a line is searched
 
     // The position of the first byte of the word that is not printable ASCII

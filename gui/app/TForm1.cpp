@@ -395,6 +395,11 @@ void TForm1::FormCreate(const QStringList& arguments)
     applySettings();
 
     Kalkulator->applyStartOptions(startOptions_.decimals, startOptions_.degrees == 1, startOptions_.normalForm == 1);
+    // Settings files left alone for this run: said once in the calculator's
+    // message panel, which its next message replaces.
+    const std::string unreadable = beallitasok_.unreadableFilesMessage();
+    if (!unreadable.empty())
+        StatusBar1->panel(2)->setText(QString::fromStdString(unreadable));
 
     initialDocumentState();
 }
