@@ -19,6 +19,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -369,6 +370,21 @@ private slots:
         QCOMPARE(fakes_->dialogs.shown.back().title, std::string("Vordex - Sikertelen beállítások"));
         window_->close();
         QVERIFY(!QFile::exists(QDir(home_->path()).filePath("missing/data/Vordex/Vordex.ini")));
+    }
+
+    void unreadableSettingsAreNamedAndKept()
+    {
+        // A folder where Vordex.ini belongs: read as nothing, named in the
+        // status bar, and still a folder after the window has closed.
+        QVERIFY(QDir().mkpath(QDir(home_->initDir()).filePath("Vordex.ini")));
+        window_ = makeWindow(*fakes_);
+        QVERIFY(window_->startupOk());
+        QCOMPARE(window_->StatusBar1->panel(2)->text(),
+                 QStringLiteral("A(z) Vordex.ini nem olvasható, ezért nem íródik felül."));
+        QVERIFY(fakes_->dialogs.shown.empty());
+        QVERIFY(window_->close());
+        window_.reset();
+        QVERIFY(QFileInfo(QDir(home_->initDir()).filePath("Vordex.ini")).isDir());
     }
 
     void statusBarClick_data()
