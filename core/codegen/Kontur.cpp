@@ -53,6 +53,12 @@ bool TForr::Kontur(const std::string& parameters)
     ElozoMondat = {};
     notFinite_ = false;
 
+    // Checked before the drawing is read: the NC file must not replace it.
+    const std::string drawing = dxf.Utvonal(fileName);
+    if (sameFile(drawing, ncName_)) {
+        ownInput_ = drawing;
+        return false;
+    }
     if (!dxf.Megnyit(fileName))
         return false;
 
@@ -97,7 +103,12 @@ bool TForr::Kontur(const std::string& parameters)
         if (writeFailed_ || notFinite_)
             return false;  // the reader closes the drawing
     }
-    return !dxf.ReadFailed();
+    if (dxf.ReadFailed())
+        return false;
+    if (dxf.EndMissing() &&
+        std::find(cutDrawings_.begin(), cutDrawings_.end(), dxf.FileName()) == cutDrawings_.end())
+        cutDrawings_.push_back(dxf.FileName());
+    return true;
 }
 
 void TForr::Pozicionalas()

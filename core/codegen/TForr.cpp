@@ -85,6 +85,19 @@ void TForr::ParancsHiba(const std::string& title)
     OK = false;
 }
 
+bool TForr::sameFile(const std::string& a, const std::string& b)
+{
+    std::error_code ec;
+    return std::filesystem::equivalent(pathFromUtf8(a), pathFromUtf8(b), ec) && !ec;
+}
+
+void TForr::refuseOwnInput(const std::string& input)
+{
+    dialogs_.show({HibasParancs, std::to_string(Mondat) + ". sor: " + s + "\n" + OwnInputText + input,
+                   DialogIcon::None, DialogButtons::Ok});
+    OK = false;
+}
+
 bool TForr::CodeBeolvas(const std::string& st)
 {
     return vordex::CodeBeolvas(settings_.profiles, st, Codes, Elvalaszto);
@@ -141,6 +154,8 @@ bool TForr::Feldolgoz(const std::string& Nev, const std::vector<std::string>& Be
     OK = false;
     writeFailed_ = false;
     NC = nullptr;
+    ownInput_.clear();
+    cutDrawings_.clear();
 
     if (!KovetkezoSor())
         return false;  // an empty program: nothing is created
@@ -159,6 +174,12 @@ bool TForr::Feldolgoz(const std::string& Nev, const std::vector<std::string>& Be
     }
     if (!nameNCFile(Nev, ext, NCFNev))
         return false;
+    // Checked before the NC file is created: creating it would empty the source.
+    if (sameFile(Nev, NCFNev)) {
+        refuseOwnInput(Nev);
+        return false;
+    }
+    ncName_ = NCFNev;
     OK = sink.open(NCFNev);
     if (!OK)
         return false;  // not to be overwritten, or not creatable: already said
@@ -194,7 +215,10 @@ bool TForr::Feldolgoz(const std::string& Nev, const std::vector<std::string>& Be
                 ParancsHiba(KonturCodeNelkul);
             } else if (!Kontur(st) && !writeFailed_) {
                 s += "," + st;
-                ParancsHiba(KonturHiba);
+                if (!ownInput_.empty())
+                    refuseOwnInput(ownInput_);
+                else
+                    ParancsHiba(KonturHiba);
             }
         } else if (command == kZMag) {
             if (!ZMagBeolvas(st)) {
@@ -210,9 +234,14 @@ bool TForr::Feldolgoz(const std::string& Nev, const std::vector<std::string>& Be
     if (!sink.close())
         OK = false;
     NC = nullptr;
-    if (!OK)
+    if (!OK) {
         sink.discard();  // a partial NC program must never be taken for a whole one
-    return OK;
+        return false;
+    }
+    for (const std::string& drawing : cutDrawings_)
+        dialogs_.show({WarningTitle, std::string(DrawingEndMissingText) + "\n" + drawing, DialogIcon::Warning,
+                       DialogButtons::Ok});
+    return true;
 }
 
 } // namespace vordex
