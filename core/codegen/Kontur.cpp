@@ -53,12 +53,6 @@ bool TForr::Kontur(const std::string& parameters)
     ElozoMondat = {};
     notFinite_ = false;
 
-    // Checked before the drawing is read: the NC file must not replace it.
-    const std::string drawing = dxf.Utvonal(fileName);
-    if (sameFile(drawing, ncName_)) {
-        ownInput_ = drawing;
-        return false;
-    }
     if (!dxf.Megnyit(fileName))
         return false;
 

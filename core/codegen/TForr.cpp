@@ -98,6 +98,49 @@ void TForr::refuseOwnInput(const std::string& input)
     OK = false;
 }
 
+bool TForr::refuseDrawingAsNcFile(const std::string& NCFNev)
+{
+    std::error_code ec;
+    if (!std::filesystem::exists(pathFromUtf8(NCFNev), ec))
+        return false;  // a drawing that is read exists
+    const TDXF dxf(dialogs_, Elvalaszto, settings_.ForrasDir);
+    for (std::size_t i = 0; i < Forras->size(); ++i) {
+        const std::string_view raw = trim((*Forras)[i], Blanks::UpToSpace);
+        if (raw.empty() || raw[0] != '^')
+            continue;  // no command: passed over without upper-casing it
+        const std::string line = toUpperUtf8(raw);
+        // Whether a comment is dropped depends on the profiles of the run:
+        // the line is looked at both ways.
+        const std::size_t comment = line.find(';');
+        for (const std::string& form : {line.substr(0, comment), line}) {
+            if (!form.starts_with('^') || form.find(',') == std::string::npos)
+                continue;
+            std::string word = form;
+            std::string parameters;
+            Szetvalaszt(word, parameters);
+            if (kCommands.find(word) != kKontur)
+                continue;
+            // The drawing's name follows the six texts, as Kontur reads it.
+            std::string text = parameters;
+            std::string rest;
+            for (int field = 0; field < 6; ++field) {
+                Szetvalaszt(text, rest);
+                text = rest;
+            }
+            const std::string drawing = dxf.Utvonal(rest);
+            if (sameFile(drawing, NCFNev)) {
+                Mondat = static_cast<std::int32_t>(i + 1);
+                s = word + "," + parameters;
+                refuseOwnInput(drawing);
+                return true;
+            }
+            if (comment == std::string::npos)
+                break;  // one form only
+        }
+    }
+    return false;
+}
+
 bool TForr::CodeBeolvas(const std::string& st)
 {
     return vordex::CodeBeolvas(settings_.profiles, st, Codes, Elvalaszto);
@@ -154,7 +197,6 @@ bool TForr::Feldolgoz(const std::string& Nev, const std::vector<std::string>& Be
     OK = false;
     writeFailed_ = false;
     NC = nullptr;
-    ownInput_.clear();
     cutDrawings_.clear();
 
     if (!KovetkezoSor())
@@ -179,7 +221,10 @@ bool TForr::Feldolgoz(const std::string& Nev, const std::vector<std::string>& Be
         refuseOwnInput(Nev);
         return false;
     }
-    ncName_ = NCFNev;
+    // And every drawing of the program, before the existing file is opened
+    // (which would empty it) and before any drawing is read.
+    if (refuseDrawingAsNcFile(NCFNev))
+        return false;
     OK = sink.open(NCFNev);
     if (!OK)
         return false;  // not to be overwritten, or not creatable: already said
@@ -215,10 +260,7 @@ bool TForr::Feldolgoz(const std::string& Nev, const std::vector<std::string>& Be
                 ParancsHiba(KonturCodeNelkul);
             } else if (!Kontur(st) && !writeFailed_) {
                 s += "," + st;
-                if (!ownInput_.empty())
-                    refuseOwnInput(ownInput_);
-                else
-                    ParancsHiba(KonturHiba);
+                ParancsHiba(KonturHiba);
             }
         } else if (command == kZMag) {
             if (!ZMagBeolvas(st)) {

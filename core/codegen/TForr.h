@@ -120,6 +120,8 @@ private:
     // Two names of one file (links, letter case, "..": the file system
     // decides); a name that does not exist is no file of the run.
     static bool sameFile(const std::string& a, const std::string& b);
+    // The existing NC file is the drawing of a ^KONTUR line: its error, on that line.
+    bool refuseDrawingAsNcFile(const std::string& NCFNev);
     // The error of the current line when the NC file is `input` itself.
     void refuseOwnInput(const std::string& input);
 
@@ -153,8 +155,6 @@ private:
 
     bool writeFailed_ = false;   // a line could not be written: stop without a further message
     bool notFinite_ = false;     // a computed number has no text: the contour is refused
-    std::string ncName_;         // the NC file's name during a run
-    std::string ownInput_;       // the drawing ^KONTUR refused as the NC file itself
     std::vector<std::string> cutDrawings_;  // drawings read without their end, each once
     Axis axisX_, axisY_, axisZ_, axisR_;
     bool xFirst_ = true;               // X is written before Y

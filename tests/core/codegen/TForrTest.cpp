@@ -168,27 +168,38 @@ TEST(TForr, UntitledSource)
 }
 
 // The NC file never takes the place of an input: the source itself
-// ("^^vds", or a source named *.vdo without "^^"), also under another name.
-// Refused before anything is created, on the line that named it.
+// ("^^vds", a source named *.vdo without "^^", a link to the source) or a
+// drawing ("^^dxf" beside one of the source's name). Refused before anything
+// is created or asked, on the line that named it.
 TEST(TForr, NcFileNeverReplacesItsInput)
 {
-    struct Case { const char* name; std::string sourceName; std::vector<std::string> source; const char* line; } cases[] = {
-        {"^^ extension of the source", "prog.vds", {"^^vds", "G1 X1"}, "1. sor: ^^VDS"},
-        {"source named .vdo", "prog.vdo", {"g1 x1", "G1 X2"}, "1. sor: G1 X1"},
-        {"a link to the source", "prog.vds", {"^^lnk", "G1 X1"}, "1. sor: ^^LNK"},
+    struct Case {
+        const char* name;
+        std::string sourceName;
+        std::vector<std::string> source;
+        const char* line;
+        const char* input;  // the file named in the message
+    } cases[] = {
+        {"^^ extension of the source", "prog.vds", {"^^vds", "G1 X1"}, "1. sor: ^^VDS", "prog.vds"},
+        {"source named .vdo", "prog.vdo", {"g1 x1", "G1 X2"}, "1. sor: G1 X1", "prog.vdo"},
+        {"a link to the source", "prog.vds", {"^^lnk", "G1 X1"}, "1. sor: ^^LNK", "prog.vds"},
+        {"the drawing", "prog.vds", {"^^dxf", "^CODE,MARO", "^kontur , G0,,,G0,,,prog.dxf ;rajz"},
+         "3. sor: ^KONTUR,G0,,,G0,,,PROG.DXF", "prog.dxf"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Workshop w;
         const std::string source = w.dir.write(c.sourceName, "SAJAT\r\n").string();
+        w.drawing("prog.dxf", kDrawing);
         std::filesystem::create_symlink(source, w.dir.path() / "prog.lnk");
         w.answers = {DialogAnswer::Yes};
         RunResult r = w.run(c.source, source);
         EXPECT_FALSE(r.ok);
         ASSERT_EQ(r.shown.size(), 1u);  // no overwrite question: nothing is created
         EXPECT_EQ(r.shown[0].title, TForr::HibasParancs);
-        EXPECT_EQ(r.shown[0].text, std::string(c.line) + "\n" + TForr::OwnInputText + source);
+        EXPECT_EQ(r.shown[0].text, std::string(c.line) + "\n" + TForr::OwnInputText + w.dir.str(c.input));
         EXPECT_EQ(w.dir.read(c.sourceName), "SAJAT\r\n");
+        EXPECT_EQ(w.dir.read("prog.dxf"), kDrawing);
         EXPECT_TRUE(std::filesystem::is_symlink(w.dir.path() / "prog.lnk"));
     }
 }
