@@ -122,7 +122,7 @@ std::string TDXF::resolve(const std::string& fnev, bool& found) const
     return dir + (dir.back() == '/' ? "" : "/") + relative;
 }
 
-std::string TDXF::Utvonal(const std::string& fnev) const
+std::string TDXF::ResolvedName(const std::string& fnev) const
 {
     bool found = false;
     return resolve(fnev, found);

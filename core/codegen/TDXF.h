@@ -55,7 +55,7 @@ public:
     bool Megnyit(const std::string& fnev);
     // The file Megnyit takes drawing `fnev` from (as it found it, or as the
     // name was written when nothing is found).
-    std::string Utvonal(const std::string& fnev) const;
+    std::string ResolvedName(const std::string& fnev) const;
 
     // Reads the next vertex into `p`; fields a call does not set keep their
     // values. After Vege the reader is closed and must not be asked again.
@@ -72,7 +72,7 @@ public:
     // the 0 / EOF pair: it was cut short (saved while still being written,
     // say), and its last polyline may be missing or partial.
     bool EndMissing() const { return endMissing_; }
-    // The file opened last, as Utvonal gave it.
+    // The file opened last, as ResolvedName gave it.
     const std::string& FileName() const { return fileName_; }
 
 private:

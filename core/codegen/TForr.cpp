@@ -127,7 +127,7 @@ bool TForr::refuseDrawingAsNcFile(const std::string& NCFNev)
                 Szetvalaszt(text, rest);
                 text = rest;
             }
-            const std::string drawing = dxf.Utvonal(rest);
+            const std::string drawing = dxf.ResolvedName(rest);
             if (sameFile(drawing, NCFNev)) {
                 Mondat = static_cast<std::int32_t>(i + 1);
                 s = word + "," + parameters;
