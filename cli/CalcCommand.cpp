@@ -3,6 +3,7 @@
 
 #include "cli/Commands.h"
 
+#include "cli/StandardOutput.h"
 #include "core/calc/Szamologep.h"
 
 #include <charconv>
@@ -72,11 +73,11 @@ int calc(const std::vector<std::string>& args)
     calculator.NormalalakBeallit(normalForm);
     const CalcResult r = calculator.Kiertekel(*expression);
     if (r.code != 0) {
-        std::cout << static_cast<int>(r.code) << '\t' << r.message << '\n';
+        writeStandardOutput(std::to_string(static_cast<int>(r.code)) + '\t' + r.message + '\n');
         return 1;
     }
-    std::cout << (rawValue ? fullValue(r.value) : calculator.EredmenyFormaz(r.value)) << '\n';
-    return 0;
+    const std::string result = rawValue ? fullValue(r.value) : calculator.EredmenyFormaz(r.value);
+    return writeStandardOutput(result + '\n') ? 0 : 1;
 }
 
 } // namespace vordex::cli

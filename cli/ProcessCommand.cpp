@@ -3,6 +3,7 @@
 // is answered by --yes.
 
 #include "cli/Commands.h"
+#include "cli/StandardOutput.h"
 
 #include "core/textio/DocumentCodec.h"
 #include "core/codegen/TForr.h"
@@ -53,6 +54,30 @@ ProfileFiles defaultProfiles()
     return files;
 }
 
+// Boxes as lines on stderr. The only question of a run is whether an existing
+// NC file may be overwritten: --yes answers it without asking; without it the
+// question is shown, answered No, and the way to answer Yes is named.
+class ProcessDialogs : public Dialogs {
+public:
+    ProcessDialogs(std::ostream& out, bool yes) : lines_(out, DialogAnswer::No), out_(out), yes_(yes) {}
+
+    DialogAnswer show(const DialogMessage& message) override
+    {
+        if (message.buttons == DialogButtons::Ok)
+            return lines_.show(message);
+        if (yes_)
+            return DialogAnswer::Yes;
+        lines_.show(message);
+        out_ << "vordex-cli: a meglévő állomány változatlan maradt; a --yes kapcsolóval felülírható.\n";
+        return DialogAnswer::No;
+    }
+
+private:
+    StreamDialogs lines_;
+    std::ostream& out_;
+    bool yes_;
+};
+
 } // namespace
 
 int process(const std::vector<std::string>& args)
@@ -94,14 +119,18 @@ int process(const std::vector<std::string>& args)
     settings.profiles = initDir.empty() ? defaultProfiles() : ProfileFiles::inDirectory(pathFromUtf8(initDir));
     settings.ForrasDir = sourceDir.empty() ? pathToUtf8(sourcePath.parent_path()) : sourceDir;
 
-    StreamDialogs dialogs(std::cerr, yes ? DialogAnswer::Yes : DialogAnswer::No);
+    const std::vector<std::string> lines = editorLines(decoded.document->text);
+    if (lines.empty()) {
+        std::cerr << "vordex-cli: " << source << ": a forrásprogram üres, NC program nem készült\n";
+        return 1;
+    }
+    ProcessDialogs dialogs(std::cerr, yes);
     TDXFElvalaszto elvalaszto;
     TForr forr(dialogs, elvalaszto, settings);
     std::string ncName;
-    if (!forr.Feldolgoz(pathToUtf8(sourcePath), editorLines(decoded.document->text), ncName))
+    if (!forr.Feldolgoz(pathToUtf8(sourcePath), lines, ncName))
         return 1;
-    std::cout << ncName << '\n';
-    return 0;
+    return writeStandardOutput(ncName + '\n') ? 0 : 1;
 }
 
 } // namespace vordex::cli

@@ -97,7 +97,12 @@ bool TForr::Kontur(const std::string& parameters)
         if (writeFailed_ || notFinite_)
             return false;  // the reader closes the drawing
     }
-    return !dxf.ReadFailed();
+    if (dxf.ReadFailed())
+        return false;
+    if (dxf.EndMissing() &&
+        std::find(cutDrawings_.begin(), cutDrawings_.end(), dxf.FileName()) == cutDrawings_.end())
+        cutDrawings_.push_back(dxf.FileName());
+    return true;
 }
 
 void TForr::Pozicionalas()

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 
 namespace vordex {
 namespace {
@@ -50,6 +51,41 @@ bool upperEqualAt(std::string_view text, std::size_t at, std::string_view upper)
     return upperWord(loadTextWord(t + n - 8)) == loadTextWord(upper.data() + n - 8);
 }
 
+// The last group of the file, past any blank lines (and anything from a
+// Ctrl+Z on, which ends a text file), is the pair "0", "EOF". Only the tail
+// is looked at: the reading has passed over the rest already.
+bool endsOnEofPair(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    if (!in || size < 0)
+        return true;  // cannot tell: no warning on a guess
+    const std::streamoff length = std::min<std::streamoff>(size, 4096);
+    std::string tail(static_cast<std::size_t>(length), '\0');
+    in.seekg(size - length);
+    if (!in.read(tail.data(), length))
+        return true;
+    if (const std::size_t ctrlZ = tail.find('\x1A'); ctrlZ != std::string::npos)
+        tail.erase(ctrlZ);
+    // The lines from the end, blank ones and trailing blanks passed over.
+    auto lastLine = [&tail]() -> std::optional<std::string> {
+        while (!tail.empty() && static_cast<unsigned char>(tail.back()) <= ' ')
+            tail.pop_back();
+        if (tail.empty())
+            return std::nullopt;
+        const std::size_t start = tail.find_last_of('\n') + 1;  // npos + 1 is 0
+        std::string line = tail.substr(start);
+        tail.erase(start);
+        return line;
+    };
+    const auto value = lastLine();
+    if (!value || trim(toUpperUtf8(*value), Blanks::UpToSpace) != "EOF")
+        return false;
+    const auto code = lastLine();
+    return code && parseLeadingInt32(*code) == 0;
+}
+
 } // namespace
 
 TDXF::TDXF(Dialogs& dialogs, const TDXFElvalaszto& elvalaszto, std::string forrasDir)
@@ -69,27 +105,43 @@ double TDXF::Kerekites(double x) const
     return static_cast<double>(std::rint(scaled) / static_cast<Extended>(KerSzor));
 }
 
-bool TDXF::Megnyit(const std::string& fnev)
+std::string TDXF::resolve(const std::string& fnev, bool& found) const
 {
     const std::string dir = ForrasDir.empty() ? std::string(".") : ForrasDir;
-    std::string name;
-    if (auto found = resolveCaseInsensitive(pathFromUtf8(dir), fnev)) {
-        name = pathToUtf8(*found);
+    if (auto path = resolveCaseInsensitive(pathFromUtf8(dir), fnev)) {
+        found = true;
+        return pathToUtf8(*path);
+    }
+    // Not there: the name as the program wrote it, below the folder, for
+    // the message of the text file object.
+    found = false;
+    std::string relative = fnev;
+    for (char& c : relative)
+        if (c == '\\')
+            c = '/';
+    return dir + (dir.back() == '/' ? "" : "/") + relative;
+}
+
+std::string TDXF::ResolvedName(const std::string& fnev) const
+{
+    bool found = false;
+    return resolve(fnev, found);
+}
+
+bool TDXF::Megnyit(const std::string& fnev)
+{
+    bool exists = false;
+    const std::string name = resolve(fnev, exists);
+    fileName_ = name;
+    endMissing_ = false;
+    if (exists) {
         std::error_code ec;
-        if (!std::filesystem::is_regular_file(*found, ec)) {
+        if (!std::filesystem::is_regular_file(pathFromUtf8(name), ec)) {
             // A folder, a device or a pipe is no drawing: reading one could
             // block or never reach an end.
             dialogs_.error(TText::Title, "Hiba a(z) " + name + " állomány megnyitásánál!");
             return false;
         }
-    } else {
-        // Not there: the name as the program wrote it, below the folder, for
-        // the message of the text file object.
-        std::string relative = fnev;
-        for (char& c : relative)
-            if (c == '\\')
-                c = '/';
-        name = dir + (dir.back() == '/' ? "" : "/") + relative;
     }
     f.emplace(dialogs_);
     if (!f->Megnyit(name)) {
@@ -147,6 +199,10 @@ bool TDXF::lineEquals(const std::string& marker)
 
 std::uint8_t TDXF::finish()
 {
+    // The scan always runs to the end of the file; a whole drawing has its
+    // 0 / EOF pair there.
+    if (f && !readFailed_ && layout_ != Layout::None)
+        endMissing_ = !endsOnEofPair(pathFromUtf8(fileName_));
     if (f) {
         f->Bezar();
         f.reset();

@@ -53,6 +53,9 @@ public:
     // reads up to the section line. False when it cannot be opened (the
     // message has been shown) or the section line is missing (no message).
     bool Megnyit(const std::string& fnev);
+    // The file Megnyit takes drawing `fnev` from (as it found it, or as the
+    // name was written when nothing is found).
+    std::string ResolvedName(const std::string& fnev) const;
 
     // Reads the next vertex into `p`; fields a call does not set keep their
     // values. After Vege the reader is closed and must not be asked again.
@@ -65,11 +68,18 @@ public:
 
     // A read error cut the drawing short (its message has been shown).
     bool ReadFailed() const { return readFailed_; }
+    // The reading ran to the end of the file and the drawing does not end on
+    // the 0 / EOF pair: it was cut short (saved while still being written,
+    // say), and its last polyline may be missing or partial.
+    bool EndMissing() const { return endMissing_; }
+    // The file opened last, as ResolvedName gave it.
+    const std::string& FileName() const { return fileName_; }
 
 private:
     std::uint8_t vertexR13(TDXFPont& p);
     std::uint8_t vertex2012(TDXFPont& p);
     std::uint8_t finish();
+    std::string resolve(const std::string& fnev, bool& found) const;
 
     bool hasLine();                                    // a line is left to read
     void readLine();                                   // the next line becomes the current one
@@ -96,6 +106,8 @@ private:
     enum class LineCase : std::uint8_t { Ascii, Other, Upper } lineCase_ = LineCase::Ascii;
     std::string upper_;
     bool readFailed_ = false;
+    bool endMissing_ = false;
+    std::string fileName_;
 };
 
 // The line reading of every vertex: always inlined into the readers of the

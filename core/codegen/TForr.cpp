@@ -85,6 +85,62 @@ void TForr::ParancsHiba(const std::string& title)
     OK = false;
 }
 
+bool TForr::sameFile(const std::string& a, const std::string& b)
+{
+    std::error_code ec;
+    return std::filesystem::equivalent(pathFromUtf8(a), pathFromUtf8(b), ec) && !ec;
+}
+
+void TForr::refuseOwnInput(const std::string& input)
+{
+    dialogs_.show({HibasParancs, std::to_string(Mondat) + ". sor: " + s + "\n" + OwnInputText + input,
+                   DialogIcon::None, DialogButtons::Ok});
+    OK = false;
+}
+
+bool TForr::refuseDrawingAsNcFile(const std::string& NCFNev)
+{
+    std::error_code ec;
+    if (!std::filesystem::exists(pathFromUtf8(NCFNev), ec))
+        return false;  // a drawing that is read exists
+    const TDXF dxf(dialogs_, Elvalaszto, settings_.ForrasDir);
+    for (std::size_t i = 0; i < Forras->size(); ++i) {
+        const std::string_view raw = trim((*Forras)[i], Blanks::UpToSpace);
+        if (raw.empty() || raw[0] != '^')
+            continue;  // no command: passed over without upper-casing it
+        const std::string line = toUpperUtf8(raw);
+        // Whether a comment is dropped depends on the profiles of the run:
+        // the line is looked at both ways.
+        const std::size_t comment = line.find(';');
+        for (const std::string& form : {line.substr(0, comment), line}) {
+            if (!form.starts_with('^') || form.find(',') == std::string::npos)
+                continue;
+            std::string word = form;
+            std::string parameters;
+            Szetvalaszt(word, parameters);
+            if (kCommands.find(word) != kKontur)
+                continue;
+            // The drawing's name follows the six texts, as Kontur reads it.
+            std::string text = parameters;
+            std::string rest;
+            for (int field = 0; field < 6; ++field) {
+                Szetvalaszt(text, rest);
+                text = rest;
+            }
+            const std::string drawing = dxf.ResolvedName(rest);
+            if (sameFile(drawing, NCFNev)) {
+                Mondat = static_cast<std::int32_t>(i + 1);
+                s = word + "," + parameters;
+                refuseOwnInput(drawing);
+                return true;
+            }
+            if (comment == std::string::npos)
+                break;  // one form only
+        }
+    }
+    return false;
+}
+
 bool TForr::CodeBeolvas(const std::string& st)
 {
     return vordex::CodeBeolvas(settings_.profiles, st, Codes, Elvalaszto);
@@ -141,6 +197,7 @@ bool TForr::Feldolgoz(const std::string& Nev, const std::vector<std::string>& Be
     OK = false;
     writeFailed_ = false;
     NC = nullptr;
+    cutDrawings_.clear();
 
     if (!KovetkezoSor())
         return false;  // an empty program: nothing is created
@@ -158,6 +215,15 @@ bool TForr::Feldolgoz(const std::string& Nev, const std::vector<std::string>& Be
         --Sor;  // the same line is read again as the program's first line
     }
     if (!nameNCFile(Nev, ext, NCFNev))
+        return false;
+    // Checked before the NC file is created: creating it would empty the source.
+    if (sameFile(Nev, NCFNev)) {
+        refuseOwnInput(Nev);
+        return false;
+    }
+    // And every drawing of the program, before the existing file is opened
+    // (which would empty it) and before any drawing is read.
+    if (refuseDrawingAsNcFile(NCFNev))
         return false;
     OK = sink.open(NCFNev);
     if (!OK)
@@ -210,9 +276,14 @@ bool TForr::Feldolgoz(const std::string& Nev, const std::vector<std::string>& Be
     if (!sink.close())
         OK = false;
     NC = nullptr;
-    if (!OK)
+    if (!OK) {
         sink.discard();  // a partial NC program must never be taken for a whole one
-    return OK;
+        return false;
+    }
+    for (const std::string& drawing : cutDrawings_)
+        dialogs_.show({WarningTitle, std::string(DrawingEndMissingText) + "\n" + drawing, DialogIcon::Warning,
+                       DialogButtons::Ok});
+    return true;
 }
 
 } // namespace vordex

@@ -87,6 +87,13 @@ public:
     static constexpr const char* UntitledTitle = "Vordex - Figyelem!";
     static constexpr const char* UntitledText =
         "A névtelen forrásprogramot előbb mentse el: az NC program a forrásprogram mellé kerül!";
+    // The second line under "Vordex - Hibás parancs!" when the NC file is
+    // the source or a drawing of the run; the file's name follows.
+    static constexpr const char* OwnInputText = "Az NC program felülírná a saját bemenetét: ";
+    // Shown after a successful run for each drawing that ended without its
+    // 0 / EOF pair; a line break and the drawing's name follow.
+    static constexpr const char* WarningTitle = "Vordex - Figyelem!";
+    static constexpr const char* DrawingEndMissingText = "A rajz vége hiányzik, a kontúr hiányos lehet:";
 
     double ZMag = 1;  // safety height of ^G55, 1 at the start of every run
 
@@ -110,6 +117,13 @@ private:
     // Appends a line to the NC program; the first write error stops the run.
     bool Ir(std::string_view line);
     bool nameNCFile(const std::string& Nev, const std::string& ext, std::string& NCFNev);
+    // Two names of one file (links, letter case, "..": the file system
+    // decides); a name that does not exist is no file of the run.
+    static bool sameFile(const std::string& a, const std::string& b);
+    // The existing NC file is the drawing of a ^KONTUR line: its error, on that line.
+    bool refuseDrawingAsNcFile(const std::string& NCFNev);
+    // The error of the current line when the NC file is `input` itself.
+    void refuseOwnInput(const std::string& input);
 
     Dialogs& dialogs_;
     TDXFElvalaszto& Elvalaszto;
@@ -141,6 +155,7 @@ private:
 
     bool writeFailed_ = false;   // a line could not be written: stop without a further message
     bool notFinite_ = false;     // a computed number has no text: the contour is refused
+    std::vector<std::string> cutDrawings_;  // drawings read without their end, each once
     Axis axisX_, axisY_, axisZ_, axisR_;
     bool xFirst_ = true;               // X is written before Y
     std::size_t blockRoom_ = 0;        // room of a block besides its G word

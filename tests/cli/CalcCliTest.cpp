@@ -50,3 +50,13 @@ TEST(CalcCli, EvaluatesLikeTheCalculatorBar)
         EXPECT_EQ(r.out, c.out) << what;
     }
 }
+
+// A result that cannot be written is a failure, not a success without output.
+TEST(CalcCli, FullStandardOutputFails)
+{
+    for (const char* expression : {"1+2", "1/0"}) {
+        auto r = vordex::test::runCli({"calc", expression}, "/dev/full");
+        EXPECT_EQ(r.code, 1) << expression;
+        EXPECT_EQ(r.err, "vordex-cli: írási hiba a kimeneten\n") << expression;
+    }
+}

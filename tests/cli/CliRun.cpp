@@ -21,7 +21,7 @@ std::string quote(const std::string& s)
 
 } // namespace
 
-CliResult runCli(const std::vector<std::string>& args)
+CliResult runCli(const std::vector<std::string>& args, const std::string& stdoutFile)
 {
     const std::filesystem::path errFile =
         std::filesystem::temp_directory_path() / ("vordex-cli-err-" + std::to_string(std::random_device{}()));
@@ -29,6 +29,8 @@ CliResult runCli(const std::vector<std::string>& args)
     for (const auto& a : args)
         cmd += " " + quote(a);
     cmd += " 2>" + quote(errFile.string());
+    if (!stdoutFile.empty())
+        cmd += " >" + quote(stdoutFile);
 
     CliResult r;
     FILE* p = ::popen(cmd.c_str(), "r");

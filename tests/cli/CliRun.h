@@ -13,6 +13,7 @@ struct CliResult {
     std::string err;
 };
 
-CliResult runCli(const std::vector<std::string>& args);
+// `stdoutFile`: standard output goes there instead (out stays empty).
+CliResult runCli(const std::vector<std::string>& args, const std::string& stdoutFile = "");
 
 } // namespace vordex::test

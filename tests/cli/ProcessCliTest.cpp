@@ -39,13 +39,17 @@ TEST(CliProcess, ProcessesWithTheShippedProfiles)
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(dir.read("prog/tengely.nct"), "(TENGELY \xD5)\r\nG0 X0 Z0\r\nG1 F0.2 X20 Z-5\r\nG0 X50\r\nM30\r\n");
 
-    // Again: the overwrite question is answered No without --yes, Yes with it.
+    // Again: the overwrite question is answered No without --yes, which is
+    // named then; --yes answers Yes without asking.
     r = run({"process", source, "--init-dir", kDist});
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, "Vordex - Figyelem!: A(z) " + dir.str("prog/tengely.nct") + " állomány már létezik! Felülírjam?\n");
+    EXPECT_EQ(r.err, "Vordex - Figyelem!: A(z) " + dir.str("prog/tengely.nct") + " állomány már létezik! Felülírjam?\n"
+                     "vordex-cli: a meglévő állomány változatlan maradt; a --yes kapcsolóval felülírható.\n");
     r = run({"process", source, "--init-dir", kDist, "--yes"});
     EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.out, dir.str("prog/tengely.nct") + "\n");
+    EXPECT_EQ(r.err, "");
 }
 
 TEST(CliProcess, DrawingsFromAnotherFolderAndErrors)
@@ -71,11 +75,66 @@ TEST(CliProcess, DrawingsFromAnotherFolderAndErrors)
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(r.err, "Vordex - Hiányos vagy helytelen paraméterek!: 2. sor: ^CODE,ESZTERGA\n");
 
-    // An empty source writes nothing.
+    // An empty source writes nothing, and says so.
     const std::string empty = dir.write("ures.vds", "").string();
     r = run({"process", empty, "--init-dir", kDist});
     EXPECT_EQ(r.code, 1);
-    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.err, "vordex-cli: " + empty + ": a forrásprogram üres, NC program nem készült\n");
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "ures.vdo"));
+}
+
+TEST(CliProcess, NcFileNeverReplacesItsInput)
+{
+    TempDir dir;
+    const std::string drawing = dir.write("p.dxf", kDrawing).string();
+    struct Case { const char* name; const char* text; const char* message; } cases[] = {
+        {"p.vds", "^^vds\nG90\n", "1. sor: ^^VDS Az NC program felülírná a saját bemenetét: {source}"},
+        {"p.vdo", "G90\n", "1. sor: G90 Az NC program felülírná a saját bemenetét: {source}"},
+        {"q.vds", "^^dxf\n^CODE,ESZTERGA\n^KONTUR,G0,,,G0,,,q.dxf\n",
+         "3. sor: ^KONTUR,G0,,,G0,,,Q.DXF Az NC program felülírná a saját bemenetét: {drawing}"},
+    };
+    dir.write("q.dxf", kDrawing);
+    for (const Case& c : cases) {
+        const std::string source = dir.write(c.name, c.text).string();
+        std::string message = c.message;
+        const std::string own = std::string(c.name) == "q.vds" ? dir.str("q.dxf") : source;
+        message.replace(message.find('{'), message.find('}') + 1 - message.find('{'), own);
+        // --yes: only the refusal stands between the run and the input.
+        auto r = run({"process", source, "--init-dir", kDist, "--yes"});
+        EXPECT_EQ(r.code, 1) << c.name;
+        EXPECT_EQ(r.out, "") << c.name;
+        EXPECT_EQ(r.err, "Vordex - Hibás parancs!: " + message + "\n") << c.name;
+        EXPECT_EQ(dir.read(c.name), c.text) << c.name;
+    }
+    EXPECT_EQ(dir.read("p.dxf"), kDrawing);
+    EXPECT_EQ(dir.read("q.dxf"), kDrawing) << drawing;
+}
+
+// A drawing without its end gives the program it always gave, here without
+// its last vertex (read only once a line follows it); the warning follows on
+// stderr and the run succeeds.
+TEST(CliProcess, DrawingWithoutItsEndIsWarnedAbout)
+{
+    TempDir dir;
+    dir.write("r.dxf", kDrawing.substr(0, kDrawing.rfind("0\r\nEOF")));
+    const std::string source = dir.write("p.vds", "G90\n^CODE,ESZTERGA\n^KONTUR,G0,,,G0,,,r.dxf\n").string();
+    auto r = run({"process", source, "--init-dir", kDist});
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.out, dir.str("p.vdo") + "\n");
+    EXPECT_EQ(r.err, "Vordex - Figyelem!: A rajz vége hiányzik, a kontúr hiányos lehet: " + dir.str("r.dxf") + "\n");
+    EXPECT_EQ(dir.read("p.vdo"), "G90\r\nG0 X0 Z0\r\n");
+}
+
+// The NC file is written whole; a name that cannot be printed still fails
+// the command, as the caller would look for the program in vain.
+TEST(CliProcess, FullStandardOutputFails)
+{
+    TempDir dir;
+    const std::string source = dir.write("p.vds", "G90\n").string();
+    auto r = vordex::test::runCli({"process", source}, "/dev/full");
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err, "vordex-cli: írási hiba a kimeneten\n");
+    EXPECT_EQ(dir.read("p.vdo"), "G90\r\n");
 }
 
 TEST(CliProcess, DefaultProfilesAreTheProgramsWorkingDirectory)

@@ -616,6 +616,28 @@ private slots:
         QCOMPARE(w_->Filenev2->text(), QStringLiteral("Névtelen.vdo"));
     }
 
+    void f7WarnsAboutADrawingWithoutItsEnd()
+    {
+        // The milling example's drawing cut off before its EOF: the program is
+        // made and opened as before, and a warning box follows the run.
+        QDir dir(files_->path());
+        QVERIFY(dir.mkpath("Rajzok"));
+        const QString examples = QStringLiteral(VORDEX_EXAMPLES_DIR "/maro/");
+        QVERIFY(QFile::copy(examples + "alkatresz.vds", file("alkatresz.vds")));
+        QByteArray drawing = readFile(examples + "Rajzok/Alkatresz.DXF");
+        drawing.truncate(drawing.lastIndexOf("EOF"));
+        writeFile(file("Rajzok/Alkatresz.DXF"), drawing);
+        fakes_->fileDialogs.answers = {file("alkatresz.vds")};
+        act("AForrasMegnyit")->trigger();
+        act("AFeldolgoz")->trigger();
+        QCOMPARE(fakes_->dialogs.shown.size(), std::size_t(1));
+        QCOMPARE(fakes_->dialogs.shown[0].title, std::string("Vordex - Figyelem!"));
+        QCOMPARE(fakes_->dialogs.shown[0].text, "A rajz vége hiányzik, a kontúr hiányos lehet:\n" +
+                                                     file("Rajzok/Alkatresz.DXF").toStdString());
+        QCOMPARE(w_->Filenev2->text(), file("alkatresz.nc"));
+        QVERIFY(w_->NCKod->toPlainText().contains("G1"));
+    }
+
     void calculatorPastesIntoTheDocuments()
     {
         QVERIFY(!w_->Kalkulator->NCbe->isEnabled());

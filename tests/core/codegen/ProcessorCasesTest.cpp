@@ -3,7 +3,9 @@
 //                   the NC program byte for byte;
 //   errors/<case>/  program.vds, what it needs, expected.txt: its first line
 //                   is the first message box, "title: text", with {dir} for
-//                   the case's folder; the run fails and leaves no program.
+//                   the case's folder and a blank for a line break (as the
+//                   command line shows it); the run fails, leaves no program
+//                   and no file of the case changed.
 // A folder without Codes.ini runs with the shipped profiles.
 
 #include "core/codegen/NcMemorySink.h"
@@ -54,6 +56,7 @@ struct CaseRun {
     std::string ncName;
     std::string nc;
     std::vector<std::string> shown;  // "title: text", the case's folder as {dir}
+    std::vector<std::string> changed;  // files of the case whose bytes the run changed
 };
 
 // The case copied to a temporary folder (the program may not write into the
@@ -77,8 +80,13 @@ CaseRun runCase(const std::filesystem::path& folder)
         std::string line = m.title + ": " + m.text;
         for (std::size_t at; (at = line.find(work.str())) != std::string::npos;)
             line.replace(at, work.str().size(), "{dir}");
+        std::replace(line.begin(), line.end(), '\n', ' ');
         run.shown.push_back(line);
     }
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        if (entry.is_regular_file() &&
+            read(entry.path()) != read(work.path() / std::filesystem::relative(entry.path(), folder)))
+            run.changed.push_back(entry.path().filename().string());
     return run;
 }
 
@@ -111,6 +119,7 @@ TEST(ProcessorCases, ErrorMessages)
         ASSERT_FALSE(run.shown.empty()) << folder;
         EXPECT_EQ(run.shown[0], message) << folder;
         EXPECT_EQ(run.nc, "") << folder << ": a failed run leaves no program";
+        EXPECT_TRUE(run.changed.empty()) << folder << ": " << (run.changed.empty() ? "" : run.changed[0]);
     }
 }
 

@@ -27,6 +27,7 @@ struct Reading {
     std::vector<TDXFPont> points;
     std::vector<DialogMessage> shown;
     bool opened = false;
+    bool endMissing = false;
 };
 
 Reading readAll(const std::string& text, const TDXFElvalaszto& sep, const std::string& name = "RAJZ.DXF",
@@ -49,6 +50,7 @@ Reading readAll(const std::string& text, const TDXFElvalaszto& sep, const std::s
                 r.points.push_back(p);
             }
         }
+        r.endMissing = dxf.EndMissing();
     }
     r.shown = d.shown;
     return r;
@@ -153,6 +155,34 @@ TEST(TDXF, MalformedInputEndsAtTheEndOfTheFile)
     ASSERT_EQ(r.points.size(), 1u);
     EXPECT_EQ(r.points[0].X, 0);
     EXPECT_EQ(r.points[0].Y, 2.5);
+}
+
+// A drawing whose reading ran out before its 0 / EOF pair is told apart;
+// what it yields stays the same.
+TEST(TDXF, EndMissing)
+{
+    for (bool r13 : {true, false}) {
+        const std::string whole = drawingText({square(), square(5)}, r13);
+        const std::string body = whole.substr(0, whole.rfind("  0\r\nEOF"));
+        struct Case { const char* name; std::string text; bool missing; } cases[] = {
+            {"whole", whole, false},
+            {"blank lines and Ctrl+Z after EOF", whole + "\r\n  \r\n\x1A\x1Agarbage", false},
+            {"lower case, no line end", body + "0\neof", false},
+            {"without EOF", body, true},
+            {"cut inside an entity", whole.substr(0, whole.size() * 2 / 3), true},
+            {"EOF after another group code", body + "  5\r\nEOF\r\n", true},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (r13 ? ", R13" : ", 2012"));
+            const Reading r = readAll(c.text, separator(r13 ? "R13" : "2012"));
+            ASSERT_TRUE(r.opened);
+            EXPECT_EQ(r.endMissing, c.missing);
+            EXPECT_TRUE(r.shown.empty());
+        }
+        // The vertices of a drawing without its last pair are all there.
+        EXPECT_EQ(readAll(body, separator(r13 ? "R13" : "2012")).answers,
+                  readAll(whole, separator(r13 ? "R13" : "2012")).answers);
+    }
 }
 
 TEST(TDXF, UnknownLayoutHasNoVertices)

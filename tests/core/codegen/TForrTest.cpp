@@ -167,6 +167,74 @@ TEST(TForr, UntitledSource)
     EXPECT_EQ(refused.shown[0].text, TForr::UntitledText);
 }
 
+// The NC file never takes the place of an input: the source itself
+// ("^^vds", a source named *.vdo without "^^", a link to the source) or a
+// drawing ("^^dxf" beside one of the source's name). Refused before anything
+// is created or asked, on the line that named it.
+TEST(TForr, NcFileNeverReplacesItsInput)
+{
+    struct Case {
+        const char* name;
+        std::string sourceName;
+        std::vector<std::string> source;
+        const char* line;
+        const char* input;  // the file named in the message
+    } cases[] = {
+        {"^^ extension of the source", "prog.vds", {"^^vds", "G1 X1"}, "1. sor: ^^VDS", "prog.vds"},
+        {"source named .vdo", "prog.vdo", {"g1 x1", "G1 X2"}, "1. sor: G1 X1", "prog.vdo"},
+        {"a link to the source", "prog.vds", {"^^lnk", "G1 X1"}, "1. sor: ^^LNK", "prog.vds"},
+        {"the drawing", "prog.vds", {"^^dxf", "^CODE,MARO", "^kontur , G0,,,G0,,,prog.dxf ;rajz"},
+         "3. sor: ^KONTUR,G0,,,G0,,,PROG.DXF", "prog.dxf"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Workshop w;
+        const std::string source = w.dir.write(c.sourceName, "SAJAT\r\n").string();
+        w.drawing("prog.dxf", kDrawing);
+        std::filesystem::create_symlink(source, w.dir.path() / "prog.lnk");
+        w.answers = {DialogAnswer::Yes};
+        RunResult r = w.run(c.source, source);
+        EXPECT_FALSE(r.ok);
+        ASSERT_EQ(r.shown.size(), 1u);  // no overwrite question: nothing is created
+        EXPECT_EQ(r.shown[0].title, TForr::HibasParancs);
+        EXPECT_EQ(r.shown[0].text, std::string(c.line) + "\n" + TForr::OwnInputText + w.dir.str(c.input));
+        EXPECT_EQ(w.dir.read(c.sourceName), "SAJAT\r\n");
+        EXPECT_EQ(w.dir.read("prog.dxf"), kDrawing);
+        EXPECT_TRUE(std::filesystem::is_symlink(w.dir.path() / "prog.lnk"));
+    }
+}
+
+// A drawing read to the end of its file without the 0 / EOF pair gives its
+// program as before, then one warning per drawing after the run.
+TEST(TForr, DrawingWithoutItsEndIsWarnedAbout)
+{
+    Workshop w;
+    const std::string whole = drawingText({{{{0, 0, 0, 0}, {10, 0, 0, 0}, {10, 5, 0, 0}}, 0, 0, 0}}, true);
+    w.drawing("egesz.dxf", whole);
+    w.drawing("VAGOTT.DXF", whole.substr(0, whole.rfind("  0\r\nEOF")));
+    const std::vector<std::string> source = {"^CODE,MARO", "^KONTUR,G0,,,G0,,,egesz.dxf"};
+    RunResult expected = w.run(source);
+    ASSERT_TRUE(expected.ok);
+    EXPECT_TRUE(expected.shown.empty());
+
+    w.answers = {DialogAnswer::Yes};
+    RunResult r = w.run({"^CODE,MARO", "^KONTUR,G0,,,G0,,,vagott.dxf", "^KONTUR,G0,,,G0,,,egesz.dxf",
+                         "^KONTUR,G0,,,G0,,,vagott.dxf"});
+    ASSERT_TRUE(r.ok);
+    ASSERT_EQ(r.shown.size(), 2u);  // the overwrite question, then the warning once
+    EXPECT_EQ(r.shown[1].title, "Vordex - Figyelem!");
+    EXPECT_EQ(r.shown[1].text, "A rajz vége hiányzik, a kontúr hiányos lehet:\n" + w.dir.str("VAGOTT.DXF"));
+    EXPECT_EQ(r.shown[1].buttons, DialogButtons::Ok);
+    EXPECT_EQ(r.nc, expected.nc + expected.nc + expected.nc);
+
+    // A run that fails says only why it failed.
+    w.answers = {DialogAnswer::Yes};
+    RunResult failed = w.run({"^CODE,MARO", "^KONTUR,G0,,,G0,,,vagott.dxf", "^ZMAG,x"});
+    EXPECT_FALSE(failed.ok);
+    ASSERT_EQ(failed.shown.size(), 2u);
+    EXPECT_EQ(failed.shown[1].title, TForr::ZMagHiba);
+}
+
 TEST(TForr, SeparatorProfileOutlivesTheRun)
 {
     Workshop w;
