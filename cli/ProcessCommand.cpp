@@ -4,7 +4,7 @@
 
 #include "cli/Commands.h"
 
-#include "core/textio/DocumentCodec.h"
+#include "core/textio/DocumentFile.h"
 #include "core/codegen/TForr.h"
 #include "core/platform/FileIo.h"
 #include "core/platform/Paths.h"
@@ -76,15 +76,10 @@ int process(const std::vector<std::string>& args)
     if (source.empty())
         return usage();
 
-    std::string error;
-    auto bytes = readWholeFile(pathFromUtf8(source), &error);
-    if (!bytes) {
-        std::cerr << "vordex-cli: " << source << ": " << error << '\n';
-        return 2;
-    }
-    DecodeResult decoded = decodeDocument(*bytes);
-    if (!decoded.document) {
-        std::cerr << "vordex-cli: " << source << ": " << decodeErrorText(decoded.error) << '\n';
+    DocumentFileError error;
+    std::optional<DecodedDocument> document = readDocumentFile(pathFromUtf8(source), &error);
+    if (!document) {
+        std::cerr << "vordex-cli: " << source << ": " << error.reason << '\n';
         return 2;
     }
 
@@ -98,7 +93,7 @@ int process(const std::vector<std::string>& args)
     TDXFElvalaszto elvalaszto;
     TForr forr(dialogs, elvalaszto, settings);
     std::string ncName;
-    if (!forr.Feldolgoz(pathToUtf8(sourcePath), editorLines(decoded.document->text), ncName))
+    if (!forr.Feldolgoz(pathToUtf8(sourcePath), editorLines(document->text), ncName))
         return 1;
     std::cout << ncName << '\n';
     return 0;

@@ -13,6 +13,8 @@ struct CliResult {
     std::string err;
 };
 
-CliResult runCli(const std::vector<std::string>& args);
+// With a timeout, the program is killed after that many seconds (code -1), so
+// that an input it would wait on or read for ever cannot hang the suite.
+CliResult runCli(const std::vector<std::string>& args, int timeoutSeconds = 0);
 
 } // namespace vordex::test
