@@ -43,8 +43,10 @@ TEST(DocumentFile, ReadsTheDocumentOrSaysWhyNot)
     }
 }
 
+#ifndef _WIN32
 // A NUL far before the end ends the reading there: a sparse file of 64 GiB
 // whose text is followed by zeros is refused at once, not read to its end.
+// (Not on Windows, where the file would take its size on the disk.)
 TEST(DocumentFile, StopsAtTheFirstNulOfAHugeFile)
 {
     TempDir dir;
@@ -63,7 +65,6 @@ TEST(DocumentFile, StopsAtTheFirstNulOfAHugeFile)
     EXPECT_EQ(error.reason, decodeErrorText(DecodeError::Binary, 1001));
 }
 
-#ifndef _WIN32
 // A device or a pipe has no end to read to (and opening a pipe waits for a
 // writer): refused before it is opened.
 TEST(DocumentFile, RefusesWhatIsNotARegularFile)
