@@ -4,7 +4,6 @@
 #include "core/textio/DocumentDecoder.h"
 #include "core/textio/TextLines.h"
 
-#include <cstring>
 
 namespace vordex {
 namespace {

@@ -35,7 +35,6 @@ public:
     DecodeError error() const { return error_; }
     // The line the fault is on, counted from 1.
     std::size_t errorLine() const { return errorLine_; }
-    bool stopped() const { return stopped_; }
 
 private:
     bool decodeBody(std::string_view bytes);
