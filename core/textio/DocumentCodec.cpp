@@ -43,6 +43,15 @@ std::string encodeDocument(std::string_view text, TextEncoding encoding)
         }
     }
 
+    switch (encoding) {
+    case TextEncoding::Ansi:
+        return utf8ToCp1250(crlf);
+    case TextEncoding::Utf8:
+        return std::string(kBomUtf8) + crlf;
+    case TextEncoding::Utf16LE:
+    case TextEncoding::Utf16BE:
+        break;
+    }
     std::string out(encodingMark(encoding));
     appendEncoded(out, crlf, encoding);
     return out;

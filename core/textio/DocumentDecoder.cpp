@@ -65,7 +65,7 @@ bool DocumentDecoder::finish()
         return fail(DecodeError::BadUtf16);
     if (highSurrogate_ != 0)
         return fail(DecodeError::BadSurrogate);
-    if (!line_.empty() && !endLine())
+    if (!line_.empty() && !endLine(line_))
         return false;
     stopped_ = true;
     return true;
@@ -149,24 +149,33 @@ bool DocumentDecoder::takeText(std::string_view text)
             ++stop;
         if (line_.size() + static_cast<std::size_t>(stop - p) > kMaxDocumentLineLength)
             return fail(DecodeError::LineTooLong);
-        line_.append(p, stop);
-        if (stop == end)
-            break;
-        if (*stop == '\0')
+        if (stop != end && *stop == '\0')
             return fail(DecodeError::Binary);
+        if (stop == end) {
+            line_.append(p, stop);
+            break;
+        }
         afterCr_ = *stop == '\r';
-        p = stop + 1;
-        if (!endLine())
+        // A line that lies whole in this piece goes out without a copy.
+        bool going;
+        if (line_.empty()) {
+            going = endLine(std::string_view(p, static_cast<std::size_t>(stop - p)));
+        } else {
+            line_.append(p, stop);
+            going = endLine(line_);
+        }
+        if (!going)
             return false;
+        p = stop + 1;
     }
     return true;
 }
 
-bool DocumentDecoder::endLine()
+bool DocumentDecoder::endLine(std::string_view line)
 {
-    if (encoding_ == TextEncoding::Utf8 && !isValidUtf8(line_))
+    if (encoding_ == TextEncoding::Utf8 && !isValidUtf8(line))
         return fail(DecodeError::BadUtf8);
-    if (!sink_(line_)) {
+    if (!sink_(line)) {
         stopped_ = true;
         return false;
     }

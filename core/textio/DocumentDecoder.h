@@ -40,7 +40,7 @@ private:
     bool decodeBody(std::string_view bytes);
     bool decodeUtf16(std::string_view bytes);
     bool takeText(std::string_view text);
-    bool endLine();
+    bool endLine(std::string_view line);
     bool fail(DecodeError error);
 
     LineSink sink_;
