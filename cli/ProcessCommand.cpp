@@ -5,7 +5,7 @@
 #include "cli/Commands.h"
 #include "cli/StandardOutput.h"
 
-#include "core/textio/DocumentCodec.h"
+#include "core/textio/DocumentFile.h"
 #include "core/codegen/TForr.h"
 #include "core/platform/FileIo.h"
 #include "core/platform/Paths.h"
@@ -101,15 +101,10 @@ int process(const std::vector<std::string>& args)
     if (source.empty())
         return usage();
 
-    std::string error;
-    auto bytes = readWholeFile(pathFromUtf8(source), &error);
-    if (!bytes) {
-        std::cerr << "vordex-cli: " << source << ": " << error << '\n';
-        return 2;
-    }
-    DecodeResult decoded = decodeDocument(*bytes);
-    if (!decoded.document) {
-        std::cerr << "vordex-cli: " << source << ": " << decodeErrorText(decoded.error) << '\n';
+    DocumentFileError error;
+    std::optional<DecodedDocument> document = readDocumentFile(pathFromUtf8(source), &error);
+    if (!document) {
+        std::cerr << "vordex-cli: " << source << ": " << error.reason << '\n';
         return 2;
     }
 
@@ -119,7 +114,7 @@ int process(const std::vector<std::string>& args)
     settings.profiles = initDir.empty() ? defaultProfiles() : ProfileFiles::inDirectory(pathFromUtf8(initDir));
     settings.ForrasDir = sourceDir.empty() ? pathToUtf8(sourcePath.parent_path()) : sourceDir;
 
-    const std::vector<std::string> lines = editorLines(decoded.document->text);
+    const std::vector<std::string> lines = editorLines(document->text);
     if (lines.empty()) {
         std::cerr << "vordex-cli: " << source << ": a forrásprogram üres, NC program nem készült\n";
         return 1;

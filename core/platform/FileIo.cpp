@@ -42,6 +42,25 @@ std::optional<std::string> readWholeFile(const std::filesystem::path& file, std:
     return data;
 }
 
+std::FILE* openRegularFile(const std::filesystem::path& file, std::string* error)
+{
+    // Asked before opening: opening a pipe already waits for its writer.
+    std::error_code ec;
+    const auto status = std::filesystem::status(file, ec);
+    if (!ec && std::filesystem::is_directory(status)) {
+        setError(error, OsError::IsDirectory);
+        return nullptr;
+    }
+    if (!ec && !std::filesystem::is_regular_file(status)) {
+        setError(error, "Nem közönséges állomány (eszköz, csővezeték vagy foglalat), nem olvasható be.");
+        return nullptr;
+    }
+    std::FILE* f = openFile(file, "rb");
+    if (!f)
+        setError(error, lastError());
+    return f;
+}
+
 bool writeFileAtomically(const std::filesystem::path& file, std::string_view bytes, std::string* error)
 {
     // Replacing goes through a rename, which a read-only file would not stop:

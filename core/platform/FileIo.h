@@ -13,6 +13,10 @@
 namespace vordex {
 
 std::optional<std::string> readWholeFile(const std::filesystem::path& file, std::string* error = nullptr);
+// Opens a file for reading ("rb") only when it is a regular file: a device
+// (/dev/zero), a pipe or a socket may block or never end. nullptr with the
+// reason in *error otherwise.
+std::FILE* openRegularFile(const std::filesystem::path& file, std::string* error = nullptr);
 bool writeFileAtomically(const std::filesystem::path& file, std::string_view bytes, std::string* error = nullptr);
 
 // The OS's own calls, one definition per OS (FileIoPosix.cpp, FileIoWin32.cpp).

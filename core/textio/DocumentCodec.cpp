@@ -1,9 +1,9 @@
 #include "core/textio/DocumentCodec.h"
 
 #include "core/textio/Cp1250.h"
+#include "core/textio/DocumentDecoder.h"
 #include "core/textio/TextLines.h"
 
-#include <cstring>
 
 namespace vordex {
 namespace {
@@ -12,93 +12,23 @@ constexpr std::string_view kBomUtf8 = "\xEF\xBB\xBF";
 constexpr std::string_view kBomUtf16LE = "\xFF\xFE";
 constexpr std::string_view kBomUtf16BE = "\xFE\xFF";
 
-std::optional<std::string> utf16ToUtf8(std::string_view bytes, bool bigEndian)
-{
-    std::string out;
-    out.reserve(bytes.size() / 2 + bytes.size() / 8);
-    const std::size_t n = bytes.size() / 2;
-    auto unit = [&](std::size_t i) -> char32_t {
-        auto hi = static_cast<unsigned char>(bytes[2 * i + (bigEndian ? 0 : 1)]);
-        auto lo = static_cast<unsigned char>(bytes[2 * i + (bigEndian ? 1 : 0)]);
-        return static_cast<char32_t>((hi << 8) | lo);
-    };
-    for (std::size_t i = 0; i < n; ++i) {
-        char32_t u = unit(i);
-        if (u >= 0xD800 && u <= 0xDBFF && i + 1 < n) {
-            char32_t v = unit(i + 1);
-            if (v >= 0xDC00 && v <= 0xDFFF) {
-                appendUtf8(out, 0x10000 + ((u - 0xD800) << 10) + (v - 0xDC00));
-                ++i;
-                continue;
-            }
-        }
-        if (u >= 0xD800 && u <= 0xDFFF)
-            u = 0xFFFD;  // an unpaired half cannot be shown; mark it
-        appendUtf8(out, u);
-    }
-    if (bytes.size() % 2 != 0)
-        return std::nullopt;
-    return out;
-}
-
-// One pass: line ends to '\n', the final line end dropped, NULs and overlong
-// lines refused.
-DecodeError normaliseLines(std::string& text)
-{
-    std::string out;
-    out.reserve(text.size());
-    std::size_t lineLength = 0;
-    const char* p = text.data();
-    const char* end = p + text.size();
-    while (p != end) {
-        const char* stop = p;
-        while (stop != end && *stop != '\r' && *stop != '\n' && *stop != '\0')
-            ++stop;
-        lineLength += static_cast<std::size_t>(stop - p);
-        if (lineLength > kMaxDocumentLineLength)
-            return DecodeError::LineTooLong;
-        out.append(p, stop);
-        if (stop == end)
-            break;
-        if (*stop == '\0')
-            return DecodeError::Binary;
-        if (*stop == '\r' && stop + 1 != end && stop[1] == '\n')
-            ++stop;
-        out.push_back('\n');
-        lineLength = 0;
-        p = stop + 1;
-    }
-    // The last line's end belongs to the file, not to the text.
-    if (!out.empty() && out.back() == '\n')
-        out.pop_back();
-    text.swap(out);
-    return DecodeError::None;
-}
-
 } // namespace
 
 DecodeResult decodeDocument(std::string_view bytes)
 {
-    DecodedDocument doc;
-    if (bytes.substr(0, 3) == kBomUtf8) {
-        doc.encoding = TextEncoding::Utf8;
-        std::string_view body = bytes.substr(3);
-        // Malformed sequences go through the code page, byte by byte, rather than being lost.
-        doc.text = isValidUtf8(body) ? std::string(body) : cp1250ToUtf8(body);
-    } else if (bytes.substr(0, 2) == kBomUtf16LE || bytes.substr(0, 2) == kBomUtf16BE) {
-        bool be = bytes.substr(0, 2) == kBomUtf16BE;
-        doc.encoding = be ? TextEncoding::Utf16BE : TextEncoding::Utf16LE;
-        auto text = utf16ToUtf8(bytes.substr(2), be);
-        if (!text)
-            return {std::nullopt, DecodeError::BadUtf16};
-        doc.text = std::move(*text);
-    } else {
-        doc.encoding = TextEncoding::Ansi;
-        doc.text = cp1250ToUtf8(bytes);
-    }
-    if (DecodeError e = normaliseLines(doc.text); e != DecodeError::None)
-        return {std::nullopt, e};
-    return {std::move(doc), DecodeError::None};
+    std::string text;
+    text.reserve(bytes.size());
+    bool first = true;
+    DocumentDecoder decoder([&](std::string_view line) {
+        if (!first)
+            text.push_back('\n');
+        first = false;
+        text.append(line);
+        return true;
+    });
+    if (!decoder.feed(bytes) || !decoder.finish())
+        return {std::nullopt, decoder.error(), decoder.errorLine()};
+    return {DecodedDocument{std::move(text), decoder.encoding()}, DecodeError::None, 0};
 }
 
 std::string encodeDocument(std::string_view text, TextEncoding encoding)
@@ -119,19 +49,47 @@ std::string encodeDocument(std::string_view text, TextEncoding encoding)
     case TextEncoding::Utf8:
         return std::string(kBomUtf8) + crlf;
     case TextEncoding::Utf16LE:
+    case TextEncoding::Utf16BE:
+        break;
+    }
+    std::string out(encodingMark(encoding));
+    appendEncoded(out, crlf, encoding);
+    return out;
+}
+
+std::string_view encodingMark(TextEncoding encoding)
+{
+    switch (encoding) {
+    case TextEncoding::Ansi: return {};
+    case TextEncoding::Utf8: return kBomUtf8;
+    case TextEncoding::Utf16LE: return kBomUtf16LE;
+    case TextEncoding::Utf16BE: return kBomUtf16BE;
+    }
+    return {};
+}
+
+void appendEncoded(std::string& out, std::string_view text, TextEncoding encoding)
+{
+    switch (encoding) {
+    case TextEncoding::Ansi:
+        out += utf8ToCp1250(text);
+        return;
+    case TextEncoding::Utf8:
+        out.append(text);
+        return;
+    case TextEncoding::Utf16LE:
     case TextEncoding::Utf16BE: {
         const bool be = encoding == TextEncoding::Utf16BE;
-        std::string out(be ? kBomUtf16BE : kBomUtf16LE);
-        out.reserve(2 + crlf.size() * 2);
+        out.reserve(out.size() + text.size() * 2);
         auto put = [&](char32_t u) {
             char hi = static_cast<char>((u >> 8) & 0xFF), lo = static_cast<char>(u & 0xFF);
             out.push_back(be ? hi : lo);
             out.push_back(be ? lo : hi);
         };
         std::size_t pos = 0;
-        while (pos < crlf.size()) {
+        while (pos < text.size()) {
             char32_t cp = 0;
-            if (!decodeUtf8(crlf, pos, cp))
+            if (!decodeUtf8(text, pos, cp))
                 cp = 0xFFFD;
             if (cp >= 0x10000) {
                 cp -= 0x10000;
@@ -141,19 +99,22 @@ std::string encodeDocument(std::string_view text, TextEncoding encoding)
                 put(cp);
             }
         }
-        return out;
+        return;
     }
     }
-    return crlf;
 }
 
-std::string decodeErrorText(DecodeError error)
+std::string decodeErrorText(DecodeError error, std::size_t line)
 {
+    const std::string where = line > 0 ? "a(z) " + std::to_string(line) + ". sorban" : "egyik sorában";
     switch (error) {
     case DecodeError::Binary: return "nem szöveges állomány (NUL bájtot tartalmaz)";
     case DecodeError::LineTooLong:
         return "egyik sora hosszabb " + std::to_string(kMaxDocumentLineLength) + " karakternél: nem program";
     case DecodeError::BadUtf16: return "hibás UTF-16 állomány (páratlan számú bájt)";
+    case DecodeError::BadSurrogate: return "hibás UTF-16 állomány (párja nélküli félkarakter " + where + ")";
+    case DecodeError::BadUtf8:
+        return "hibás UTF-8 állomány (az UTF-8 jelölés után érvénytelen bájtsorozat " + where + ")";
     case DecodeError::None: break;
     }
     return {};

@@ -4,6 +4,7 @@
 #include "gui/app/FileDialogs.h"
 #include "core/settings/FileFilter.h"
 #include "core/textio/Cp1250.h"
+#include "core/textio/DocumentFile.h"
 #include "core/platform/FileIo.h"
 
 #include <QApplication>
@@ -172,24 +173,18 @@ bool EditorDocument::load(const QString& fileName)
     editor_->clear();
     setFileName(fileName);
 
-    std::string reason;
-    std::optional<std::string> bytes = readWholeFile(pathFromUtf8(fileName.toStdString()), &reason);
-    DecodeResult decoded;
-    if (bytes) {
-        decoded = decodeDocument(*bytes);
-        bytes.reset();
-        if (!decoded.document)
-            reason = decodeErrorText(decoded.error) + ", ezért nem nyitható meg.";
-    }
-    if (!decoded.document) {
+    DocumentFileError failure;
+    std::optional<DecodedDocument> document = readDocumentFile(pathFromUtf8(fileName.toStdString()), &failure);
+    if (!document) {
+        const std::string reason = failure.decoding ? failure.reason + ", ezért nem nyitható meg." : failure.reason;
         // Nothing of the file is in the editor, so nothing may be saved over it.
         noDocument();
         error("Hiba a(z) " + fileName.toStdString() + " állomány megnyitásánál:\n" + reason);
         return false;
     }
-    const TextEncoding encoding = decoded.document->encoding;
-    editor_->setPlainText(QString::fromStdString(decoded.document->text));
-    decoded.document.reset();
+    const TextEncoding encoding = document->encoding;
+    editor_->setPlainText(QString::fromStdString(document->text));
+    document.reset();
     editor_->moveCursor(QTextCursor::Start);
     model_.loaded(encoding);
     showOpen();

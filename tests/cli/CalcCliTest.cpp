@@ -55,7 +55,7 @@ TEST(CalcCli, EvaluatesLikeTheCalculatorBar)
 TEST(CalcCli, FullStandardOutputFails)
 {
     for (const char* expression : {"1+2", "1/0"}) {
-        auto r = vordex::test::runCli({"calc", expression}, "/dev/full");
+        auto r = vordex::test::runCli({"calc", expression}, {.stdoutFile = "/dev/full"});
         EXPECT_EQ(r.code, 1) << expression;
         EXPECT_EQ(r.err, "vordex-cli: írási hiba a kimeneten\n") << expression;
     }

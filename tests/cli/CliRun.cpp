@@ -1,5 +1,6 @@
 #include "tests/cli/CliRun.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -21,16 +22,17 @@ std::string quote(const std::string& s)
 
 } // namespace
 
-CliResult runCli(const std::vector<std::string>& args, const std::string& stdoutFile)
+CliResult runCli(const std::vector<std::string>& args, const CliOptions& options)
 {
     const std::filesystem::path errFile =
         std::filesystem::temp_directory_path() / ("vordex-cli-err-" + std::to_string(std::random_device{}()));
-    std::string cmd = quote(VORDEX_CLI);
+    std::string cmd = options.timeoutSeconds > 0 ? "timeout -s KILL " + std::to_string(options.timeoutSeconds) + " " : "";
+    cmd += quote(VORDEX_CLI);
     for (const auto& a : args)
         cmd += " " + quote(a);
     cmd += " 2>" + quote(errFile.string());
-    if (!stdoutFile.empty())
-        cmd += " >" + quote(stdoutFile);
+    if (!options.stdoutFile.empty())
+        cmd += " >" + quote(options.stdoutFile);
 
     CliResult r;
     FILE* p = ::popen(cmd.c_str(), "r");
@@ -42,6 +44,8 @@ CliResult runCli(const std::vector<std::string>& args, const std::string& stdout
         r.out.append(buf, n);
     const int status = ::pclose(p);
     r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (options.timeoutSeconds > 0 && r.code == 128 + SIGKILL)
+        r.code = -1;
 
     std::ifstream in(errFile, std::ios::binary);
     std::stringstream ss;

@@ -13,7 +13,12 @@ struct CliResult {
     std::string err;
 };
 
-// `stdoutFile`: standard output goes there instead (out stays empty).
-CliResult runCli(const std::vector<std::string>& args, const std::string& stdoutFile = "");
+struct CliOptions {
+    std::string stdoutFile;   // standard output goes there instead (out stays empty)
+    int timeoutSeconds = 0;   // killed after that many seconds (code -1), so that an
+                              // input it would wait on or read for ever cannot hang the suite
+};
+
+CliResult runCli(const std::vector<std::string>& args, const CliOptions& options = {});
 
 } // namespace vordex::test

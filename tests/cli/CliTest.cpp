@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <sys/stat.h>
+
 
 using vordex::test::TempDir;
 
@@ -54,16 +57,27 @@ TEST(CliTextTools, UnreadableFilesSayWhy)
     const std::string bin = dir.write("x.bin", std::string("G1\0\0X", 5)).string();
     const std::string odd = dir.write("odd.vdo", "\xFF\xFEG\0" "1").string();
     const std::string missing = dir.str("nincs.vdo");
+    // One stray byte after the UTF-8 mark: refused, not read in another code page.
+    const std::string strayBytes = "\xEF\xBB\xBF^^NCT\r\n(tengely ő)\r\n(x\xF5)\r\nM30\r\n";
+    const std::string stray = dir.write("stray.vds", strayBytes).string();
+    const std::string fifo = dir.str("cso.vds");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string notRegular = "Nem közönséges állomány (eszköz, csővezeték vagy foglalat), nem olvasható be.";
     struct Case { std::string file; std::string reason; } cases[] = {
         {bin, "nem szöveges állomány (NUL bájtot tartalmaz)"},
         {odd, "hibás UTF-16 állomány (páratlan számú bájt)"},
         {missing, "Az állomány vagy a könyvtár nem létezik."},
+        {stray, "hibás UTF-8 állomány (az UTF-8 jelölés után érvénytelen bájtsorozat a(z) 3. sorban)"},
+        {"/dev/zero", notRegular},
+        {fifo, notRegular},
     };
     for (const Case& c : cases)
         for (const char* command : {"format", "upper", "dollar", "process"}) {
-            auto r = run({command, c.file});
+            auto r = vordex::test::runCli({command, c.file}, {.stdoutFile = {}, .timeoutSeconds = 30});
             EXPECT_EQ(r.code, 2) << command << " " << c.file;
             EXPECT_EQ(r.out, "");
             EXPECT_EQ(r.err, "vordex-cli: " + c.file + ": " + c.reason + "\n") << command;
         }
+    EXPECT_EQ(dir.read("stray.vds"), strayBytes);
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "stray.nct"));
 }

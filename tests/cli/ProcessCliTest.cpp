@@ -131,7 +131,7 @@ TEST(CliProcess, FullStandardOutputFails)
 {
     TempDir dir;
     const std::string source = dir.write("p.vds", "G90\n").string();
-    auto r = vordex::test::runCli({"process", source}, "/dev/full");
+    auto r = vordex::test::runCli({"process", source}, {.stdoutFile = "/dev/full"});
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(r.err, "vordex-cli: írási hiba a kimeneten\n");
     EXPECT_EQ(dir.read("p.vdo"), "G90\r\n");

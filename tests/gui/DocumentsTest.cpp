@@ -323,6 +323,8 @@ private slots:
         QTest::addColumn<bool>("exists");
         QTest::newRow("binary") << QByteArray("G1\0X1", 5) << true;
         QTest::newRow("one 10 MB line") << QByteArray(10 * 1024 * 1024, 'x') << true;
+        QTest::newRow("stray byte after the UTF-8 mark")
+            << QByteArray("\xEF\xBB\xBFG1 (\xC5\x91)\r\nG2 (\xF5)\r\n") << true;
         QTest::newRow("vanished after the dialog") << QByteArray() << false;
     }
     void failedLoadsLeaveNoDocument()

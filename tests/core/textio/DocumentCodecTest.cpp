@@ -47,6 +47,30 @@ TEST(DocumentCodec, CharactersOutsideTheBasicPlaneAndBadInput)
     EXPECT_EQ(decodeDocument("\xFF\xFE" "abc").error, DecodeError::BadUtf16);
     EXPECT_EQ(decodeDocument(std::string(kMaxDocumentLineLength + 1, 'x')).error, DecodeError::LineTooLong);
     EXPECT_TRUE(decodeDocument(std::string(kMaxDocumentLineLength, 'x') + "\n" + "y").document);
-    // A UTF-8 mark over bytes that are not UTF-8 keeps every byte readable.
-    EXPECT_EQ(decodeDocument("\xEF\xBB\xBF\xF5").document->text, "ő");
+}
+
+// A file with a byte-order mark is in that encoding: one stray sequence
+// refuses the file, naming its line, rather than reading the whole file in
+// another encoding.
+TEST(DocumentCodec, MarkedFilesWithInvalidSequencesAreRefusedWithTheirLine)
+{
+    struct Case { std::string bytes; DecodeError error; std::size_t line; } cases[] = {
+        {"\xEF\xBB\xBF" "\xF5", DecodeError::BadUtf8, 1},
+        {"\xEF\xBB\xBF" "G1 (ő)\r\nG2 (x\xF5y)\r\nG3\r\n", DecodeError::BadUtf8, 2},
+        {"\xEF\xBB\xBF" "a\n\xC5\nb", DecodeError::BadUtf8, 2},  // a sequence cut by a line end
+        {"\xEF\xBB\xBF" "a\r\n\xC5", DecodeError::BadUtf8, 2},   // cut by the end of the file
+        {std::string("\xFF\xFE" "a\0\r\0\n\0\x3D\xD8", 10), DecodeError::BadSurrogate, 2},
+        {std::string("\xFF\xFE" "\x00\xDE" "a\0", 6), DecodeError::BadSurrogate, 1},
+        {std::string("\xFE\xFF" "\0a\0\n\xD8\x3D\0b", 10), DecodeError::BadSurrogate, 2},
+    };
+    for (const auto& c : cases) {
+        DecodeResult r = decodeDocument(c.bytes);
+        EXPECT_FALSE(r.document) << c.bytes;
+        EXPECT_EQ(r.error, c.error) << c.bytes;
+        EXPECT_EQ(r.errorLine, c.line) << c.bytes;
+    }
+    EXPECT_EQ(decodeErrorText(DecodeError::BadUtf8, 12),
+              "hibás UTF-8 állomány (az UTF-8 jelölés után érvénytelen bájtsorozat a(z) 12. sorban)");
+    // Without a mark the same byte is a letter of the code page.
+    EXPECT_EQ(decodeDocument("x\xF5").document->text, "xő");
 }
