@@ -147,6 +147,8 @@ TEST(TText, ErrorMessages)
     TempDir dir;
     const std::string missing = dir.str("nincs.txt");
     const std::string badDir = dir.str("nincs/uj.vdo");
+    // A folder on the way that is a file fails for root too.
+    const std::string fileAsFolder = dir.write("fajl", "x").string() + "/uj.vdo";
     std::string longName = dir.str();
     while (longName.size() <= TText::MaxNameLength)
         longName += "/" + std::string(40, 'a');
@@ -161,6 +163,8 @@ TEST(TText, ErrorMessages)
          "Hiba a(z) " + dir.str() + " állomány megnyitásánál!"},
         {"create in missing folder", [&](TText& t) { return t.Uj(badDir); },
          "Hiba a(z) " + badDir + " állomány létrehozásánál!\nAz állomány vagy a könyvtár nem létezik."},
+        {"create below a file", [&](TText& t) { return t.Uj(fileAsFolder); },
+         "Hiba a(z) " + fileAsFolder + " állomány létrehozásánál!\nAz állomány vagy a könyvtár nem létezik."},
         {"create long name", [&](TText& t) { return t.Uj(longName); },
          "Hiba a(z) " + longName + " állomány létrehozásánál!\nAz állomány neve vagy elérési útja túl hosszú."},
         {"read closed", [&](TText& t) { std::string s; return t.Olvas(s); }, "Hiba a(z)  olvasásakor!"},
