@@ -1,9 +1,5 @@
 #include "core/codegen/NcFileSink.h"
 
-#include "core/platform/FileIo.h"
-
-#include <filesystem>
-
 namespace vordex {
 
 DialogAnswer NcFileSink::MutableDialogs::show(const DialogMessage& message)
@@ -15,7 +11,6 @@ NcFileSink::NcFileSink(Dialogs& dialogs) : dialogs_(dialogs), text_(dialogs_) {}
 
 bool NcFileSink::open(const std::string& name)
 {
-    name_ = name;
     writeFailed_ = false;
     dialogs_.muted = false;
     return text_.Uj(name);
@@ -27,10 +22,6 @@ bool NcFileSink::close()
     return text_.Bezar();
 }
 
-void NcFileSink::discard()
-{
-    std::error_code ec;
-    std::filesystem::remove(pathFromUtf8(name_), ec);
-}
+void NcFileSink::discard() { text_.abandon(); }
 
 } // namespace vordex

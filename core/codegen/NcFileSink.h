@@ -1,7 +1,8 @@
 #pragma once
 // The NC program written to a file through a text file object: the
 // overwrite question, the 64 KiB write buffer, and a message for a file that
-// cannot be created, written or closed.
+// cannot be created, written or closed. The file is replaced only by a whole
+// program (see TText).
 
 #include "core/codegen/NcSink.h"
 #include "core/platform/Dialogs.h"
@@ -24,9 +25,10 @@ public:
         writeFailed_ = true;
         return false;
     }
-    // After a write error the close is not reported again.
+    // Puts the program in place of the file. After a write error the close
+    // is not reported again.
     bool close() override;
-    // Removes the file.
+    // The file stays as it was before the run.
     void discard() override;
 
 private:
@@ -44,7 +46,6 @@ private:
 
     MutableDialogs dialogs_;
     TText text_;
-    std::string name_;
     bool writeFailed_ = false;
 };
 

@@ -20,10 +20,11 @@ public:
     virtual bool open(const std::string& name) = 0;
     // Appends a line. False when it could not be written; the run stops.
     virtual bool write(std::string_view line) = 0;
-    // Ends the program. False when lines may have been lost.
+    // Ends a whole program, after a successful run. False when lines may
+    // have been lost.
     virtual bool close() = 0;
-    // After a failed run, once closed: no partial program may be taken for
-    // a whole one.
+    // After a failed run, or a failed close: no partial program may be taken
+    // for a whole one, and what the program would have replaced stays.
     virtual void discard() = 0;
 };
 

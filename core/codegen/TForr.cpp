@@ -272,8 +272,9 @@ bool TForr::Feldolgoz(const std::string& Nev, const std::vector<std::string>& Be
         }
     }
 
-    // A close that fails may have lost buffered lines: that is a failed run too.
-    if (!sink.close())
+    // Only a whole program is closed into place; a close that fails may have
+    // lost buffered lines: that is a failed run too.
+    if (OK && !sink.close())
         OK = false;
     NC = nullptr;
     if (!OK) {

@@ -1,9 +1,10 @@
 #include "core/platform/FileIo.h"
 
 #include "core/platform/OsError.h"
+#include "core/platform/RemovedOnSignal.h"
+#include "core/platform/ReplaceFile.h"
 
 #include <cerrno>
-#include <random>
 
 namespace vordex {
 namespace {
@@ -63,25 +64,30 @@ std::FILE* openRegularFile(const std::filesystem::path& file, std::string* error
 
 bool writeFileAtomically(const std::filesystem::path& file, std::string_view bytes, std::string* error)
 {
+    // Through a symbolic link its target is replaced; the link stays.
+    std::error_code linkError;
+    const std::filesystem::path target = writeTarget(file, linkError);
+    if (linkError) {
+        setError(error, osErrorFromErrorCode(linkError));
+        return false;
+    }
     // Replacing goes through a rename, which a read-only file would not stop:
     // honour the protection explicitly.
     std::error_code statusError;
-    auto current = std::filesystem::status(file, statusError);
+    auto current = std::filesystem::status(target, statusError);
     using std::filesystem::perms;
     if (!statusError && std::filesystem::is_regular_file(current)
         && (current.permissions() & (perms::owner_write | perms::group_write | perms::others_write)) == perms::none) {
         setError(error, OsError::ReadOnly);
         return false;
     }
-    std::random_device rd;
-    std::filesystem::path temp = file;
-    temp += ".tmp" + std::to_string(rd() % 1000000);
-
-    std::FILE* f = openFile(temp, "wb");
+    std::filesystem::path temp;
+    std::FILE* f = createTempBeside(target, temp);
     if (!f) {
         setError(error, lastError());
         return false;
     }
+    RemovedOnSignal removedOnSignal(temp);
     bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size() && flushToDisk(f);
     if (!ok)
         setError(error, lastError());
@@ -90,17 +96,9 @@ bool writeFileAtomically(const std::filesystem::path& file, std::string_view byt
         ok = false;
     }
     std::error_code ec;
-    if (ok) {
-        // Keep the access rights of the file being replaced.
-        auto status = std::filesystem::status(file, ec);
-        if (!ec && std::filesystem::exists(status))
-            std::filesystem::permissions(temp, status.permissions(), ec);
-        ec.clear();
-        std::filesystem::rename(temp, file, ec);
-        if (ec) {
-            setError(error, osErrorFromErrorCode(ec));
-            ok = false;
-        }
+    if (ok && !replaceWithTemp(temp, target, ec)) {
+        setError(error, osErrorFromErrorCode(ec));
+        ok = false;
     }
     if (!ok)
         std::filesystem::remove(temp, ec);

@@ -2,16 +2,16 @@
 
 #include "core/textio/Cp1250.h"
 #include "core/platform/FileIo.h"
+#include "core/platform/ReplaceFile.h"
 
 #include <bit>
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
 
 namespace vordex {
 namespace {
-
-
 
 std::size_t characterCount(const std::string& utf8)
 {
@@ -39,18 +39,70 @@ bool fileExists(const std::string& name)
 
 TText::TText(Dialogs& dialogs) : dialogs_(dialogs) {}
 
-TText::~TText()
-{
-    if (f_) {
-        if (writing_)
-            flushBuffer();
-        std::fclose(f_);
-    }
-}
+TText::~TText() { dropOpenFile(); }
 
 void TText::errorBox(const std::string& text)
 {
     dialogs_.show({Title, text, DialogIcon::Error, DialogButtons::Ok});
+}
+
+void TText::osErrorBox(const std::string& text)
+{
+    const std::string reason = osErrorText(reason_);
+    errorBox(reason.empty() ? text : text + "\n" + reason);
+}
+
+void TText::dropOpenFile()
+{
+    if (f_) {
+        std::fclose(f_);
+        f_ = nullptr;
+    }
+    if (!temp_.empty()) {
+        std::error_code ec;
+        std::filesystem::remove(temp_, ec);
+        tempOnSignal_.release();
+        temp_.clear();
+    }
+    len_ = 0;
+    updateReadable();
+}
+
+std::FILE* TText::createOutput(const std::string& name)
+{
+    reason_ = OsError::None;
+    if (name.empty() || characterCount(name) > MaxNameLength) {
+        reason_ = name.empty() ? OsError::NotFound : OsError::NameTooLong;
+        return nullptr;
+    }
+    std::error_code ec;
+    target_ = writeTarget(pathFromUtf8(name), ec);
+    if (ec) {
+        reason_ = osErrorFromErrorCode(ec);
+        return nullptr;
+    }
+    std::FILE* f = nullptr;
+    if (writtenInPlace(target_)) {
+        f = openFile(target_, "wb");
+    } else if (std::filesystem::exists(target_, ec)) {
+        // The file must be one the user may write, as if it were opened
+        // for writing itself: appending to nothing tries that and changes nothing.
+        f = openFile(target_, "ab");
+        if (f) {
+            std::fclose(f);
+            f = createTempBeside(target_, temp_);
+        }
+    } else {
+        f = createTempBeside(target_, temp_);
+    }
+    if (!f) {
+        reason_ = osErrorFromErrno(errno);
+        temp_.clear();
+        return nullptr;
+    }
+    if (!temp_.empty())
+        tempOnSignal_.add(temp_);
+    return f;
 }
 
 bool TText::Uj(const std::string& s)
@@ -64,19 +116,15 @@ bool TText::Uj(const std::string& s)
             return false;
         }
     }
-    if (f_) {
-        // Reusing an object that was never closed: drop the old file quietly.
-        std::fclose(f_);
-        f_ = nullptr;
-        updateReadable();
-    }
+    // Reusing an object that was never closed: drop the old file quietly.
+    dropOpenFile();
     FileNev = s;
-    f_ = openNamed(s, "wb");
+    f_ = createOutput(s);
     updateReadable();
     if (!f_) {
         Nyitva = false;
         updateReadable();
-        errorBox("Hiba a(z) " + s + " állomány létrehozásánál!");
+        osErrorBox("Hiba a(z) " + s + " állomány létrehozásánál!");
         return false;
     }
     // The lines are gathered in buffer_ and written a buffer at a time: a
@@ -98,11 +146,7 @@ bool TText::Megnyit(const std::string& s)
         errorBox("A(z) " + s + " állomány nem létezik!");
         return false;
     }
-    if (f_) {
-        std::fclose(f_);
-        f_ = nullptr;
-        updateReadable();
-    }
+    dropOpenFile();
     FileNev = s;
     f_ = openNamed(s, "rb");
     updateReadable();
@@ -230,6 +274,8 @@ bool TText::flushBuffer()
     if (len_ == 0)
         return true;
     bool ok = std::fwrite(buffer_.data(), 1, len_, f_) == len_ && std::fflush(f_) == 0;
+    if (!ok)
+        reason_ = osErrorFromErrno(errno);
     len_ = 0;
     return ok;
 }
@@ -252,14 +298,15 @@ bool TText::flushFull()
 {
     if (flushBuffer())
         return true;
-    errorBox("Hiba a(z) " + FileNev + " írásakor!");
+    osErrorBox("Hiba a(z) " + FileNev + " írásakor!");
     return false;
 }
 
 bool TText::writeSlow(std::string_view s)
 {
     if (!Nyitva || !f_ || !writing_) {
-        errorBox("Hiba a(z) " + FileNev + " írásakor!");
+        reason_ = OsError::None;
+        osErrorBox("Hiba a(z) " + FileNev + " írásakor!");
         return false;
     }
     // Plain ASCII is written as it is, the rest through the code page.
@@ -268,7 +315,7 @@ bool TText::writeSlow(std::string_view s)
     else
         put(utf8ToCp1250(s));
     if (len_ >= kBufferSize && !flushBuffer()) {
-        errorBox("Hiba a(z) " + FileNev + " írásakor!");
+        osErrorBox("Hiba a(z) " + FileNev + " írásakor!");
         return false;
     }
     return true;
@@ -280,20 +327,45 @@ bool TText::Bezar()
         return false;
     bool ok = true;
     if (f_) {
-        if (writing_)
+        if (writing_) {
             ok = flushBuffer();
-        if (std::fclose(f_) != 0)
+            if (ok && !temp_.empty() && !flushToDisk(f_)) {
+                reason_ = osErrorFromErrno(errno);
+                ok = false;
+            }
+        }
+        if (std::fclose(f_) != 0 && ok) {
+            reason_ = osErrorFromErrno(errno);
             ok = false;
+        }
         f_ = nullptr;
         updateReadable();
     }
+    if (!temp_.empty()) {
+        std::error_code ec;
+        if (!ok)
+            std::filesystem::remove(temp_, ec);
+        else if (!replaceWithTemp(temp_, target_, ec)) {  // removes it on failure
+            reason_ = osErrorFromErrorCode(ec);
+            ok = false;
+        }
+        tempOnSignal_.release();
+        temp_.clear();
+    }
     if (!ok) {
-        errorBox("Hiba a(z) " + FileNev + " bezárásakor!");
+        osErrorBox("Hiba a(z) " + FileNev + " bezárásakor!");
         return false;
     }
     Nyitva = false;
     updateReadable();
     return true;
+}
+
+void TText::abandon()
+{
+    dropOpenFile();
+    Nyitva = false;
+    updateReadable();
 }
 
 } // namespace vordex

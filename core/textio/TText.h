@@ -12,14 +12,24 @@
 // overload of Olvas with a std::string_view hands out the line where it lies
 // in the read buffer, and copies only a line that crosses the end of the
 // buffer or needs a CR inside it dropped or its code page converted.
+//
+// A file is written whole or not at all: Uj creates a temporary file beside
+// it (beside the target of a symbolic link), and only Bezar, once everything
+// is flushed to the disk, renames it over the file; abandon, a failed Bezar
+// or destroying the object unclosed leave the old file as it was. A device
+// or pipe is written in place. The create, write and close errors add the
+// OS's reason on a second line.
 
 #include "core/platform/Dialogs.h"
+#include "core/platform/OsError.h"
+#include "core/platform/RemovedOnSignal.h"
 #include "core/textio/MachineWords.h"
 
 #include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -105,6 +115,9 @@ public:
         return endAtBufferEdge();
     }
     bool Bezar();
+    // Ends writing without putting anything in place: the temporary file is
+    // removed and the file that was to be replaced stays as it was. No message.
+    void abandon();
 
     bool Nyitva = false;
 
@@ -202,6 +215,10 @@ private:
     bool flushBuffer();
     void put(std::string_view bytes);  // a line and its CR LF into the write buffer
     void errorBox(const std::string& text);
+    // The box of a create, write or close error, with the reason kept in reason_.
+    void osErrorBox(const std::string& text);
+    std::FILE* createOutput(const std::string& name);
+    void dropOpenFile();  // an open file given up for another one, quietly
 
     Dialogs& dialogs_;
     std::FILE* f_ = nullptr;
@@ -216,6 +233,10 @@ private:
     bool ascii_ = true;         // of the line read last
     bool readable_ = false;     // open, f_ is for reading and its end is not reached
     bool writable_ = false;     // open, f_ is for writing
+    std::filesystem::path target_;  // writing: the file to be replaced
+    std::filesystem::path temp_;    // writing: where the lines go until Bezar; empty when written in place
+    RemovedOnSignal tempOnSignal_;
+    OsError reason_ = OsError::None;  // of the last failed create, write or close
 };
 
 } // namespace vordex

@@ -180,7 +180,7 @@ RunResult Workshop::run(const std::vector<std::string>& source, const std::strin
     r.shown = dialogs.shown;
     std::error_code ec;
     r.ncExists = !r.ncName.empty() && std::filesystem::exists(r.ncName, ec);
-    if (r.ncExists) {
+    if (r.ncExists && std::filesystem::is_regular_file(r.ncName, ec)) {  // not a device behind a link
         std::ifstream in(r.ncName, std::ios::binary);
         std::ostringstream ss;
         ss << in.rdbuf();

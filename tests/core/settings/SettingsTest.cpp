@@ -282,7 +282,7 @@ TEST_F(SettingsFixture, FilterTxtThatCannotBeCreated)
     const std::string name = (initDir / "Filter.txt").string();
     ASSERT_EQ(dialogs.shown.size(), 3u);
     EXPECT_EQ(dialogs.shown[0].text, "A(z) " + name + " állomány nem létezik!");
-    EXPECT_EQ(dialogs.shown[1].text, "Hiba a(z) " + name + " állomány létrehozásánál!");
+    EXPECT_EQ(dialogs.shown[1].text, "Hiba a(z) " + name + " állomány létrehozásánál!\nAz állomány vagy a könyvtár nem létezik.");
     EXPECT_EQ(dialogs.shown[2].text, "A(z) " + name + " állományt nem sikerült létrehozni!");
     EXPECT_EQ(dialogs.shown[2].title, "Vordex - Figyelem!");
     EXPECT_EQ(s.CodeFilter, kBuiltInFilter);

@@ -135,8 +135,10 @@ TEST(TText, OverwriteQuestion)
         d.answers = {DialogAnswer::Yes};
         TText t(d);
         EXPECT_TRUE(t.Uj(name));
-        EXPECT_EQ(dir.read("x.vdo"), "");  // truncated before the first line
+        EXPECT_TRUE(t.Ir("new"));
+        EXPECT_EQ(dir.read("x.vdo"), "old");  // replaced only once closed whole
         EXPECT_TRUE(t.Bezar());
+        EXPECT_EQ(dir.read("x.vdo"), "new\r\n");
     }
 }
 
@@ -145,6 +147,8 @@ TEST(TText, ErrorMessages)
     TempDir dir;
     const std::string missing = dir.str("nincs.txt");
     const std::string badDir = dir.str("nincs/uj.vdo");
+    // A folder on the way that is a file fails for root too.
+    const std::string fileAsFolder = dir.write("fajl", "x").string() + "/uj.vdo";
     std::string longName = dir.str();
     while (longName.size() <= TText::MaxNameLength)
         longName += "/" + std::string(40, 'a');
@@ -158,9 +162,11 @@ TEST(TText, ErrorMessages)
         {"open folder", [&](TText& t) { return t.Megnyit(dir.str()); },
          "Hiba a(z) " + dir.str() + " állomány megnyitásánál!"},
         {"create in missing folder", [&](TText& t) { return t.Uj(badDir); },
-         "Hiba a(z) " + badDir + " állomány létrehozásánál!"},
+         "Hiba a(z) " + badDir + " állomány létrehozásánál!\nAz állomány vagy a könyvtár nem létezik."},
+        {"create below a file", [&](TText& t) { return t.Uj(fileAsFolder); },
+         "Hiba a(z) " + fileAsFolder + " állomány létrehozásánál!\nAz állomány vagy a könyvtár nem létezik."},
         {"create long name", [&](TText& t) { return t.Uj(longName); },
-         "Hiba a(z) " + longName + " állomány létrehozásánál!"},
+         "Hiba a(z) " + longName + " állomány létrehozásánál!\nAz állomány neve vagy elérési útja túl hosszú."},
         {"read closed", [&](TText& t) { std::string s; return t.Olvas(s); }, "Hiba a(z)  olvasásakor!"},
         {"write closed", [&](TText& t) { return t.Ir("x"); }, "Hiba a(z)  írásakor!"},
     };
@@ -229,10 +235,10 @@ TEST(TText, WriteErrorsAreReportedAndLeaveTheFileOpen)
         failed = !t.Ir(line);
     EXPECT_TRUE(failed);
     EXPECT_TRUE(t.Nyitva);
-    EXPECT_EQ(last(d).text, "Hiba a(z) /dev/full írásakor!");
+    EXPECT_EQ(last(d).text, "Hiba a(z) /dev/full írásakor!\nNincs elég hely a lemezen.");
     t.Ir("tail");
     EXPECT_FALSE(t.Bezar());  // the rest cannot be flushed either
-    EXPECT_EQ(last(d).text, "Hiba a(z) /dev/full bezárásakor!");
+    EXPECT_EQ(last(d).text, "Hiba a(z) /dev/full bezárásakor!\nNincs elég hely a lemezen.");
     EXPECT_TRUE(t.Nyitva);
 }
 

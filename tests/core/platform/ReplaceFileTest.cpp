@@ -1,0 +1,59 @@
+// Whole-file saves through symbolic links: the link stays, its target is
+// replaced or, for a dangling link, created; a failure leaves it as it was.
+#include "core/platform/FileIo.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using namespace vordex;
+using vordex::test::TempDir;
+
+namespace fs = std::filesystem;
+
+TEST(ReplaceFile, SavesThroughLinks)
+{
+    struct Case {
+        const char* what;
+        fs::path linkTo;  // relative to the folder "links"
+        const char* target;  // relative to the test folder
+    } cases[] = {
+        {"relative link", "../data/Vordex.ini", "data/Vordex.ini"},
+        {"chain of links", "second.ini", "data/Vordex.ini"},
+        {"dangling link", "../data/new.ini", "data/new.ini"},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        dir.write("data/Vordex.ini", "[old]\r\n");
+        fs::create_directory(dir.path() / "links");
+        fs::create_symlink("../data/Vordex.ini", dir.path() / "links/second.ini");
+        const fs::path link = dir.path() / "links/Vordex.ini";
+        fs::create_symlink(c.linkTo, link);
+        std::string error;
+        ASSERT_TRUE(writeFileAtomically(link, "[new]\r\n", &error)) << c.what << ": " << error;
+        EXPECT_TRUE(fs::is_symlink(link)) << c.what;
+        EXPECT_EQ(dir.read(c.target), "[new]\r\n") << c.what;
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir.path() / "data"), fs::directory_iterator()),
+                  c.target == std::string("data/new.ini") ? 2 : 1)
+            << c.what;  // no temporary file left
+    }
+}
+
+TEST(ReplaceFile, FailedSaveThroughALinkLeavesTheTarget)
+{
+    TempDir dir;
+    dir.write("data/Vordex.ini", "[old]\r\n");
+    fs::permissions(dir.path() / "data/Vordex.ini", fs::perms::owner_read);
+    const fs::path link = dir.path() / "Vordex.ini";
+    fs::create_symlink("data/Vordex.ini", link);
+    std::string error;
+    EXPECT_FALSE(writeFileAtomically(link, "[new]\r\n", &error));
+    EXPECT_EQ(error, "Az állomány vagy a lemez írásvédett.");
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(dir.read("data/Vordex.ini"), "[old]\r\n");
+
+    fs::create_symlink("loop.ini", dir.path() / "loop.ini");
+    EXPECT_FALSE(writeFileAtomically(dir.path() / "loop.ini", "x", &error));
+    EXPECT_TRUE(fs::is_symlink(dir.path() / "loop.ini"));
+}
