@@ -1,8 +1,8 @@
 #include "core/platform/RemovedOnSignal.h"
 
-#include <atomic>
+#include "core/platform/RemovalSlots.h"
+
 #include <csignal>
-#include <cstring>
 #include <mutex>
 #include <signal.h>
 #include <unistd.h>
@@ -10,15 +10,7 @@
 namespace vordex {
 namespace {
 
-enum SlotState : int { Free, Filling, Registered };
-
-struct Slot {
-    std::atomic<int> state{Free};
-    char path[4096];
-};
-
-constexpr int kSlots = 16;
-Slot slots[kSlots];
+RemovalSlots<char> slots;
 
 constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
@@ -27,9 +19,7 @@ constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
 // action, as soon as it returns.
 extern "C" void removeRegisteredFiles(int signal)
 {
-    for (Slot& slot : slots)
-        if (slot.state.load(std::memory_order_acquire) == Registered)
-            ::unlink(slot.path);
+    slots.forEachRegistered([](const char* path) { ::unlink(path); });
     std::signal(signal, SIG_DFL);
     std::raise(signal);
 }
@@ -38,7 +28,6 @@ void installHandlers()
 {
     static std::once_flag once;
     std::call_once(once, [] {
-        static_assert(std::atomic<int>::is_always_lock_free);
         for (int signal : kSignals) {
             struct sigaction old {};
             if (::sigaction(signal, nullptr, &old) != 0 || (old.sa_flags & SA_SIGINFO) != 0
@@ -59,26 +48,15 @@ void installHandlers()
 void RemovedOnSignal::add(const std::filesystem::path& file)
 {
     release();
-    const std::string& name = file.native();
-    if (name.size() >= sizeof Slot::path)
-        return;
     installHandlers();
-    for (int i = 0; i < kSlots; ++i) {
-        int expected = Free;
-        if (slots[i].state.compare_exchange_strong(expected, Filling, std::memory_order_acquire)) {
-            std::memcpy(slots[i].path, name.c_str(), name.size() + 1);
-            slots[i].state.store(Registered, std::memory_order_release);
-            slot_ = i;
-            return;
-        }
-    }
+    slot_ = slots.add(file.native());
 }
 
 void RemovedOnSignal::release()
 {
     if (slot_ < 0)
         return;
-    slots[slot_].state.store(Free, std::memory_order_release);
+    slots.release(slot_);
     slot_ = -1;
 }
 
