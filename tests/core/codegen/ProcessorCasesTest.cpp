@@ -59,6 +59,15 @@ struct CaseRun {
     std::vector<std::string> changed;  // files of the case whose bytes the run changed
 };
 
+// A case's own profiles, or the shipped ones when it has none.
+ProcessorSettings caseSettings(const TempDir& work)
+{
+    ProcessorSettings settings{ProfileFiles::inDirectory(work.path()), work.str(), UntitledSource::Refuse};
+    if (!std::filesystem::exists(work.path() / "Codes.ini"))
+        settings.profiles = ProfileFiles::inDirectory(VORDEX_CODEGEN_DIST);
+    return settings;
+}
+
 // The case copied to a temporary folder (the program may not write into the
 // source tree) and processed there.
 CaseRun runCase(const std::filesystem::path& folder)
@@ -67,9 +76,7 @@ CaseRun runCase(const std::filesystem::path& folder)
     std::filesystem::copy(folder, work.path(), std::filesystem::copy_options::recursive);
     ScriptedDialogs dialogs;
     TDXFElvalaszto elvalaszto;
-    ProcessorSettings settings{ProfileFiles::inDirectory(work.path()), work.str(), UntitledSource::Refuse};
-    if (!std::filesystem::exists(work.path() / "Codes.ini"))
-        settings.profiles = ProfileFiles::inDirectory(VORDEX_CODEGEN_DIST);
+    const ProcessorSettings settings = caseSettings(work);
     const std::vector<std::string> source = sourceLines(work.path() / "program.vds");
     TForr forr(dialogs, elvalaszto, settings);
     NcMemorySink sink;
@@ -131,9 +138,7 @@ TEST(ProcessorCases, FileAndMemoryAgree)
     std::filesystem::copy(folder, work.path(), std::filesystem::copy_options::recursive);
     ScriptedDialogs dialogs;
     TDXFElvalaszto elvalaszto;
-    ProcessorSettings settings{ProfileFiles::inDirectory(work.path()), work.str(), UntitledSource::Refuse};
-    if (!std::filesystem::exists(work.path() / "Codes.ini"))
-        settings.profiles = ProfileFiles::inDirectory(VORDEX_CODEGEN_DIST);
+    const ProcessorSettings settings = caseSettings(work);
     const std::vector<std::string> source = sourceLines(work.path() / "program.vds");
     std::string name;
     ASSERT_TRUE(TForr(dialogs, elvalaszto, settings).Feldolgoz(work.str("program.vds"), source, name));
