@@ -8,6 +8,7 @@
 
 #include "core/platform/Dialogs.h"
 #include "core/platform/Paths.h"
+#include "core/serial/PortValues.h"
 #include "core/settings/Registry.h"
 #include "core/settings/FontRecord.h"
 
@@ -36,13 +37,6 @@ inline constexpr const char* kDesignedFilter =
     "Minden állomány (*.*)|*.*";
 inline constexpr const char* kDefaultAdatBazisURL = VORDEX_DATABASE_URL;
 inline constexpr const char* kRegistryKey = "HKEY_CURRENT_USER\\Software\\Vordex";
-
-// What the serial port object is set up with.
-struct PortValues {
-    std::string PortNev;
-    std::string PortInit;
-    std::uint8_t VegeKarakter = 0;
-};
 
 class Beallitasok {
 public:

@@ -387,6 +387,10 @@ void TForm1::FormCreate(const QStringList& arguments)
     Idozito->setObjectName(QStringLiteral("Idozito"));
     Idozito->setTimerType(Qt::PreciseTimer);
 
+    port_ = std::make_unique<TRS232>(dialogs(), services_.serialBackend ? services_.serialBackend()
+                                                                        : makeSystemSerialBackend());
+    port_->PufferMeret = 102400;
+
     MenuAktualizal();
 
     startupOk_ = beallitasok_.BeallitasokBetoltese(startOptions_.ParamGepNev, [this] { return PortBeallit(); });

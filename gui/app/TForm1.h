@@ -13,6 +13,7 @@
 #include "core/codegen/Profiles.h"
 #include "core/settings/Registry.h"
 #include "core/settings/Beallitasok.h"
+#include "core/serial/TRS232.h"
 
 #include <QFont>
 #include <QMainWindow>
@@ -66,6 +67,8 @@ struct MainWindowServices {
     std::function<bool(QPrinter& printer, QWidget* parent)> printDialog;
     // The search-text dialog: true on OK. Default: the dialog itself.
     std::function<bool(TKerAbl& dialog)> searchDialog;
+    // The serial device behind the port object. Default: the OS's backend.
+    std::function<std::unique_ptr<SerialBackend>()> serialBackend;
 };
 
 class TForm1 : public QMainWindow {
@@ -101,6 +104,8 @@ public:
     // What the commands depend on, as it is now.
     AppState appState() const;
     TKerAbl* KerAbl() const { return kerAbl_; }
+    // The program's one serial port object.
+    TRS232& port() { return *port_; }
 
     bool VanNyomtato() const;
 
@@ -213,6 +218,7 @@ private:
 
     MainWindowServices services_;
     std::unique_ptr<Dialogs> ownDialogs_;
+    std::unique_ptr<TRS232> port_;
     Registry registry_;
     Beallitasok beallitasok_;
     StartOptions startOptions_;

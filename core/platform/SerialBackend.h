@@ -1,0 +1,77 @@
+#pragma once
+// One serial device as the operating system offers it. The port object
+// drives a backend through this interface; each OS has its own source file
+// (SerialBackendPosix.cpp, SerialBackendWin32.cpp), and tests plug in fakes.
+//
+// The contract every backend keeps:
+// - open() takes the device for exclusive use: a second open of the same
+//   device, by this or another program, fails with OsError::InUse.
+// - Received bytes wait in a queue of at least the size given to
+//   setQueueSizes(); where the OS's own queue is smaller, the backend keeps
+//   draining the device into its own queue for as long as the device is open.
+// - With XonXoff flow control the incoming XON (17) and XOFF (19) bytes steer
+//   the output and are never delivered as data; after an XOFF nothing more is
+//   written until XON, and only a few bytes wait in the OS's transmit queue,
+//   so a machine that says XOFF receives at most a handful more.
+// - write() and read() wait at most the time given; a wait that runs out is
+//   TimedOut (the line is held, or nothing came), never Failed. Failed means
+//   the device itself failed (unplugged, hung up, I/O error); lastError()
+//   says why, and every later call fails the same way until close().
+
+#include "core/platform/OsError.h"
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace vordex {
+
+enum class FlowControl : std::uint8_t { None, XonXoff, Hardware };
+
+// A parsed device-control string ("9600,e,7,2,x").
+struct LineSettings {
+    std::uint32_t baud = 9600;
+    char parity = 'e';          // 'n', 'e' or 'o'
+    std::uint8_t dataBits = 7;  // 5 to 8
+    std::uint8_t stopBits = 2;  // 1 or 2
+    FlowControl flow = FlowControl::None;
+
+    bool operator==(const LineSettings&) const = default;
+};
+
+enum class PortIo : std::uint8_t { Done, TimedOut, Failed };
+
+inline constexpr std::uint8_t kXon = 17;
+inline constexpr std::uint8_t kXoff = 19;
+
+class SerialBackend {
+public:
+    virtual ~SerialBackend() = default;
+
+    // Opens the device exclusively. OsError::None on success.
+    virtual OsError open(const std::string& device) = 0;
+    // Applies the line settings to the open device.
+    virtual OsError configure(const LineSettings& settings) = 0;
+    // Sizes the receive and transmit queues.
+    virtual OsError setQueueSizes(std::uint32_t bytes) = 0;
+    // Writes one byte, waiting at most `wait` for the line to take it.
+    virtual PortIo write(std::uint8_t byte, std::chrono::milliseconds wait) = 0;
+    // Reads one byte, waiting at most `wait` for one to arrive.
+    virtual PortIo read(std::uint8_t& byte, std::chrono::milliseconds wait) = 0;
+    // Drops what waits in both queues (received and not yet sent).
+    virtual void discard() = 0;
+    // Why the last failed call failed.
+    virtual OsError lastError() const = 0;
+    // Closes the device; harmless when it is not open.
+    virtual void close() = 0;
+};
+
+// The backend of this operating system.
+std::unique_ptr<SerialBackend> makeSystemSerialBackend();
+
+// The device the port name "COM<number>" stands for when no mapping is
+// configured: /dev/ttyS0 for COM1 on POSIX, \\.\COM1 on Windows.
+std::string defaultSerialDevice(int comNumber);
+
+} // namespace vordex

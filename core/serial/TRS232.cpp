@@ -1,0 +1,158 @@
+#include "core/serial/TRS232.h"
+
+#include "core/serial/DeviceControl.h"
+
+namespace vordex {
+
+TRS232::TRS232(Dialogs& dialogs, std::unique_ptr<SerialBackend> backend)
+    : dialogs_(dialogs), backend_(std::move(backend))
+{
+}
+
+TRS232::~TRS232() { Lezar(); }
+
+void TRS232::report(const char* title, const char* text, DialogIcon icon)
+{
+    if (HibaJelzes)
+        dialogs_.show(DialogMessage{title, text, icon, DialogButtons::Ok});
+}
+
+void TRS232::Megnyit()
+{
+    Rendben = true;
+    if (PortNyitva)
+        return;
+    const std::string device = deviceName();
+    lastError_ = backend_->open(device);
+    if (lastError_ == OsError::None) {
+        PortNyitva = true;
+        return;
+    }
+    PortNyitva = false;
+    Rendben = false;
+    if (HibaJelzes) {
+        std::string text = kMsgPortOpenFailed;
+        const std::string reason = portOpenReason(lastError_, device);
+        if (!reason.empty())
+            text += "\n" + reason;
+        dialogs_.show(DialogMessage{kTitleSerialWarning, text, DialogIcon::Error, DialogButtons::Ok});
+    }
+}
+
+void TRS232::Beallit()
+{
+    if (auto parsed = parseDeviceControl(PortInit)) {
+        DCB = *parsed;
+    } else {
+        Rendben = false;
+        report(kTitleSerialWarning, kMsgDcbFailed, DialogIcon::Error);
+    }
+    // The block goes to the port even when the string did not parse: it
+    // then holds what it held before, and the port is closed below.
+    const OsError applied = PortNyitva ? backend_->configure(DCB) : OsError::NotFound;
+    if (applied != OsError::None) {
+        lastError_ = applied;
+        Rendben = false;
+        report(kTitleSerialWarning, kMsgPortSetupFailed, DialogIcon::Error);
+    }
+    if (Rendben)
+        PufferBeallit();
+    if (!Rendben)
+        Lezar();
+}
+
+void TRS232::PufferBeallit()
+{
+    const OsError result = PortNyitva ? backend_->setQueueSizes(PufferMeret) : OsError::NotFound;
+    if (result != OsError::None) {
+        lastError_ = result;
+        Rendben = false;
+        report(kTitleSerialWarning, kMsgQueueSetupFailed, DialogIcon::Error);
+    }
+}
+
+void TRS232::Gyors()
+{
+    Idozito = kGyorsProfile;
+    if (!PortNyitva) {
+        Rendben = false;
+        report(kTitleSerialWarning, kMsgTimeoutsFailed, DialogIcon::Error);
+    }
+}
+
+void TRS232::Lassu()
+{
+    Idozito = kLassuProfile;
+    if (!PortNyitva) {
+        Rendben = false;
+        report(kTitleSerialWarning, kMsgTimeoutsFailed, DialogIcon::Error);
+    }
+}
+
+bool TRS232::Ir(std::uint8_t byte)
+{
+    const std::chrono::milliseconds wait(Idozito.WriteTotalTimeoutMultiplier + Idozito.WriteTotalTimeoutConstant);
+    if (writeByte(byte, wait) == PortIo::Done)
+        return true;
+    report(kTitleSerialIo, kMsgWriteFailed, DialogIcon::None);
+    return false;
+}
+
+bool TRS232::Olvas(std::uint8_t& byte)
+{
+    const std::chrono::milliseconds wait(Idozito.ReadTotalTimeoutMultiplier + Idozito.ReadTotalTimeoutConstant);
+    if (readByte(byte, wait) == PortIo::Done)
+        return true;
+    report(kTitleSerialIo, kMsgReadFailed, DialogIcon::None);
+    return false;
+}
+
+PortIo TRS232::writeByte(std::uint8_t byte, std::chrono::milliseconds wait)
+{
+    if (!PortNyitva) {
+        lastError_ = OsError::NotFound;
+        return PortIo::Failed;
+    }
+    const PortIo result = backend_->write(byte, wait);
+    if (result == PortIo::Failed)
+        lastError_ = backend_->lastError();
+    return result;
+}
+
+PortIo TRS232::readByte(std::uint8_t& byte, std::chrono::milliseconds wait)
+{
+    if (!PortNyitva) {
+        lastError_ = OsError::NotFound;
+        return PortIo::Failed;
+    }
+    const PortIo result = backend_->read(byte, wait);
+    if (result == PortIo::Failed)
+        lastError_ = backend_->lastError();
+    return result;
+}
+
+void TRS232::Lezar()
+{
+    if (PortNyitva)
+        backend_->close();
+    PortNyitva = false;
+}
+
+std::string portOpenReason(OsError error, const std::string& device)
+{
+    switch (error) {
+    case OsError::None:
+        return "";
+    case OsError::NotFound:
+        return "Nincs ilyen eszköz: " + device + ".";
+    case OsError::AccessDenied:
+        return "Nincs jogosultság az eszközhöz (" + device
+               + "): a felhasználó nem tagja a dialout csoportnak.";
+    case OsError::InUse:
+        return "Az eszközt (" + device + ") egy másik program használja.";
+    default:
+        return osErrorText(error);
+    }
+}
+
+} // namespace vordex

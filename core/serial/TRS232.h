@@ -1,0 +1,91 @@
+#pragma once
+// The serial port object: one port of the workstation, opened by name,
+// configured from a device-control string, moving single bytes in and out.
+// Failures are reported in message boxes while HibaJelzes is set, and kept in
+// Rendben for the caller; nothing is thrown.
+
+#include "core/platform/Dialogs.h"
+#include "core/platform/SerialBackend.h"
+#include "core/serial/PortMap.h"
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace vordex {
+
+inline constexpr const char* kTitleSerialWarning = "Vordex - Figyelem!";
+inline constexpr const char* kTitleSerialIo = "Figyelem!";
+inline constexpr const char* kMsgPortOpenFailed = "A soros port megnyitása sikertelen.";
+inline constexpr const char* kMsgDcbFailed = "DCB beállítás sikertelen.";
+inline constexpr const char* kMsgPortSetupFailed = "A soros port beállítása sikertelen.";
+inline constexpr const char* kMsgQueueSetupFailed = "A soros port puffer-beállítása sikertelen.";
+inline constexpr const char* kMsgTimeoutsFailed = "Soros port időzítése sikertelen.";
+inline constexpr const char* kMsgWriteFailed = "Adat írása a soros porton sikertelen.";
+inline constexpr const char* kMsgReadFailed = "Adat olvasása a soros portról sikertelen.";
+
+// The time-out block of the port, in milliseconds.
+struct PortTimeouts {
+    std::uint32_t ReadIntervalTimeout = 0;
+    std::uint32_t ReadTotalTimeoutMultiplier = 0;
+    std::uint32_t ReadTotalTimeoutConstant = 0;
+    std::uint32_t WriteTotalTimeoutMultiplier = 0;
+    std::uint32_t WriteTotalTimeoutConstant = 0;
+
+    bool operator==(const PortTimeouts&) const = default;
+};
+
+inline constexpr PortTimeouts kGyorsProfile{1, 0, 1, 2, 2};
+inline constexpr PortTimeouts kLassuProfile{1, 0, 1, 10, 500};
+
+class TRS232 {
+public:
+    explicit TRS232(Dialogs& dialogs, std::unique_ptr<SerialBackend> backend = makeSystemSerialBackend());
+    ~TRS232();
+    TRS232(const TRS232&) = delete;
+    TRS232& operator=(const TRS232&) = delete;
+
+    LineSettings DCB;
+    PortTimeouts Idozito;
+    bool HibaJelzes = true;
+    std::string PortNev;
+    std::string PortInit;
+    bool PortNyitva = false;
+    bool Rendben = false;
+    std::uint8_t VegeKarakter = 0;
+    std::uint32_t PufferMeret = 0;
+
+    void Megnyit();
+    void Beallit();
+    void PufferBeallit();
+    void Gyors();
+    void Lassu();
+    bool Ir(std::uint8_t byte);
+    bool Olvas(std::uint8_t& byte);
+    void Lezar();
+
+    // Beyond the single calls: a write or read with a wait of the caller's
+    // choosing and the three outcomes of the backend, with no message. The
+    // transfers use these to wait out a held line without losing a byte.
+    PortIo writeByte(std::uint8_t byte, std::chrono::milliseconds wait);
+    PortIo readByte(std::uint8_t& byte, std::chrono::milliseconds wait);
+    // Why the last open or transfer call failed.
+    OsError lastError() const { return lastError_; }
+    // The device PortNev stands for.
+    std::string deviceName() const { return portMap_.deviceOf(PortNev); }
+    void setPortMap(PortMap map) { portMap_ = std::move(map); }
+
+private:
+    void report(const char* title, const char* text, DialogIcon icon);
+
+    Dialogs& dialogs_;
+    std::unique_ptr<SerialBackend> backend_;
+    PortMap portMap_;
+    OsError lastError_ = OsError::None;
+};
+
+// The reason line added under "A soros port megnyitása sikertelen.".
+std::string portOpenReason(OsError error, const std::string& device);
+
+} // namespace vordex

@@ -1,0 +1,252 @@
+#include "core/serial/TransferJobs.h"
+
+#include "core/serial/DeviceControl.h"
+#include "core/textio/Cp1250.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vordex {
+
+namespace {
+
+using Status = TransferOutcome::Status;
+using Clock = std::chrono::steady_clock;
+
+// How long one attempt of the continuous way waits for the line before it
+// lets the window live again.
+constexpr std::chrono::milliseconds kAttempt{20};
+// How often the continuous way hands the window its turn while bytes flow.
+constexpr std::chrono::milliseconds kKeepAliveEvery{30};
+
+} // namespace
+
+std::string serialBytesOfLine(std::string_view line)
+{
+    std::string bytes;
+    bytes.reserve(line.size());
+    std::size_t pos = 0;
+    while (pos < line.size()) {
+        const std::size_t start = pos;
+        char32_t cp = 0;
+        if (!decodeUtf8(line, pos, cp)) {
+            // Not UTF-8 (cannot come from the editor): the byte as it is.
+            bytes += line[start];
+            pos = start + 1;
+            continue;
+        }
+        if (cp < 0x80) {
+            bytes += static_cast<char>(cp);
+            continue;
+        }
+        const std::string encoded = utf8ToCp1250(line.substr(start, pos - start));
+        if (encoded.size() == 1 && encoded[0] != '?')
+            bytes += encoded;
+        else if (cp <= 0xFF)
+            bytes += static_cast<char>(cp);
+        else
+            bytes += '?';
+    }
+    return bytes;
+}
+
+std::chrono::milliseconds receptionIdleTime(const LineSettings& settings)
+{
+    const auto threeCharacters = static_cast<long long>(std::ceil(3.0 * characterMilliseconds(settings)));
+    return std::chrono::milliseconds(std::max<long long>(50, threeCharacters));
+}
+
+std::string transferFailureText(bool sending, const TransferOutcome& outcome)
+{
+    std::string text = sending ? "A küldés megszakadt, " + std::to_string(outcome.bytes) + " byte ment ki."
+                               : "A fogadás megszakadt, " + std::to_string(outcome.bytes) + " byte érkezett.";
+    const char* reason = osErrorText(outcome.error);
+    if (*reason)
+        text += std::string("\n") + reason;
+    return text;
+}
+
+// ---------------------------------------------------------------------------
+// Sending
+
+SendJob::SendJob(TRS232& port, std::vector<std::string> lines)
+    : Sorok(static_cast<int>(lines.size())), port_(port), lines_(std::move(lines))
+{
+}
+
+Status SendJob::KuldesLepes()
+{
+    if (outcome_.status != Status::Running)
+        return outcome_.status;
+    if (!pending_) {
+        ++Oszlop;
+        if (Oszlop == Oszlopok + 2 && Sor < Sorok - 1) {
+            ++Sor;
+            Oszlop = 0;
+            Oszlopok = static_cast<int>(lines_[std::size_t(Sor)].size());
+        }
+        if (Oszlop == Oszlopok + 2) {
+            outcome_.status = Status::Finished;
+            return outcome_.status;
+        }
+        if (Oszlop == 0)
+            return outcome_.status;  // the tick that takes up a line sends nothing
+        pendingByte_ = Oszlop == Oszlopok + 1 ? std::uint8_t{10}
+                                              : static_cast<std::uint8_t>(lines_[std::size_t(Sor)][std::size_t(Oszlop - 1)]);
+        pending_ = true;
+    }
+    switch (port_.writeByte(pendingByte_, std::chrono::milliseconds(0))) {
+    case PortIo::Done:
+        pending_ = false;
+        ++outcome_.bytes;
+        break;
+    case PortIo::TimedOut:
+        break;  // held: the same byte on the next tick
+    case PortIo::Failed:
+        outcome_.status = Status::Failed;
+        outcome_.error = port_.lastError();
+        break;
+    }
+    return outcome_.status;
+}
+
+void SendJob::cancel()
+{
+    if (outcome_.status == Status::Running)
+        outcome_.status = Status::Cancelled;
+}
+
+TransferOutcome SendJob::FolyamatosKuldes(TransferProgress& progress)
+{
+    auto nextTurn = Clock::now() + kKeepAliveEvery;
+    auto livesOn = [&] {
+        nextTurn = Clock::now() + kKeepAliveEvery;
+        if (!progress.keepGoing())
+            cancel();
+        return outcome_.status == Status::Running;
+    };
+    auto send = [&](std::uint8_t byte) {
+        while (true) {
+            const PortIo result = port_.writeByte(byte, kAttempt);
+            if (result == PortIo::Done) {
+                ++outcome_.bytes;
+                progress.count(outcome_.bytes);
+                return Clock::now() < nextTurn || livesOn();
+            }
+            if (result == PortIo::Failed) {
+                outcome_.status = Status::Failed;
+                outcome_.error = port_.lastError();
+                return false;
+            }
+            if (!livesOn())  // held: the window lives while the job waits
+                return false;
+        }
+    };
+    for (const std::string& line : lines_) {
+        for (char c : line)
+            if (!send(static_cast<std::uint8_t>(c)))
+                return outcome_;
+        if (!send(10))
+            return outcome_;
+    }
+    outcome_.status = Status::Finished;
+    return outcome_;
+}
+
+// ---------------------------------------------------------------------------
+// Receiving
+
+ReceiveJob::ReceiveJob(TRS232& port, std::function<void(const std::string&)> appendLine,
+                       std::chrono::milliseconds idle)
+    : port_(port), appendLine_(std::move(appendLine)), idle_(idle), lastByte_(Clock::now())
+{
+}
+
+bool ReceiveJob::handleByte(std::uint8_t byte)
+{
+    if (byte >= 32 && byte <= 127) {
+        sFogad += static_cast<char>(byte);
+    } else if (byte == 10) {
+        appendLine_(sFogad);
+        sFogad.clear();
+    }
+    return byte == port_.VegeKarakter;
+}
+
+Status ReceiveJob::FogadasLepes()
+{
+    if (outcome_.status != Status::Running)
+        return outcome_.status;
+    std::uint8_t byte = 0;
+    switch (port_.readByte(byte, std::chrono::milliseconds(0))) {
+    case PortIo::Done:
+        lastByte_ = Clock::now();
+        ++outcome_.bytes;
+        if (handleByte(byte))
+            outcome_.status = Status::Finished;
+        break;
+    case PortIo::TimedOut:
+        if (Clock::now() - lastByte_ >= idle_)
+            outcome_.status = Status::Finished;
+        break;
+    case PortIo::Failed:
+        outcome_.status = Status::Failed;
+        outcome_.error = port_.lastError();
+        break;
+    }
+    return outcome_.status;
+}
+
+void ReceiveJob::cancel()
+{
+    if (outcome_.status == Status::Running)
+        outcome_.status = Status::Cancelled;
+}
+
+TransferOutcome ReceiveJob::FolyamatosFogadas(TransferProgress& progress)
+{
+    lastByte_ = Clock::now();
+    auto nextTurn = Clock::now() + kKeepAliveEvery;
+    while (outcome_.status == Status::Running) {
+        const auto now = Clock::now();
+        if (now >= nextTurn) {
+            nextTurn = now + kKeepAliveEvery;
+            if (!progress.keepGoing()) {
+                cancel();
+                break;
+            }
+        }
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(lastByte_ + idle_ - now);
+        if (left.count() <= 0) {
+            outcome_.status = Status::Finished;
+            break;
+        }
+        std::uint8_t byte = 0;
+        switch (port_.readByte(byte, std::min(left, kAttempt))) {
+        case PortIo::Done:
+            lastByte_ = Clock::now();
+            ++outcome_.bytes;
+            progress.count(outcome_.bytes);
+            if (handleByte(byte))
+                outcome_.status = Status::Finished;
+            break;
+        case PortIo::TimedOut:
+            break;
+        case PortIo::Failed:
+            outcome_.status = Status::Failed;
+            outcome_.error = port_.lastError();
+            break;
+        }
+    }
+    return outcome_;
+}
+
+void ReceiveJob::finish()
+{
+    if (!sFogad.empty()) {
+        appendLine_(sFogad);
+        sFogad.clear();
+    }
+}
+
+} // namespace vordex

@@ -1,0 +1,115 @@
+#pragma once
+// Sending an NC program to the machine and receiving one from it, byte by
+// byte through the port object, in the two ways the window offers: paced (one
+// step per timer tick) and continuous (one loop that asks its window to keep
+// living). Every byte goes out exactly once and in order: while the line is
+// held (XOFF, CTS) the job waits, and only a failure of the port itself, or
+// the user, ends it early.
+
+#include "core/serial/TRS232.h"
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace vordex {
+
+// How a transfer ended.
+struct TransferOutcome {
+    enum class Status : std::uint8_t { Running, Finished, Cancelled, Failed };
+    Status status = Status::Running;
+    std::uint64_t bytes = 0;       // bytes sent or received
+    OsError error = OsError::None; // with Failed: why the port failed
+};
+
+// What a continuous transfer reports to its window and asks of it.
+class TransferProgress {
+public:
+    virtual ~TransferProgress() = default;
+    // The count after a byte moved. Called often: the window may show only
+    // the latest count now and then, as long as it shows the last one.
+    virtual void count(std::uint64_t bytes) = 0;
+    // Called at least every 50 ms while the transfer runs, also while it
+    // waits for the line; the window repaints and handles its input here.
+    // False stops the transfer.
+    virtual bool keepGoing() = 0;
+};
+
+// The bytes a program line goes out as: each character as its Windows-1250
+// byte; U+0080 to U+00FF that the code page lacks as the low byte; anything
+// else the code page lacks as "?". `line` is UTF-8 without its line end.
+std::string serialBytesOfLine(std::string_view line);
+
+// The time without a byte that ends a reception: at least 50 ms and at least
+// three character times at the line's speed.
+std::chrono::milliseconds receptionIdleTime(const LineSettings& settings);
+
+// The message that ends a transfer the port failed in, with the reason line.
+std::string transferFailureText(bool sending, const TransferOutcome& outcome);
+
+class SendJob {
+public:
+    // `lines`: the program's lines as bytes (serialBytesOfLine), each sent
+    // followed by LF.
+    SendJob(TRS232& port, std::vector<std::string> lines);
+
+    // One tick of the paced way: takes up the next line (a tick without a
+    // byte), or sends the next byte; a byte the line does not take now is
+    // tried again on the next tick.
+    TransferOutcome::Status KuldesLepes();
+    // The continuous way: runs to the end, the user's stop or a failure.
+    TransferOutcome FolyamatosKuldes(TransferProgress& progress);
+    // The user stopped a paced transfer.
+    void cancel();
+
+    std::uint64_t Szamlalo() const { return outcome_.bytes; }
+    const TransferOutcome& outcome() const { return outcome_; }
+
+    // Position as the paced way counts it.
+    int Sor = -1;
+    int Sorok = 0;
+    int Oszlop = 1;
+    int Oszlopok = 0;
+
+private:
+    TRS232& port_;
+    std::vector<std::string> lines_;
+    TransferOutcome outcome_;
+    bool pending_ = false;      // a byte taken up but not yet taken by the line
+    std::uint8_t pendingByte_ = 0;
+};
+
+class ReceiveJob {
+public:
+    // `appendLine` gets each line ended by LF, and the unfinished one at the
+    // end (finish()). `idle`: receptionIdleTime of the port's settings.
+    ReceiveJob(TRS232& port, std::function<void(const std::string&)> appendLine, std::chrono::milliseconds idle);
+
+    // One byte by the rules of reception: 32 to 127 join sFogad, LF ends the
+    // line, everything else is dropped. True when the byte is the end
+    // character.
+    bool handleByte(std::uint8_t byte);
+    // One tick of the paced way: at most one byte.
+    TransferOutcome::Status FogadasLepes();
+    // The continuous way.
+    TransferOutcome FolyamatosFogadas(TransferProgress& progress);
+    void cancel();
+    // Appends the unfinished line, if any. Call once at the end, whatever the
+    // outcome.
+    void finish();
+
+    std::uint64_t Szamlalo() const { return outcome_.bytes; }
+    const TransferOutcome& outcome() const { return outcome_; }
+    std::string sFogad;
+
+private:
+    TRS232& port_;
+    std::function<void(const std::string&)> appendLine_;
+    std::chrono::milliseconds idle_;
+    std::chrono::steady_clock::time_point lastByte_;
+    TransferOutcome outcome_;
+};
+
+} // namespace vordex
