@@ -5,6 +5,7 @@
 #include "core/textio/TextCase.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace vordex {
 

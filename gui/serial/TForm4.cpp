@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShowEvent>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -202,6 +203,9 @@ void TForm4::refresh()
 void TForm4::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    // A window restored by the window system is not a new showing.
+    if (event->spontaneous())
+        return;
     static const std::array<bool, 12> none{};
     model_->FormActivate(window_.ElerhetoPortok ? *window_.ElerhetoPortok : none);
     refresh();
