@@ -2,7 +2,7 @@
 
 #include "core/codegen/DecimalText.h"
 #include "core/codegen/NcFileSink.h"
-#include "core/codegen/Szetvalaszt.h"
+#include "core/textio/Szetvalaszt.h"
 #include "core/platform/FileIo.h"
 #include "core/textio/AsciiText.h"
 #include "core/textio/TextCase.h"

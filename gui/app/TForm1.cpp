@@ -98,6 +98,8 @@ constexpr std::array kHandlers{
     std::pair{CommandId::ANagybetu, &TForm1::ANagybetuExecute},
     std::pair{CommandId::AForrasCodeStringAtir, &TForm1::AForrasCodeStringAtirExecute},
     std::pair{CommandId::AFeldolgoz, &TForm1::AFeldolgozExecute},
+    std::pair{CommandId::RS232Beallit, &TForm1::RS232BeallitClick},
+    std::pair{CommandId::AGepValt, &TForm1::AGepValtExecute},
 };
 
 bool printerServiceHasPrinter() { return !QPrinterInfo::availablePrinterNames().isEmpty(); }
@@ -286,6 +288,7 @@ void TForm1::createWindows()
     changeLogWindow_ =
         new InfoDialog(QStringLiteral("ChangeLogWindow"), QStringLiteral("Fejlesztések"), changeLogText(), this);
     helpWindow_ = new HelpWindow(helpDir, this);
+    createPortSetupDialog();
 }
 
 void TForm1::createDocuments()
@@ -340,7 +343,10 @@ void TForm1::createDocuments()
                      QStringLiteral("NC program megnyitása"),
                      QStringLiteral("NC program mentése")};
     DocumentEnvironment ncEnv = environment(&beallitasok_.NCKodDir, &ncKodFilter_, &ncKodFilter_);
-    ncEnv.directoryChosen = [this](const std::string& dir) { beallitasok_.NCDirMentese(dir); };
+    ncEnv.directoryChosen = [this](const std::string& dir) {
+        keepPortValues();
+        beallitasok_.NCDirMentese(dir);
+    };
     ncKodDoc_ = new EditorDocument(ncKodModel_, NCKod, Filenev2, Vezerles->NCKodAllapot, nc, ncEnv, this);
 
     processCommand_ =
@@ -393,7 +399,12 @@ void TForm1::FormCreate(const QStringList& arguments)
 
     MenuAktualizal();
 
-    startupOk_ = beallitasok_.BeallitasokBetoltese(startOptions_.ParamGepNev, [this] { return PortBeallit(); });
+    startupOk_ = beallitasok_.BeallitasokBetoltese(startOptions_.ParamGepNev, [this] {
+        port_->PortNev = beallitasok_.Port.PortNev;
+        port_->PortInit = beallitasok_.Port.PortInit;
+        port_->VegeKarakter = beallitasok_.Port.VegeKarakter;
+        return PortBeallit();
+    });
     if (!startupOk_)
         return;
     applySettings();
@@ -455,10 +466,6 @@ void TForm1::MenuAktualizal()
             Vezerles->button(row.id)->setVisible(false);
     }
 }
-
-// Applies the current port setup. There is no serial port driver in the
-// program, so no setup can be opened.
-bool TForm1::PortBeallit() { return false; }
 
 void TForm1::setPortState(bool open, int machineSetups)
 {
@@ -673,6 +680,7 @@ bool TForm1::FormCloseQuery()
     beallitasok_.ControlPanelVisible = !Vezerles->isHidden();
     beallitasok_.FlowControlWindow = action(CommandId::Folyamatjelzablak1)->isChecked();
     beallitasok_.CodeFilter = ncKodFilter_.toStdString();
+    keepPortValues();
     beallitasok_.BeallitasokMentese();
     return true;
 }

@@ -19,6 +19,7 @@
 #include <QMainWindow>
 #include <QStringList>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -36,6 +37,8 @@ class ClickLabel;
 class EditorDocument;
 class FileDialogs;
 class TForm2;
+class TForm4;
+class TForm5;
 class TKerAbl;
 class ContextHelp;
 class ControlPanel;
@@ -69,6 +72,10 @@ struct MainWindowServices {
     std::function<bool(TKerAbl& dialog)> searchDialog;
     // The serial device behind the port object. Default: the OS's backend.
     std::function<std::unique_ptr<SerialBackend>()> serialBackend;
+    // The port setup dialog shown modally. Default: exec().
+    std::function<void(TForm4& dialog)> portSetupDialog;
+    // Its name entry shown modally; true on OK. Default: exec().
+    std::function<bool(TForm5& dialog)> nameDialog;
 };
 
 class TForm1 : public QMainWindow {
@@ -106,6 +113,9 @@ public:
     TKerAbl* KerAbl() const { return kerAbl_; }
     // The program's one serial port object.
     TRS232& port() { return *port_; }
+    TForm4* portSetupDialog() const { return Form4_; }
+    // Which of COM1 to COM12 the last probe could open.
+    const std::array<bool, 12>& ElerhetoPortok() const { return ElerhetoPortok_; }
 
     bool VanNyomtato() const;
 
@@ -174,6 +184,9 @@ public slots:
     void AFeldolgozExecute();
     void KeresesAktualizal();
     void FilemenuClick();
+    // Serial port
+    void RS232BeallitClick();
+    void AGepValtExecute();
     // Enables every command from the application state, in one place: run
     // after every change of a document, the focus or the port.
     void applyCommandState();
@@ -205,7 +218,13 @@ private:
     void applyStartGeometry();
     void setCaptionDate();
     void MenuAktualizal();
+    void createPortSetupDialog();
     bool PortBeallit();
+    void loadPortMap();
+    void PortokKeresese();
+    bool PortProba(int comNumber);
+    // The port object's values into the settings saved at exit.
+    void keepPortValues();
     void applySettings();
     void setEditorFont(const QFont& font);
 
@@ -230,6 +249,8 @@ private:
     EditorDocument* ncKodDoc_ = nullptr;
     std::unique_ptr<FileDialogs> ownFileDialogs_;
     TForm2* Form2_ = nullptr;
+    TForm4* Form4_ = nullptr;
+    std::array<bool, 12> ElerhetoPortok_{};
     TKerAbl* kerAbl_ = nullptr;
     QString forrasOpenFilter_;
     QString forrasSaveFilter_;

@@ -2,6 +2,7 @@
 
 #include "gui/app/MenuProxyAction.h"
 #include "gui/app/TKerAbl.h"
+#include "gui/serial/TForm5.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -66,6 +67,21 @@ gui::MainWindowServices FakeServices::services()
             dialog.Edit1->setText(*searchAnswers.front());
         searchAnswers.pop_front();
         return accepted;
+    };
+    s.serialBackend = [this] { return serialDevices.backend(); };
+    s.portSetupDialog = [this](gui::TForm4& dialog) {
+        ++portSetupDialogs;
+        if (portSetupDialog)
+            portSetupDialog(dialog);
+    };
+    s.nameDialog = [this](gui::TForm5& dialog) {
+        if (nameAnswers.empty())
+            return false;
+        const std::optional<QString> answer = nameAnswers.front();
+        nameAnswers.pop_front();
+        if (answer)
+            dialog.Edit1->setText(*answer);
+        return answer.has_value();
     };
     return s;
 }

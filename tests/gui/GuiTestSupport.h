@@ -6,12 +6,14 @@
 #include "gui/app/FileDialogs.h"
 #include "gui/app/TForm1.h"
 #include "core/platform/Dialogs.h"
+#include "tests/support/FakeSerialDevices.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -67,6 +69,11 @@ struct FakeServices {
     std::vector<QFont> fontDialogStarts;   // the fonts it was opened with
     std::vector<int> waits;
     QString helpDir;
+    FakeSerialDevices serialDevices;  // none present: no port opens
+    // Runs in place of the port setup dialog's modal run; every run is counted.
+    std::function<void(gui::TForm4&)> portSetupDialog;
+    int portSetupDialogs = 0;
+    std::deque<std::optional<QString>> nameAnswers;  // the setup name entry: text and OK, or Mégse
 
     gui::MainWindowServices services();
 };

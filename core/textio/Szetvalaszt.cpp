@@ -1,4 +1,4 @@
-#include "core/codegen/Szetvalaszt.h"
+#include "core/textio/Szetvalaszt.h"
 
 #include "core/textio/AsciiText.h"
 #include "core/textio/Utf8.h"

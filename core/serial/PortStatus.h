@@ -1,0 +1,26 @@
+#pragma once
+// What the main window shows about the port after a setup was applied: the
+// status bar's two port panels, the application title and the caption.
+
+#include "core/serial/PortValues.h"
+
+#include <string>
+
+namespace vordex {
+
+inline constexpr const char* kMsgPortSetupUnsuccessful = "Soros port beállítása sikertelen.";
+
+struct PortStatusTexts {
+    std::string panel0;
+    std::string panel1;
+    std::string applicationTitle;
+    std::string caption;
+
+    bool operator==(const PortStatusTexts&) const = default;
+};
+
+// `programDate`: the program file's date and time as the caption shows it.
+PortStatusTexts portStatusTexts(bool portOpen, const PortValues& port, const std::string& SorosBeallNev,
+                                const std::string& programDate);
+
+} // namespace vordex

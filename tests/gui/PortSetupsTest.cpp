@@ -1,0 +1,281 @@
+// The port setups in the window: the setup dialog's controls, the current
+// setup in the status bar and caption, F10 and the status-bar click, the
+// probe behind "Soros portok beállításai", and new and deleted setups, over
+// fake serial devices.
+
+#include "tests/gui/GuiTestSupport.h"
+
+#include "gui/app/ContextHelp.h"
+#include "gui/app/MainStatusBar.h"
+#include "gui/app/TForm1.h"
+#include "gui/serial/TForm4.h"
+#include "gui/serial/TForm5.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+
+using vordex::gui::TForm1;
+using vordex::gui::TForm4;
+using namespace vordex::test;
+
+namespace {
+
+const char* const kTwoSetups =
+    "[Mazak]\r\nName=COM2\r\nInit=4800,n,8,1,x\r\nLastChar=37\r\n"
+    "[fanuc]\r\nName=COM1\r\nInit=9600,e,7,2\r\nLastChar=20\r\n";
+
+QString labels(const QList<QWidget*>& widgets)
+{
+    QStringList texts;
+    for (QWidget* widget : widgets)
+        texts << widget->objectName();
+    return texts.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+class PortSetupsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        home_ = std::make_unique<ScratchHome>();
+        fakes_ = std::make_unique<FakeServices>();
+        QDir().mkpath(home_->initDir());
+    }
+    void cleanup()
+    {
+        window_.reset();
+        fakes_.reset();
+        home_.reset();
+    }
+
+    void dialogControlsAsDesigned()
+    {
+        start("", "");
+        TForm4& d = *window_->portSetupDialog();
+        QCOMPARE(d.windowTitle(), QStringLiteral("Vordex - Soros port beállítása"));
+        QCOMPARE(d.objectName(), QStringLiteral("Form4"));
+        QCOMPARE(vordex::gui::helpTopicOf(&d), 1515);
+        QVERIFY(d.isModal());
+        QCOMPARE(d.layout()->sizeConstraint(), QLayout::SetFixedSize);
+        QVERIFY(!(d.windowFlags() & Qt::WindowMinMaxButtonsHint));
+
+        QStringList groups;
+        for (QGroupBox* box : d.findChildren<QGroupBox*>()) {
+            QStringList buttons;
+            for (QRadioButton* button : box->findChildren<QRadioButton*>())
+                buttons << button->objectName() + "=" + button->text();
+            groups << box->title() + ": " + buttons.join(QLatin1Char('|'));
+        }
+        QCOMPARE(groups,
+                 QStringList({"Soros port: rbCOM1=COM 1|rbCOM2=COM 2|rbCOM3=COM 3|rbCOM4=COM 4|rbCOM5=COM 5|"
+                              "rbCOM6=COM 6|rbCOM7=COM 7|rbCOM8=COM 8|rbCOM9=COM 9|rbCOM10=COM 10|rbCOM11=COM 11|"
+                              "rbCOM12=COM 12",
+                              "Átviteli sebesség: rb1200=  1 200 bps|rb2400=  2 400 bps|rb4800=  4 800 bps|"
+                              "rb9600=  9 600 bps|rb14400=14 400 bps|rb19200=  19 200 bps|rb28800=  28 800 bps|"
+                              "rb38400=  38 400 bps|rb57600=  57 600 bps|rb115200=115 200 bps",
+                              "Paritás: rbNone=None|rbEven=Even|rbOdd=Odd",
+                              "Adathossz: rb5bit=5 bits|rb6bit=6 bits|rb7bit=7 bits|rb8bit=8 bits",
+                              "Stop bitek: rb1Stop=1 stop bit|rb2Stop=2 stop bits",
+                              "Folyamatkezelés: rbFlowNone=None|rbFlowXOnOff=XOn/Off|rbFlowHandShake=Handshake",
+                              "Vége karakter ASCII kódja: "}));
+        QCOMPARE(d.VegeJel->objectName(), QStringLiteral("VegeJel"));
+        QCOMPARE(d.VegeJel->count(), 256);
+        QCOMPARE(d.VegeJel->itemText(0), QStringLiteral("0"));
+        QCOMPARE(d.VegeJel->itemText(255), QStringLiteral("255"));
+        QCOMPARE(d.VegeJel->currentIndex(), 0);
+        QVERIFY(!d.NCGep->isEditable());
+
+        QStringList buttons;
+        for (QPushButton* button : {d.NewRSSetting, d.SaveRSSetting, d.DelRSSetting, d.ActRSSettings, d.OKRSSetting,
+                                    d.CancelRSSetting})
+            buttons << button->objectName() + "=" + button->text();
+        QCOMPARE(buttons, QStringList({"NewRSSetting=Új", "SaveRSSetting=Ment", "DelRSSetting=Töröl",
+                                       "ActRSSettings=Alkalmaz", "OKRSSetting=OK", "CancelRSSetting=Mégse"}));
+
+        vordex::gui::TForm5& name = *d.Form5;
+        QCOMPARE(name.windowTitle(), QStringLiteral("Új soros adatátvitel neve:"));
+        QCOMPARE(vordex::gui::helpTopicOf(&name), 1515);
+        QVERIFY(!(name.windowFlags() & Qt::WindowSystemMenuHint));
+        QTest::keyClicks(name.Edit1, QStringLiteral(" Okuma 2 "));
+        QCOMPARE(name.Edit1->text(), QStringLiteral("Okuma2"));
+    }
+
+    void currentSetupInStatusBarAndCaption_F10Switches()
+    {
+        fakes_->serialDevices.present = {"/dev/fake1", "/dev/fake2"};
+        start(kTwoSetups, "Mazak");
+        TForm1& w = *window_;
+        QVERIFY(w.port().PortNyitva);
+        QCOMPARE(fakes_->serialDevices.openNow, std::string("/dev/fake2"));  // through [PortMap]
+        expectCurrent("COM2 4800,n,8,1,x #37", "Mazak");
+        QVERIFY(w.action("AGepValt")->isEnabled() && w.action("AFogad")->isEnabled());
+
+        QVERIFY(showActive(w));
+        QTest::keyClick(&w, Qt::Key_F10);
+        expectCurrent("COM1 9600,e,7,2 #20", "fanuc");
+        QCOMPARE(fakes_->serialDevices.openNow, std::string("/dev/fake1"));
+        // A click on the status bar switches as F10 does.
+        QTest::mouseClick(w.StatusBar1->panel(1), Qt::LeftButton, {}, QPoint(5, 5));
+        expectCurrent("COM2 4800,n,8,1,x #37", "Mazak");
+        QCOMPARE(fakes_->portSetupDialogs, 0);
+
+        // A setup whose port does not open stays current, the failure shown.
+        fakes_->serialDevices.present.clear();
+        w.action("AGepValt")->trigger();
+        QCOMPARE(w.StatusBar1->panel(0)->text(), QString());
+        QCOMPARE(w.StatusBar1->panel(1)->text(), QStringLiteral("Soros port beállítása sikertelen."));
+        QCOMPARE(w.windowTitle(), "Vordex'23 - " + w.programDate());
+        QCOMPARE(w.windowIconText(), QStringLiteral("Vordex'23"));
+        QVERIFY(!w.action("AFogad")->isEnabled() && !w.action("APufferTorol")->isEnabled());
+        QVERIFY(w.action("AGepValt")->isEnabled());
+        QCOMPARE(w.beallitasok().SorosBeallNev, std::string("fanuc"));
+    }
+
+    void probeEnablesThePortsThatOpen()
+    {
+        // COM3 through [PortMap], COM12 at its default device.
+        fakes_->serialDevices.present = {"/dev/fake1", "/dev/fake3", "/dev/ttyS11"};
+        start(kTwoSetups, "fanuc", "COM3=/dev/fake3\r\n");
+        QString enabled;
+        fakes_->portSetupDialog = [&](TForm4& d) {
+            d.show();
+            QList<QWidget*> buttons;
+            for (QRadioButton* button : d.findChildren<QRadioButton*>(QRegularExpression("^rbCOM")))
+                if (button->isEnabled())
+                    buttons << button;
+            enabled = labels(buttons);
+            QVERIFY(d.button(vordex::rbCOM1)->isChecked());
+            QCOMPARE(d.NCGep->currentText(), QStringLiteral("fanuc"));
+            d.CancelRSSetting->click();
+        };
+        fakes_->dialogs.shown.clear();
+        window_->action("RS232Beallit")->trigger();
+        QCOMPARE(fakes_->portSetupDialogs, 1);
+        QCOMPARE(enabled, QStringLiteral("rbCOM1 rbCOM3 rbCOM12"));
+        QCOMPARE(window_->ElerhetoPortok(),
+                 (std::array<bool, 12>{true, false, true, false, false, false, false, false, false, false, false, true}));
+        QVERIFY(fakes_->dialogs.shown.empty());  // the probe is silent
+        QVERIFY(window_->port().HibaJelzes);
+        // The dialog's activation reapplied the current setup.
+        expectCurrent("COM1 9600,e,7,2 #20", "fanuc");
+    }
+
+    void deletingTheOnlySetupEmptiesThePanels()
+    {
+        fakes_->serialDevices.present = {"/dev/fake1"};
+        start("[Only]\r\nName=COM1\r\nInit=9600,e,7,2\r\nLastChar=20\r\n", "Only");
+        TForm1& w = *window_;
+        QVERIFY(w.action("AFogad")->isEnabled());
+        fakes_->portSetupDialog = [&](TForm4& d) {
+            d.show();
+            fakes_->dialogs.answers = {vordex::DialogAnswer::Yes};
+            d.DelRSSetting->click();
+            QCOMPARE(d.NCGep->count(), 0);
+            QVERIFY(!d.DelRSSetting->isEnabled());
+            d.OKRSSetting->click();
+        };
+        w.action("RS232Beallit")->trigger();
+        QVERIFY(!w.port().PortNyitva);
+        QCOMPARE(w.StatusBar1->panel(0)->text(), QString());
+        QCOMPARE(w.StatusBar1->panel(1)->text(), QString());
+        for (const char* command : {"AElkuld", "AFogad", "APufferTorol", "AGepValt"})
+            QVERIFY2(!w.action(command)->isEnabled(), command);
+        QCOMPARE(w.beallitasok().SorosBeallNev, std::string());
+        QFile file(QDir(home_->initDir()).filePath("RS232.ini"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray());
+    }
+
+    void newSetupIsNamedListedAndKeptAcrossARestart()
+    {
+        fakes_->serialDevices.present = {"/dev/fake1", "/dev/fake2"};
+        start(kTwoSetups, "fanuc");
+        fakes_->portSetupDialog = [&](TForm4& d) {
+            d.show();
+            fakes_->nameAnswers = {QStringLiteral("Okuma")};
+            d.NewRSSetting->click();
+            QCOMPARE(d.NCGep->currentText(), QStringLiteral("Okuma"));
+            QCOMPARE(d.NCGep->count(), 3);
+            d.button(vordex::rbCOM2)->click();
+            d.ActRSSettings->click();
+            fakes_->dialogs.answers = {vordex::DialogAnswer::Yes};
+            d.OKRSSetting->click();
+        };
+        window_->action("RS232Beallit")->trigger();
+        expectCurrent("COM2 9600,e,7,2 #20", "Okuma");
+        QVERIFY(window_->action("AGepValt")->isEnabled());
+        closeWithoutQuestions(*window_);
+        window_.reset();
+
+        window_ = makeWindow(*fakes_);
+        expectCurrent("COM2 9600,e,7,2 #20", "Okuma");
+    }
+
+private:
+    void start(const char* rs232Ini, const char* current, const QString& portMap = {})
+    {
+        QDir dir(home_->initDir());
+        if (*rs232Ini)
+            write(dir.filePath("RS232.ini"), rs232Ini);
+        if (*current) {
+            write(dir.filePath("Vordex.ini"),
+                  QStringLiteral("[RS232]\r\nSorosBeallNev=%1\r\n").arg(current)
+                      + QStringLiteral("PortName=%1\r\nPortInit=%2\r\nLastChar=%3\r\n")
+                            .arg(setupValue(rs232Ini, current, "Name"), setupValue(rs232Ini, current, "Init"),
+                                 setupValue(rs232Ini, current, "LastChar"))
+                      + "[PortMap]\r\nCOM1=/dev/fake1\r\nCOM2=/dev/fake2\r\n" + portMap);
+        }
+        window_ = makeWindow(*fakes_);
+        QVERIFY(window_->startupOk());
+    }
+
+    // A key of a setup in the RS232.ini text.
+    static QString setupValue(const char* ini, const char* setup, const char* key)
+    {
+        const QStringList lines = QString::fromUtf8(ini).split(QStringLiteral("\r\n"));
+        bool inSection = false;
+        for (const QString& line : lines) {
+            if (line.startsWith(QLatin1Char('[')))
+                inSection = line == QStringLiteral("[%1]").arg(setup);
+            else if (inSection && line.startsWith(QString::fromUtf8(key) + "="))
+                return line.mid(int(qstrlen(key)) + 1);
+        }
+        return {};
+    }
+
+    static void write(const QString& path, const QString& text)
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text.toUtf8());
+    }
+
+    void expectCurrent(const char* panel0, const char* name)
+    {
+        TForm1& w = *window_;
+        QCOMPARE(w.StatusBar1->panel(0)->text(), QString::fromUtf8(panel0));
+        QCOMPARE(w.StatusBar1->panel(1)->text(), QString::fromUtf8(name));
+        QCOMPARE(w.windowTitle(), "Vordex'23 - " + QString::fromUtf8(name) + " - " + w.programDate());
+        QCOMPARE(w.windowIconText(), "Vordex'23 - " + QString::fromUtf8(name));
+        QVERIFY(w.port().PortNyitva);
+    }
+
+    std::unique_ptr<ScratchHome> home_;
+    std::unique_ptr<FakeServices> fakes_;
+    std::unique_ptr<TForm1> window_;
+};
+
+VORDEX_GUI_TEST_MAIN(PortSetupsTest)
+#include "PortSetupsTest.moc"
