@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QPlainTextEdit>
+#include <QScopedValueRollback>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTimer>
@@ -34,18 +35,6 @@ private:
     TForm6& window_;
     CaptionCounter& caption_;
     std::uint64_t bytes_ = 0;
-};
-
-// Sets a flag for as long as it lives.
-class BusyFlag {
-public:
-    explicit BusyFlag(bool& flag) : flag_(flag) { flag_ = true; }
-    ~BusyFlag() { flag_ = false; }
-    BusyFlag(const BusyFlag&) = delete;
-    BusyFlag& operator=(const BusyFlag&) = delete;
-
-private:
-    bool& flag_;
 };
 
 } // namespace
@@ -119,7 +108,7 @@ void TransferCommands::AElkuldExecut()
 {
     if (busy_)
         return;
-    BusyFlag busy(busy_);
+    const QScopedValueRollback busy(busy_, true);
     TRS232& port = window_.port();
     port.Lassu();
     port.HibaJelzes = false;
@@ -143,7 +132,7 @@ void TransferCommands::AFogadExecute()
 {
     if (busy_)
         return;
-    BusyFlag busy(busy_);
+    const QScopedValueRollback busy(busy_, true);
     if (!window_.ncKodModel().open()) {
         window_.ANCKodUjExecute();
         if (!window_.ncKodModel().open())
@@ -184,6 +173,8 @@ void TransferCommands::AFogadExecute()
 // port is closed, and the commands that need it follow.
 void TransferCommands::APufferTorolExecute()
 {
+    if (busy_)
+        return;
     TRS232& port = window_.port();
     port.HibaJelzes = true;
     port.Lezar();

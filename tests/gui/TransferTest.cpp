@@ -277,11 +277,14 @@ private slots:
         QVERIFY(!act("AFogad")->isEnabled() && !act("APufferTorol")->isEnabled());
     }
 
-    // F5 needs both an NC program and the open port, whichever changes.
+    // F5 needs both an NC program (a fresh empty one is none yet) and the
+    // open port, whichever changes.
     void sendEnabledByProgramAndPort()
     {
         QVERIFY(!act("AElkuld")->isEnabled());
-        newProgram(QStringLiteral("G1"));
+        act("ANCKodUj")->trigger();
+        QVERIFY(!act("AElkuld")->isEnabled());
+        w_->NCKod->insertPlainText(QStringLiteral("G1"));
         QVERIFY(act("AElkuld")->isEnabled());
         w_->port().Lezar();
         w_->setPortState(false, 1);
