@@ -1,5 +1,6 @@
 #include "tests/gui/FakeSerialLine.h"
 
+#include <algorithm>
 #include <thread>
 
 namespace vordex::test {
@@ -35,12 +36,17 @@ PortIo FakeSerialBackend::write(std::uint8_t byte, std::chrono::milliseconds wai
 PortIo FakeSerialBackend::read(std::uint8_t& byte, std::chrono::milliseconds wait)
 {
     FakeSerialLine& line = *line_;
-    if (line.incoming.empty()) {
+    if (!line.incoming.empty()) {
+        byte = line.incoming.front();
+        line.incoming.pop_front();
+    } else if (line.endless) {
+        // About a byte a millisecond, as from a fast line.
+        std::this_thread::sleep_for(std::min(wait, std::chrono::milliseconds(1)));
+        byte = *line.endless;
+    } else {
         std::this_thread::sleep_for(wait);
         return PortIo::TimedOut;
     }
-    byte = line.incoming.front();
-    line.incoming.pop_front();
     ++line.read;
     if (line.onRead)
         line.onRead(line.read);

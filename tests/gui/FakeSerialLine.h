@@ -17,6 +17,8 @@ namespace vordex::test {
 struct FakeSerialLine {
     std::string written;
     std::deque<std::uint8_t> incoming;
+    // After `incoming`, a machine that never stops sending this byte.
+    std::optional<std::uint8_t> endless;
     // Once this many bytes went out, the line takes nothing for this many
     // write attempts (each waits its time out), or for good without a count.
     std::optional<std::size_t> holdAfter;

@@ -154,13 +154,15 @@ private slots:
         newProgram(QStringLiteral("G1X10\nG2Y20"));
         setPaced(false);
         line_->holdAfter = 4;
-        bool shownWhileHeld = false;
-        QTimer::singleShot(150, this, [this, &shownWhileHeld] {
-            shownWhileHeld = form6()->isVisible();
+        QString captionWhileHeld;
+        QTimer::singleShot(150, this, [this, &captionWhileHeld] {
+            if (form6()->isVisible())
+                captionWhileHeld = form6()->windowTitle();
             form6()->Button1->click();
         });
         act("AElkuld")->trigger();
-        QVERIFY(shownWhileHeld);
+        // The window lived while the line was held: its caption caught up.
+        QCOMPARE(captionWhileHeld, QStringLiteral("Vordex - 4 byte elküldve."));
         QCOMPARE(line_->written, "G1X1");
         QCOMPARE(caption(false), QStringLiteral("Vordex - 4 byte elküldve."));
         QVERIFY(fakes_->dialogs.shown.empty());
@@ -255,6 +257,23 @@ private slots:
         QCOMPARE(text(), QStringLiteral("G1\nX"));
         QCOMPARE(line_->leftOver(), "2\n");
         QCOMPARE(caption(true), QStringLiteral("Vordex - 4 byte fogadva."));
+        verifyEnded();
+    }
+
+    // A machine that never falls silent: TForm6's "Mégse" ends the continuous
+    // reception, which keeps the unfinished line.
+    void endlessContinuousReceptionStopsOnMegse()
+    {
+        setPaced(false);
+        machineSends("G1\n");
+        line_->endless = 'X';
+        QTimer::singleShot(150, this, [this] { form6()->Button1->click(); });
+        act("AFogad")->trigger();
+        const QStringList lines = text().split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines[0], QStringLiteral("G1"));
+        QVERIFY(!lines[1].isEmpty() && lines[1].count(QLatin1Char('X')) == lines[1].size());
+        QCOMPARE(caption(false), QStringLiteral("Vordex - %1 byte fogadva.").arg(line_->read));
         verifyEnded();
     }
 
