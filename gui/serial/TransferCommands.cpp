@@ -72,7 +72,7 @@ void TransferCommands::runPaced(const std::function<Status()>& step, const std::
             return;
         }
         timer.stop();
-        caption.final(count());
+        caption.showFinal(count());
         Form3->reject();
     });
     timer.setInterval(1);
@@ -80,7 +80,7 @@ void TransferCommands::runPaced(const std::function<Status()>& step, const std::
     Form3->exec();
     timer.stop();
     QObject::disconnect(tick);
-    caption.final(count());
+    caption.showFinal(count());
 }
 
 TransferOutcome TransferCommands::runContinuous(const std::function<TransferOutcome(TransferProgress&)>& run,
@@ -90,7 +90,7 @@ TransferOutcome TransferCommands::runContinuous(const std::function<TransferOutc
     Form6->start();
     WindowProgress progress(*Form6, caption);
     const TransferOutcome outcome = run(progress);
-    caption.final(outcome.bytes);
+    caption.showFinal(outcome.bytes);
     Form6->finish();
     return outcome;
 }

@@ -52,10 +52,10 @@ void CaptionCounter::show(std::uint64_t bytes)
 {
     if (bytes == shown_ || sinceShown_.elapsed() < kCaptionEveryMs)
         return;
-    final(bytes);
+    showFinal(bytes);
 }
 
-void CaptionCounter::final(std::uint64_t bytes)
+void CaptionCounter::showFinal(std::uint64_t bytes)
 {
     shown_ = bytes;
     window_.setWindowTitle(transferCaption(sending_, bytes));

@@ -18,12 +18,12 @@ QString transferCaption(bool sending, std::uint64_t bytes);
 
 // Shows the count in a window's caption, at most every 30 ms while the
 // transfer runs (a caption change costs more than a byte); the last count
-// is shown with `final`.
+// is shown with showFinal.
 class CaptionCounter {
 public:
     CaptionCounter(QWidget& window, bool sending);
     void show(std::uint64_t bytes);
-    void final(std::uint64_t bytes);
+    void showFinal(std::uint64_t bytes);
 
 private:
     QWidget& window_;
