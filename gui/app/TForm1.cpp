@@ -19,6 +19,7 @@
 #include "gui/app/QtDialogs.h"
 #include "gui/calc/CalculatorBar.h"
 #include "gui/codegen/ProcessCommand.h"
+#include "gui/serial/TransferCommands.h"
 #include "core/app/CommandTable.h"
 #include "core/nctext/Tagolas.h"
 #include "core/platform/FileIo.h"
@@ -100,6 +101,9 @@ constexpr std::array kHandlers{
     std::pair{CommandId::AFeldolgoz, &TForm1::AFeldolgozExecute},
     std::pair{CommandId::RS232Beallit, &TForm1::RS232BeallitClick},
     std::pair{CommandId::AGepValt, &TForm1::AGepValtExecute},
+    std::pair{CommandId::AElkuld, &TForm1::AElkuldExecut},
+    std::pair{CommandId::AFogad, &TForm1::AFogadExecute},
+    std::pair{CommandId::APufferTorol, &TForm1::APufferTorolExecute},
 };
 
 bool printerServiceHasPrinter() { return !QPrinterInfo::availablePrinterNames().isEmpty(); }
@@ -351,6 +355,7 @@ void TForm1::createDocuments()
 
     processCommand_ =
         std::make_unique<ProcessCommand>(dialogs(), beallitasok_, ElvalasztoProfil, *forrasDoc_, *ncKodDoc_);
+    transferCommands_ = std::make_unique<TransferCommands>(*this, dialogs());
 }
 
 void TForm1::connectCommands()

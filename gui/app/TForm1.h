@@ -47,6 +47,7 @@ class HelpWindow;
 class InfoDialog;
 class MainStatusBar;
 class ProcessCommand;
+class TransferCommands;
 
 // What the window asks of its surroundings. Each has a real default; tests
 // put in their own so nothing waits, prints or opens a modal dialog.
@@ -182,6 +183,10 @@ public slots:
     void AForrasCodeStringAtirExecute();
     // Source processing
     void AFeldolgozExecute();
+    // Serial transfer
+    void AElkuldExecut();
+    void AFogadExecute();
+    void APufferTorolExecute();
     void KeresesAktualizal();
     void FilemenuClick();
     // Serial port
@@ -265,6 +270,7 @@ private:
     std::unique_ptr<QPrinter> printer_;
     EditCommands* editCommands_ = nullptr;
     std::unique_ptr<ProcessCommand> processCommand_;
+    std::unique_ptr<TransferCommands> transferCommands_;
     ContextHelp* contextHelp_ = nullptr;
     QMenu* fileMenu_ = nullptr;
     HelpWindow* helpWindow_ = nullptr;

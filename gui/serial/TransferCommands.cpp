@@ -1,0 +1,186 @@
+#include "gui/serial/TransferCommands.h"
+
+#include "gui/app/TForm1.h"
+#include "gui/serial/TransferWindows.h"
+#include "core/app/CommandTable.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QPlainTextEdit>
+#include <QScopedValueRollback>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTimer>
+
+namespace vordex::gui {
+namespace {
+
+using Status = TransferOutcome::Status;
+
+// What the continuous way asks of TForm6: the count now and then, and the
+// window's turn to repaint and to take a "Mégse".
+class WindowProgress final : public TransferProgress {
+public:
+    WindowProgress(TForm6& window, CaptionCounter& caption) : window_(window), caption_(caption) {}
+
+    void count(std::uint64_t bytes) override { bytes_ = bytes; }
+    bool keepGoing() override
+    {
+        caption_.show(bytes_);
+        QCoreApplication::processEvents();
+        return !window_.stopAsked();
+    }
+
+private:
+    TForm6& window_;
+    CaptionCounter& caption_;
+    std::uint64_t bytes_ = 0;
+};
+
+} // namespace
+
+TransferCommands::TransferCommands(TForm1& window, Dialogs& dialogs)
+    : Form3(new TForm3(&window)), Form6(new TForm6(&window)), window_(window), dialogs_(dialogs)
+{
+}
+
+bool TransferCommands::paced() const { return window_.action(CommandId::Folyamatjelzablak1)->isChecked(); }
+
+// One editor block is one program line (the editor does not wrap). An empty
+// editor holds no line at all.
+std::vector<std::string> TransferCommands::programLines() const
+{
+    std::vector<std::string> lines;
+    const QTextDocument* document = window_.NCKod->document();
+    if (document->isEmpty())
+        return lines;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        lines.push_back(serialBytesOfLine(block.text().toStdString()));
+    return lines;
+}
+
+void TransferCommands::runPaced(const std::function<Status()>& step, const std::function<std::uint64_t()>& count,
+                                bool sending)
+{
+    QTimer& timer = *window_.Idozito;
+    CaptionCounter caption(*Form3, sending);
+    const QMetaObject::Connection tick = QObject::connect(&timer, &QTimer::timeout, Form3, [&] {
+        if (!Form3->isVisible())
+            return;  // closed, the modal loop is on its way out
+        if (step() == Status::Running) {
+            caption.show(count());
+            return;
+        }
+        timer.stop();
+        caption.showFinal(count());
+        Form3->reject();
+    });
+    timer.setInterval(1);
+    timer.start();
+    Form3->exec();
+    timer.stop();
+    QObject::disconnect(tick);
+    caption.showFinal(count());
+}
+
+TransferOutcome TransferCommands::runContinuous(const std::function<TransferOutcome(TransferProgress&)>& run,
+                                                bool sending)
+{
+    CaptionCounter caption(*Form6, sending);
+    Form6->start();
+    WindowProgress progress(*Form6, caption);
+    const TransferOutcome outcome = run(progress);
+    caption.showFinal(outcome.bytes);
+    Form6->finish();
+    return outcome;
+}
+
+void TransferCommands::reportFailure(bool sending, const TransferOutcome& outcome)
+{
+    if (outcome.status == Status::Failed)
+        dialogs_.show({kTitleSerialWarning, transferFailureText(sending, outcome), DialogIcon::Error,
+                       DialogButtons::Ok});
+}
+
+// A closed port is reported by the time-out profile's own message; nothing
+// could go out, so no progress window follows it.
+void TransferCommands::AElkuldExecut()
+{
+    if (busy_)
+        return;
+    const QScopedValueRollback busy(busy_, true);
+    TRS232& port = window_.port();
+    port.Lassu();
+    port.HibaJelzes = false;
+    TransferOutcome outcome;
+    if (port.PortNyitva) {
+        SendJob job(port, programLines());
+        if (paced()) {
+            runPaced([&job] { return job.KuldesLepes(); }, [&job] { return job.Szamlalo(); }, true);
+            job.cancel();  // "Mégse" before the end leaves the rest unsent
+            outcome = job.outcome();
+        } else {
+            outcome = runContinuous([&job](TransferProgress& progress) { return job.FolyamatosKuldes(progress); },
+                                    true);
+        }
+    }
+    port.HibaJelzes = true;
+    reportFailure(true, outcome);
+}
+
+void TransferCommands::AFogadExecute()
+{
+    if (busy_)
+        return;
+    const QScopedValueRollback busy(busy_, true);
+    if (!window_.ncKodModel().open()) {
+        window_.ANCKodUjExecute();
+        if (!window_.ncKodModel().open())
+            return;
+    }
+    // Each received line becomes the editor's new last line, as typed text
+    // (the document counts as changed). Into an empty program the first line
+    // goes into the editor's first line, not after an empty one.
+    QTextDocument* document = window_.NCKod->document();
+    auto appendLine = [document, intoEmpty = document->isEmpty()](const std::string& line) mutable {
+        QTextCursor cursor(document);
+        cursor.movePosition(QTextCursor::End);
+        if (!intoEmpty)
+            cursor.insertBlock();
+        intoEmpty = false;
+        cursor.insertText(QString::fromLatin1(line.data(), qsizetype(line.size())));
+    };
+
+    TRS232& port = window_.port();
+    port.Gyors();
+    port.HibaJelzes = false;
+    ReceiveJob job(port, appendLine, receptionIdleTime(port.DCB));
+    if (port.PortNyitva) {
+        if (paced()) {
+            runPaced([&job] { return job.FogadasLepes(); }, [&job] { return job.Szamlalo(); }, false);
+            job.cancel();
+        } else {
+            runContinuous([&job](TransferProgress& progress) { return job.FolyamatosFogadas(progress); }, false);
+        }
+    }
+    job.finish();
+    port.HibaJelzes = true;
+    window_.NCKod->setFocus();
+    reportFailure(false, job.outcome());
+}
+
+// Reopening drops whatever waits in the port's queues. When it fails the
+// port is closed, and the commands that need it follow.
+void TransferCommands::APufferTorolExecute()
+{
+    if (busy_)
+        return;
+    TRS232& port = window_.port();
+    port.HibaJelzes = true;
+    port.Lezar();
+    port.Megnyit();
+    port.Beallit();
+    window_.setPortState(port.PortNyitva, window_.appState().machineSetups);
+}
+
+} // namespace vordex::gui

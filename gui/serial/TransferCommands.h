@@ -1,0 +1,52 @@
+#pragma once
+// The main window's transfer commands: F5 sends the NC program to the
+// machine, F6 receives one into the NC editor, F4 empties the port's queues
+// by reopening it. The byte work is done by the send and receive jobs; this
+// class chooses the way (paced with the window's timer and TForm3, or
+// continuous with TForm6), shows the count and puts received lines into the
+// editor.
+
+#include "core/platform/Dialogs.h"
+#include "core/serial/TransferJobs.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace vordex::gui {
+
+class TForm1;
+class TForm3;
+class TForm6;
+
+class TransferCommands {
+public:
+    TransferCommands(TForm1& window, Dialogs& dialogs);
+
+    void AElkuldExecut();
+    void AFogadExecute();
+    void APufferTorolExecute();
+
+    TForm3* Form3;
+    TForm6* Form6;
+
+private:
+    // "Folyamatjelző ablak" is checked.
+    bool paced() const;
+    // The NC editor's lines as the bytes they go out as.
+    std::vector<std::string> programLines() const;
+    // The paced way: `step` on every tick of the window's timer while TForm3
+    // is shown, until the job ends or the user presses "Mégse".
+    void runPaced(const std::function<TransferOutcome::Status()>& step, const std::function<std::uint64_t()>& count,
+                  bool sending);
+    // The continuous way, with TForm6 up while `run` goes.
+    TransferOutcome runContinuous(const std::function<TransferOutcome(TransferProgress&)>& run, bool sending);
+    void reportFailure(bool sending, const TransferOutcome& outcome);
+
+    TForm1& window_;
+    Dialogs& dialogs_;
+    bool busy_ = false;  // a transfer is running: its own events must not start another
+};
+
+} // namespace vordex::gui

@@ -1,0 +1,60 @@
+#pragma once
+// A serial line played by a test instead of a device: it records what the
+// program wrote, hands out what the machine "sends", and can hold the line
+// (as XOFF does) or fail (as an unplugged adapter does).
+
+#include "core/platform/SerialBackend.h"
+
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace vordex::test {
+
+struct FakeSerialLine {
+    std::string written;
+    std::deque<std::uint8_t> incoming;
+    // After `incoming`, a machine that never stops sending this byte.
+    std::optional<std::uint8_t> endless;
+    // Once this many bytes went out, the line takes nothing for this many
+    // write attempts (each waits its time out), or for good without a count.
+    std::optional<std::size_t> holdAfter;
+    std::optional<int> holdAttempts;
+    // Once this many bytes went out, the device fails.
+    std::optional<std::size_t> failAfter;
+    OsError openError = OsError::None;  // what the next open gives
+    // After each byte written or read, with the count so far.
+    std::function<void(std::size_t)> onWrite;
+    std::function<void(std::size_t)> onRead;
+
+    bool open = false;
+    int opens = 0;
+    std::size_t read = 0;
+    int heldAttempts = 0;
+
+    std::string leftOver() const { return {incoming.begin(), incoming.end()}; }
+};
+
+class FakeSerialBackend : public SerialBackend {
+public:
+    explicit FakeSerialBackend(std::shared_ptr<FakeSerialLine> line) : line_(std::move(line)) {}
+
+    OsError open(const std::string& device) override;
+    OsError configure(const LineSettings&) override { return OsError::None; }
+    OsError setQueueSizes(std::uint32_t) override { return OsError::None; }
+    PortIo write(std::uint8_t byte, std::chrono::milliseconds wait) override;
+    PortIo read(std::uint8_t& byte, std::chrono::milliseconds wait) override;
+    void discard() override { line_->incoming.clear(); }
+    OsError lastError() const override { return error_; }
+    // Closing a device drops what waited in its queues.
+    void close() override;
+
+private:
+    std::shared_ptr<FakeSerialLine> line_;
+    OsError error_ = OsError::None;
+};
+
+} // namespace vordex::test
