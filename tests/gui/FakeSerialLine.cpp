@@ -5,7 +5,7 @@
 
 namespace vordex::test {
 
-OsError FakeSerialBackend::open(const std::string&)
+OsError FakeLineBackend::open(const std::string&)
 {
     error_ = line_->openError;
     line_->open = error_ == OsError::None;
@@ -13,7 +13,7 @@ OsError FakeSerialBackend::open(const std::string&)
     return error_;
 }
 
-PortIo FakeSerialBackend::write(std::uint8_t byte, std::chrono::milliseconds wait)
+PortIo FakeLineBackend::write(std::uint8_t byte, std::chrono::milliseconds wait)
 {
     FakeSerialLine& line = *line_;
     if (line.failAfter && line.written.size() >= *line.failAfter) {
@@ -33,7 +33,7 @@ PortIo FakeSerialBackend::write(std::uint8_t byte, std::chrono::milliseconds wai
     return PortIo::Done;
 }
 
-PortIo FakeSerialBackend::read(std::uint8_t& byte, std::chrono::milliseconds wait)
+PortIo FakeLineBackend::read(std::uint8_t& byte, std::chrono::milliseconds wait)
 {
     FakeSerialLine& line = *line_;
     if (!line.incoming.empty()) {
@@ -53,7 +53,7 @@ PortIo FakeSerialBackend::read(std::uint8_t& byte, std::chrono::milliseconds wai
     return PortIo::Done;
 }
 
-void FakeSerialBackend::close()
+void FakeLineBackend::close()
 {
     line_->open = false;
     line_->incoming.clear();

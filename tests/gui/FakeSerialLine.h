@@ -38,9 +38,9 @@ struct FakeSerialLine {
     std::string leftOver() const { return {incoming.begin(), incoming.end()}; }
 };
 
-class FakeSerialBackend : public SerialBackend {
+class FakeLineBackend : public SerialBackend {
 public:
-    explicit FakeSerialBackend(std::shared_ptr<FakeSerialLine> line) : line_(std::move(line)) {}
+    explicit FakeLineBackend(std::shared_ptr<FakeSerialLine> line) : line_(std::move(line)) {}
 
     OsError open(const std::string& device) override;
     OsError configure(const LineSettings&) override { return OsError::None; }

@@ -68,7 +68,7 @@ private slots:
         fakes_ = std::make_unique<FakeServices>();
         line_ = std::make_shared<FakeSerialLine>();
         vordex::gui::MainWindowServices services = fakes_->services();
-        services.serialBackend = [line = line_] { return std::make_unique<FakeSerialBackend>(line); };
+        services.serialBackend = [line = line_] { return std::make_unique<FakeLineBackend>(line); };
         w_ = std::make_unique<TForm1>(QStringList{}, services);
         QVERIFY(showActive(*w_));
         openPort();
