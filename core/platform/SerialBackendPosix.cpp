@@ -104,7 +104,7 @@ public:
                     return PortIo::TimedOut;
                 continue;
             }
-            if (xonXoff_ && queue_.size() < capacity_ && incomingWaiting()) {
+            if (xonXoff_ && queue_.size() < capacity_ && (reading_ || incomingWaiting())) {
                 // An XOFF may be among the bytes not yet taken in: let the
                 // reader see them first.
                 const std::uint64_t seen = taken_;
@@ -241,9 +241,15 @@ private:
                 return;
             if (!p[0].revents)
                 continue;
+            {
+                std::lock_guard lock(mutex_);
+                reading_ = true;
+            }
             const ssize_t n = ::read(fd_, buffer, room < sizeof buffer ? room : sizeof buffer);
-            if (n < 0 && (errno == EAGAIN || errno == EINTR))
+            if (n < 0 && (errno == EAGAIN || errno == EINTR)) {
+                take(buffer, 0);
                 continue;
+            }
             if (n <= 0) {
                 // End of file on a tty is a hang-up.
                 markFailed(n == 0 ? OsError::Io : osErrorFromErrno(errno));
@@ -263,6 +269,7 @@ private:
             else
                 queue_.push_back(b);
         }
+        reading_ = false;
         ++taken_;
         changed_.notify_all();
     }
@@ -280,6 +287,7 @@ private:
     bool xonXoff_ = false;
     bool held_ = false;
     bool stop_ = false;
+    bool reading_ = false;     // the reader holds bytes it has not taken in yet
     std::uint64_t taken_ = 0;  // counts the reader's rounds
     OsError failed_ = OsError::None;
 };
