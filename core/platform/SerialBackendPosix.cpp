@@ -70,8 +70,10 @@ public:
     OsError configure(const LineSettings& settings) override
     {
         termios t{};
-        if (fd_ < 0 || ::tcgetattr(fd_, &t) != 0)
-            return lastError_ = OsError::Io;
+        if (fd_ < 0)
+            return lastError_ = OsError::NotFound;
+        if (::tcgetattr(fd_, &t) != 0)
+            return lastError_ = osErrorFromErrno(errno);
         if (!lineSettingsToTermios(settings, t))
             return lastError_ = OsError::Other;
         if (::tcsetattr(fd_, TCSANOW, &t) != 0)
