@@ -169,6 +169,10 @@ void TForm4::createControls()
     layout->addLayout(grid);
     layout->addLayout(bottom);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    // The size is fixed now, not at the first showing: the showing applies a
+    // setup, whose message boxes would otherwise come before the layout and
+    // leave the dialog at its bare default size, centred by that.
+    layout->activate();
 
     Form5 = new TForm5(this);
 }
