@@ -24,6 +24,16 @@ void usage(std::ostream& out)
            "                                forrásprogram feldolgozása (F7): NC program a forrás mellé;\n"
            "                                a profilok a KÖNYVTÁR Codes.ini és Seq.ini állományából, a rajzok\n"
            "                                a --source-dir (alapesetben a forrás) könyvtárából; --yes: felülírás\n"
+           "  send --port NÉV --init BEÁLLÍTÁS ÁLLOMÁNY\n"
+           "                                NC program küldése soros porton (F5); NÉV: COM1..COM12 (a\n"
+           "                                munkakönyvtár Vordex.ini [PortMap] szakasza szerint) vagy eszköz,\n"
+           "                                BEÁLLÍTÁS: pl. 9600,e,7,2 vagy 9600,e,7,2,x; Ctrl+C: leállítás\n"
+           "  receive --port NÉV --init BEÁLLÍTÁS [--end KÓD] [--out ÁLLOMÁNY] [--wait MP]\n"
+           "                                program fogadása soros porton (F6) a szabványos kimenetre vagy\n"
+           "                                az ÁLLOMÁNY-ba (csak hibátlan fogadás után írja); KÓD: a záró\n"
+           "                                karakter (0-255, alapesetben 20); az első byte-ra a --wait\n"
+           "                                másodpercig (alapesetben Ctrl+C-ig) vár\n"
+           "  ports                         a megnyitható soros portok (COM1..COM12) és eszközeik\n"
            "  help                          ez a súgó\n"
            "  version                       a program változata\n"
            "Az eredmény a szabványos kimenetre kerül, az állomány kódolásában, CR LF sorvégekkel.\n";
@@ -55,6 +65,12 @@ int main(int argc, char** argv)
         return vordex::cli::calc(args);
     if (command == "process")
         return vordex::cli::process(args);
+    if (command == "send")
+        return vordex::cli::send(args);
+    if (command == "receive")
+        return vordex::cli::receive(args);
+    if (command == "ports")
+        return vordex::cli::ports(args);
     std::cerr << "vordex-cli: ismeretlen parancs: " << command << '\n';
     usage(std::cerr);
     return 2;
