@@ -1,0 +1,207 @@
+// The termios backend against pseudo-terminals, with a peer process playing
+// the machine. A pty forces 8N1 and ignores the handshake lines, so the line
+// settings are checked as termios flags instead.
+
+#include "core/platform/SerialBackend.h"
+#include "core/platform/SerialTermios.h"
+#include "tests/support/PtyPeer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace vordex {
+namespace {
+
+using namespace std::chrono_literals;
+using test::PtyPeer;
+using test::PtyPeerOptions;
+
+const LineSettings k8N1{9600, 'n', 8, 1, FlowControl::None};
+const LineSettings k8N1Xon{9600, 'n', 8, 1, FlowControl::XonXoff};
+
+std::string pattern(std::size_t size)
+{
+    std::string bytes(size, '\0');
+    for (std::size_t i = 0; i < size; ++i)
+        bytes[i] = static_cast<char>((i * 7 + i / 251) % 256);
+    return bytes;
+}
+
+std::unique_ptr<SerialBackend> openedOn(const PtyPeer& peer, const LineSettings& settings)
+{
+    auto backend = makeSystemSerialBackend();
+    EXPECT_EQ(backend->open(peer.device()), OsError::None);
+    EXPECT_EQ(backend->configure(settings), OsError::None);
+    EXPECT_EQ(backend->setQueueSizes(102400), OsError::None);
+    return backend;
+}
+
+// Reads until `count` bytes came or a read waited `wait` in vain.
+std::string readBytes(SerialBackend& backend, std::size_t count, std::chrono::milliseconds wait = 2s)
+{
+    std::string bytes;
+    std::uint8_t b = 0;
+    while (bytes.size() < count && backend.read(b, wait) == PortIo::Done)
+        bytes.push_back(static_cast<char>(b));
+    return bytes;
+}
+
+TEST(SerialTermios, MapsLineSettingsToFlags)
+{
+    struct Case {
+        LineSettings settings;
+        speed_t speed;
+        tcflag_t size;
+        bool parity, odd, twoStops, rtsCts, ixoff;
+    };
+    const Case cases[] = {
+        {{9600, 'e', 7, 2, FlowControl::None}, B9600, CS7, true, false, true, false, false},
+        {{115200, 'n', 8, 1, FlowControl::None}, B115200, CS8, false, false, false, false, false},
+        {{300, 'o', 5, 1, FlowControl::None}, B300, CS5, true, true, false, false, false},
+        {{19200, 'n', 6, 2, FlowControl::Hardware}, B19200, CS6, false, false, true, true, false},
+        {{4800, 'e', 7, 1, FlowControl::XonXoff}, B4800, CS7, true, false, false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.settings.baud);
+        termios t{};
+        t.c_iflag = IXON | ICRNL | ISTRIP;
+        t.c_lflag = ICANON | ECHO | ISIG;
+        t.c_oflag = OPOST;
+        t.c_cflag = CRTSCTS | PARODD;
+        ASSERT_TRUE(lineSettingsToTermios(c.settings, t));
+        EXPECT_EQ(cfgetospeed(&t), c.speed);
+        EXPECT_EQ(cfgetispeed(&t), c.speed);
+        EXPECT_EQ(t.c_cflag & CSIZE, c.size);
+        EXPECT_EQ((t.c_cflag & PARENB) != 0, c.parity);
+        EXPECT_EQ((t.c_cflag & PARODD) != 0, c.odd);
+        EXPECT_EQ((t.c_cflag & CSTOPB) != 0, c.twoStops);
+        EXPECT_EQ((t.c_cflag & CRTSCTS) != 0, c.rtsCts);
+        EXPECT_EQ((t.c_iflag & IXOFF) != 0, c.ixoff);
+        // Output flow control is the backend's own; bytes pass unchanged.
+        EXPECT_EQ(t.c_iflag & (IXON | ICRNL | ISTRIP | INPCK), 0u);
+        EXPECT_EQ(t.c_lflag & (ICANON | ECHO | ISIG), 0u);
+        EXPECT_EQ(t.c_oflag & OPOST, 0u);
+        EXPECT_EQ(t.c_cflag & (CLOCAL | CREAD), tcflag_t(CLOCAL | CREAD));
+    }
+}
+
+TEST(SerialTermios, RefusesWhatTermiosCannotDo)
+{
+    const LineSettings bad[] = {
+        {14400, 'n', 8, 1, FlowControl::None},
+        {9600, 'n', 9, 1, FlowControl::None},
+        {9600, 'm', 8, 1, FlowControl::None},
+        {9600, 'n', 8, 3, FlowControl::None},
+    };
+    for (const LineSettings& s : bad) {
+        termios t{};
+        t.c_cflag = CS7;
+        EXPECT_FALSE(lineSettingsToTermios(s, t));
+        EXPECT_EQ(t.c_cflag, tcflag_t(CS7));
+    }
+}
+
+TEST(SerialBackendPosix, DefaultDevices)
+{
+    EXPECT_EQ(defaultSerialDevice(1), "/dev/ttyS0");
+    EXPECT_EQ(defaultSerialDevice(12), "/dev/ttyS11");
+}
+
+TEST(SerialBackendPosix, OpenFailuresSayWhy)
+{
+    auto backend = makeSystemSerialBackend();
+    EXPECT_EQ(backend->open("/dev/no-such-serial-device"), OsError::NotFound);
+    EXPECT_EQ(backend->open("/dev/null"), OsError::NotFound);  // not a serial device
+    std::uint8_t b = 0;
+    EXPECT_EQ(backend->write('x', 10ms), PortIo::Failed);
+    EXPECT_EQ(backend->read(b, 10ms), PortIo::Failed);
+}
+
+// Root passes TIOCEXCL, so the lock is what keeps a second user out.
+TEST(SerialBackendPosix, SecondOpenOfTheSameDeviceIsRefused)
+{
+    PtyPeer peer;
+    auto first = makeSystemSerialBackend();
+    auto second = makeSystemSerialBackend();
+    ASSERT_EQ(first->open(peer.device()), OsError::None);
+    EXPECT_EQ(second->open(peer.device()), OsError::InUse);
+    first->close();
+    EXPECT_EQ(second->open(peer.device()), OsError::None);
+}
+
+// A pty holds about 20 KB: the peer can only send it all when the backend
+// drains the device into its own queue while nobody reads.
+TEST(SerialBackendPosix, ReceiveQueueHoldsMoreThanTheOs)
+{
+    const std::string data = pattern(64 * 1024);
+    PtyPeer peer({.send = data});
+    auto backend = openedOn(peer, k8N1);
+    ASSERT_TRUE(peer.waitSent(10s));
+    EXPECT_EQ(readBytes(*backend, data.size()), data);
+    std::uint8_t b = 0;
+    EXPECT_EQ(backend->read(b, 20ms), PortIo::TimedOut);
+}
+
+TEST(SerialBackendPosix, XonXoffAreNotDataWithXonXoffFlow)
+{
+    const std::string sent = "A\x13" "B\x11" "C";
+    for (const bool xonXoff : {true, false}) {
+        // The delay lets the settings take hold before the bytes come.
+        PtyPeer peer({.send = sent, .sendDelay = 300ms});
+        auto backend = openedOn(peer, xonXoff ? k8N1Xon : k8N1);
+        const std::string expected = xonXoff ? "ABC" : sent;
+        EXPECT_EQ(readBytes(*backend, expected.size()), expected);
+        std::uint8_t b = 0;
+        EXPECT_EQ(backend->read(b, 100ms), PortIo::TimedOut);
+    }
+}
+
+TEST(SerialBackendPosix, XoffHoldsTheSendWithoutLosingAByte)
+{
+    const std::string data = pattern(50 * 1000);
+    PtyPeer peer({.send = {}, .expect = 50000, .xoffAfter = 20000, .hold = 2s, .timeout = 30s});
+    auto backend = openedOn(peer, k8N1Xon);
+    int timedOut = 0;
+    for (const char c : data) {
+        PortIo result;
+        while ((result = backend->write(static_cast<std::uint8_t>(c), 500ms)) == PortIo::TimedOut)
+            ++timedOut;
+        ASSERT_EQ(result, PortIo::Done);
+    }
+    ASSERT_TRUE(peer.waitFinished(10s));
+    EXPECT_EQ(peer.exitCode(), 0);
+    EXPECT_EQ(peer.received(), data);
+    EXPECT_GE(timedOut, 2);  // the 2 s hold was waited out in 500 ms steps
+    EXPECT_LE(peer.receivedWhileHeld(), 16);
+}
+
+TEST(SerialBackendPosix, HangUpFailsTheNextCallsAndThePortOpensAgain)
+{
+    auto backend = makeSystemSerialBackend();
+    {
+        PtyPeer peer({.send = {}, .hangupAfter = 1000});
+        ASSERT_EQ(backend->open(peer.device()), OsError::None);
+        ASSERT_EQ(backend->configure(k8N1), OsError::None);
+        PortIo result = PortIo::Done;
+        for (int i = 0; i < 1000000 && result == PortIo::Done; ++i)
+            result = backend->write('x', 1s);
+        EXPECT_EQ(result, PortIo::Failed);
+        EXPECT_EQ(backend->lastError(), OsError::Io);
+        std::uint8_t b = 0;
+        EXPECT_EQ(backend->read(b, 1s), PortIo::Failed);
+        EXPECT_EQ(backend->write('x', 1s), PortIo::Failed);
+        backend->close();
+    }
+    PtyPeer peer({.send = "ok", .expect = 3});
+    ASSERT_EQ(backend->open(peer.device()), OsError::None);
+    ASSERT_EQ(backend->configure(k8N1), OsError::None);
+    EXPECT_EQ(readBytes(*backend, 2), "ok");
+    for (const char c : std::string("abc"))
+        EXPECT_EQ(backend->write(static_cast<std::uint8_t>(c), 1s), PortIo::Done);
+    ASSERT_TRUE(peer.waitFinished(5s));
+    EXPECT_EQ(peer.received(), "abc");
+}
+
+} // namespace
+} // namespace vordex
