@@ -29,14 +29,15 @@ void usage(std::ostream& out)
            "                                munkakönyvtár Vordex.ini [PortMap] szakasza szerint) vagy eszköz,\n"
            "                                BEÁLLÍTÁS: pl. 9600,e,7,2 vagy 9600,e,7,2,x; Ctrl+C: leállítás\n"
            "  receive --port NÉV --init BEÁLLÍTÁS [--end KÓD] [--out ÁLLOMÁNY] [--wait MP]\n"
-           "                                program fogadása soros porton (F6) a szabványos kimenetre vagy\n"
-           "                                az ÁLLOMÁNY-ba (csak hibátlan fogadás után írja); KÓD: a záró\n"
-           "                                karakter (0-255, alapesetben 20); az első byte-ra a --wait\n"
-           "                                másodpercig (alapesetben Ctrl+C-ig) vár\n"
+           "                                program fogadása soros porton (F6), LF sorvégekkel, a szabványos\n"
+           "                                kimenetre vagy az ÁLLOMÁNY helyére (csak hibátlan fogadás után);\n"
+           "                                KÓD: a záró karakter (0-255, alapesetben 20); az első byte-ra\n"
+           "                                MP másodpercig vár (alapesetben Ctrl+C-ig)\n"
            "  ports                         a megnyitható soros portok (COM1..COM12) és eszközeik\n"
            "  help                          ez a súgó\n"
            "  version                       a program változata\n"
-           "Az eredmény a szabványos kimenetre kerül, az állomány kódolásában, CR LF sorvégekkel.\n";
+           "A szövegeszközök eredménye a szabványos kimenetre kerül, az állomány kódolásában, CR LF\n"
+           "sorvégekkel.\n";
 }
 
 } // namespace

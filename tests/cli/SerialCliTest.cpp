@@ -139,17 +139,29 @@ TEST(CliSerial, CtrlCStopsATransferAndSaysHowFarItGot)
     }
 }
 
+TEST(CliSerial, NothingWithinTheWaitLeavesTheFileAlone)
+{
+    TempDir dir;
+    PtyPeer peer;
+    const std::string out = dir.write("received.nc", "old\r\n").string();
+    auto r = run({"receive", "--port", peer.device(), "--init", kInit, "--wait", "1", "--out", out});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err, "vordex-cli: 1 másodperc alatt nem érkezett adat\n");
+    EXPECT_EQ(dir.read("received.nc"), "old\r\n");
+}
+
 TEST(CliSerial, MachineHangingUpEndsTheSendWithTheCount)
 {
     TempDir dir;
     PtyPeerOptions o;
     o.hangupAfter = 100;
     PtyPeer peer(o);
-    const std::string file = dir.write("long.nc", std::string(2000, 'A') + "\r\n").string();
+    // More than the pseudo-terminal's buffers hold.
+    const std::string file = dir.write("long.nc", std::string(300000, 'A') + "\r\n").string();
     auto r = run({"send", "--port", peer.device(), "--init", kInit, file});
     EXPECT_EQ(r.code, 1);
     std::smatch m;
-    EXPECT_TRUE(std::regex_search(r.err, m, std::regex("^Vordex - Figyelem!: A küldés megszakadt, ([0-9]+) byte ment ki. .+\n$")))
+    ASSERT_TRUE(std::regex_search(r.err, m, std::regex("^Vordex - Figyelem!: A küldés megszakadt, ([0-9]+) byte ment ki. .+\n$")))
         << r.err;
     EXPECT_GE(std::stol(m[1].str()), 100);
 }
