@@ -59,6 +59,7 @@ public:
             return lastError_ = error;
         }
         fd_ = fd;
+        outBudget_ = 0;
         stop_ = false;
         failed_ = OsError::None;
         held_ = false;
@@ -69,14 +70,17 @@ public:
     OsError configure(const LineSettings& settings) override
     {
         termios t{};
-        if (fd_ < 0 || ::tcgetattr(fd_, &t) != 0)
-            return lastError_ = OsError::Io;
+        if (fd_ < 0)
+            return lastError_ = OsError::NotFound;
+        if (::tcgetattr(fd_, &t) != 0)
+            return lastError_ = osErrorFromErrno(errno);
         if (!lineSettingsToTermios(settings, t))
             return lastError_ = OsError::Other;
         if (::tcsetattr(fd_, TCSANOW, &t) != 0)
             return lastError_ = osErrorFromErrno(errno);
         std::lock_guard lock(mutex_);
         xonXoff_ = settings.flow == FlowControl::XonXoff;
+        outBudget_ = 0;
         if (!xonXoff_)
             held_ = false;
         return OsError::None;
@@ -100,32 +104,44 @@ public:
                 return PortIo::Failed;
             }
             if (xonXoff_ && held_) {
+                outBudget_ = 0;
                 if (!changed_.wait_until(lock, deadline, [this] { return !held_ || failed_ != OsError::None; }))
                     return PortIo::TimedOut;
                 continue;
             }
-            if (xonXoff_ && queue_.size() < capacity_ && incomingWaiting()) {
-                // An XOFF may be among the bytes not yet taken in: let the
-                // reader see them first.
-                const std::uint64_t seen = taken_;
-                changed_.wait_for(lock, std::chrono::milliseconds(1),
-                                  [&] { return taken_ != seen || failed_ != OsError::None; });
-                if (Clock::now() >= deadline)
-                    return PortIo::TimedOut;
-                continue;
-            }
-            int queued = 0;
-            if (xonXoff_ && ::ioctl(fd_, TIOCOUTQ, &queued) == 0 && queued >= kMaxQueuedForXoff) {
-                // The queue drains at line speed; no event says when.
-                if (Clock::now() >= deadline)
-                    return PortIo::TimedOut;
-                changed_.wait_for(lock, std::chrono::milliseconds(1));
-                continue;
+            if (xonXoff_ && outBudget_ <= 0) {
+                // Checked once per budget: system calls cost more than the
+                // byte. What the budget lets out is never more than the OS
+                // queue may hold anyway.
+                if (queue_.size() < capacity_ && (reading_ || incomingWaiting())) {
+                    // An XOFF may be among the bytes not yet taken in: let
+                    // the reader see them first.
+                    const std::uint64_t seen = taken_;
+                    changed_.wait_for(lock, std::chrono::milliseconds(1),
+                                      [&] { return taken_ != seen || failed_ != OsError::None; });
+                    if (Clock::now() >= deadline)
+                        return PortIo::TimedOut;
+                    continue;
+                }
+                int queued = 0;
+                if (::ioctl(fd_, TIOCOUTQ, &queued) != 0)
+                    queued = 0;
+                if (queued >= kMaxQueuedForXoff) {
+                    // The queue drains at line speed; no event says when.
+                    if (Clock::now() >= deadline)
+                        return PortIo::TimedOut;
+                    changed_.wait_for(lock, std::chrono::milliseconds(1));
+                    continue;
+                }
+                outBudget_ = kMaxQueuedForXoff - queued;
             }
             lock.unlock();
             const ssize_t n = ::write(fd_, &byte, 1);
-            if (n == 1)
+            if (n == 1) {
+                --outBudget_;
                 return PortIo::Done;
+            }
+            outBudget_ = 0;
             if (n < 0 && errno != EAGAIN && errno != EINTR)
                 return fail(osErrorFromErrno(errno));
             // The OS queue is full (or the handshake holds the line).
@@ -163,6 +179,7 @@ public:
         if (fd_ >= 0)
             ::tcflush(fd_, TCIOFLUSH);
         queue_.clear();
+        outBudget_ = 0;
         changed_.notify_all();
     }
 
@@ -241,9 +258,15 @@ private:
                 return;
             if (!p[0].revents)
                 continue;
+            {
+                std::lock_guard lock(mutex_);
+                reading_ = true;
+            }
             const ssize_t n = ::read(fd_, buffer, room < sizeof buffer ? room : sizeof buffer);
-            if (n < 0 && (errno == EAGAIN || errno == EINTR))
+            if (n < 0 && (errno == EAGAIN || errno == EINTR)) {
+                take(buffer, 0);
                 continue;
+            }
             if (n <= 0) {
                 // End of file on a tty is a hang-up.
                 markFailed(n == 0 ? OsError::Io : osErrorFromErrno(errno));
@@ -263,6 +286,7 @@ private:
             else
                 queue_.push_back(b);
         }
+        reading_ = false;
         ++taken_;
         changed_.notify_all();
     }
@@ -271,6 +295,7 @@ private:
     int wake_[2] = {-1, -1};
     std::thread reader_;
     OsError lastError_ = OsError::None;
+    int outBudget_ = 0;  // bytes that may go out before the next look at the line
 
     // Shared with the reader thread.
     std::mutex mutex_;
@@ -280,6 +305,7 @@ private:
     bool xonXoff_ = false;
     bool held_ = false;
     bool stop_ = false;
+    bool reading_ = false;     // the reader holds bytes it has not taken in yet
     std::uint64_t taken_ = 0;  // counts the reader's rounds
     OsError failed_ = OsError::None;
 };

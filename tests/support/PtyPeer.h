@@ -23,7 +23,6 @@
 #include "tests/support/TempDir.h"
 
 #include <chrono>
-#include <cstdio>
 #include <string>
 #include <sys/types.h>
 

@@ -173,7 +173,9 @@ TEST(SerialBackendPosix, XoffHoldsTheSendWithoutLosingAByte)
     EXPECT_EQ(peer.exitCode(), 0);
     EXPECT_EQ(peer.received(), data);
     EXPECT_GE(timedOut, 2);  // the 2 s hold was waited out in 500 ms steps
-    EXPECT_LE(peer.receivedWhileHeld(), 16);
+    // At most the 16 bytes the backend lets wait in the OS queue, and the
+    // few on their way when the XOFF went out; ignoring it would be thousands.
+    EXPECT_LE(peer.receivedWhileHeld(), 32);
 }
 
 TEST(SerialBackendPosix, HangUpFailsTheNextCallsAndThePortOpensAgain)

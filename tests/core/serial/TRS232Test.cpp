@@ -1,0 +1,197 @@
+// The port object over pseudo-terminals with a peer playing the machine; a
+// fake backend only for the hardware handshake, which a pty ignores.
+
+#include "core/serial/TRS232.h"
+#include "tests/support/PtyPeer.h"
+
+#include <gtest/gtest.h>
+
+namespace vordex {
+namespace {
+
+using namespace std::chrono_literals;
+using test::PtyPeer;
+using test::PtyPeerOptions;
+
+struct Port {
+    ScriptedDialogs dialogs;
+    TRS232 port{dialogs};
+
+    Port(const std::string& device, const std::string& init)
+    {
+        port.PufferMeret = 102400;
+        port.PortNev = device;
+        port.PortInit = init;
+    }
+    void openAndConfigure()
+    {
+        port.Megnyit();
+        port.Beallit();
+    }
+    std::vector<std::string> texts() const
+    {
+        std::vector<std::string> out;
+        for (const DialogMessage& m : dialogs.shown)
+            out.push_back(m.text);
+        return out;
+    }
+};
+
+TEST(TRS232, OpenOnAnOpenObjectChangesNothing)
+{
+    PtyPeer first({.send = {}, .expect = 1});
+    PtyPeer second;
+    Port p(first.device(), "9600,n,8,1");
+    p.openAndConfigure();
+    ASSERT_TRUE(p.port.PortNyitva);
+    p.port.PortNev = second.device();
+    p.port.Megnyit();
+    EXPECT_TRUE(p.port.PortNyitva);
+    EXPECT_TRUE(p.port.Rendben);
+    p.port.Lassu();
+    EXPECT_TRUE(p.port.Ir('z'));
+    ASSERT_TRUE(first.waitFinished(5s));
+    EXPECT_EQ(first.received(), "z");
+    EXPECT_TRUE(p.dialogs.shown.empty());
+}
+
+TEST(TRS232, MissingDeviceSaysWhyOnlyWithReporting)
+{
+    const std::string device = "/dev/no-such-serial-device-vordex";
+    for (const bool reporting : {true, false}) {
+        Port p("COM3", "9600,e,7,2");
+        PortMap map;
+        map.set(3, device);
+        p.port.setPortMap(map);
+        p.port.HibaJelzes = reporting;
+        p.openAndConfigure();
+        EXPECT_FALSE(p.port.PortNyitva);
+        EXPECT_FALSE(p.port.Rendben);
+        EXPECT_EQ(p.port.lastError(), OsError::NotFound);
+        if (!reporting) {
+            EXPECT_TRUE(p.dialogs.shown.empty());
+            continue;
+        }
+        const std::vector<std::string> expected{
+            std::string(kMsgPortOpenFailed) + "\nNincs ilyen eszköz: " + device + ".", kMsgPortSetupFailed};
+        EXPECT_EQ(p.texts(), expected);
+        for (const DialogMessage& m : p.dialogs.shown) {
+            EXPECT_EQ(m.title, kTitleSerialWarning);
+            EXPECT_EQ(m.icon, DialogIcon::Error);
+        }
+    }
+}
+
+TEST(TRS232, MalformedInitClosesThePort)
+{
+    PtyPeer peer;
+    Port p(peer.device(), "9600,x,7,2");
+    p.openAndConfigure();
+    EXPECT_EQ(p.texts(), std::vector<std::string>{kMsgDcbFailed});
+    EXPECT_FALSE(p.port.PortNyitva);
+    EXPECT_FALSE(p.port.Rendben);
+    // Closed for real: the device is free for the next user.
+    auto other = makeSystemSerialBackend();
+    EXPECT_EQ(other->open(peer.device()), OsError::None);
+}
+
+TEST(TRS232, ReadWithNothingWaitingFailsAndKeepsThePortOpen)
+{
+    PtyPeer peer;
+    Port p(peer.device(), "9600,n,8,1");
+    p.openAndConfigure();
+    p.port.Gyors();
+    ASSERT_TRUE(p.port.Rendben);
+    std::uint8_t b = 0;
+    EXPECT_FALSE(p.port.Olvas(b));
+    ASSERT_EQ(p.dialogs.shown.size(), 1u);
+    EXPECT_EQ(p.dialogs.shown[0].text, kMsgReadFailed);
+    EXPECT_EQ(p.dialogs.shown[0].title, kTitleSerialIo);
+    EXPECT_EQ(p.dialogs.shown[0].icon, DialogIcon::None);
+    EXPECT_TRUE(p.port.PortNyitva);
+    EXPECT_TRUE(p.port.Rendben);
+}
+
+TEST(TRS232, CloseOnAClosedObjectDoesNothing)
+{
+    Port p("COM1", "9600,e,7,2");
+    p.port.Lezar();
+    EXPECT_FALSE(p.port.PortNyitva);
+    EXPECT_TRUE(p.dialogs.shown.empty());
+}
+
+TEST(TRS232, BytesGoBothWaysUnchanged)
+{
+    std::string all;
+    for (int i = 0; i < 256; ++i)
+        all.push_back(static_cast<char>(i));
+    PtyPeer peer({.send = "G1\n\n\r\n", .sendDelay = 300ms, .expect = 256});
+    Port p(peer.device(), "115200,n,8,1");
+    p.openAndConfigure();
+    ASSERT_TRUE(p.port.Rendben);
+    p.port.Gyors();
+    std::string in;
+    std::uint8_t b = 0;
+    while (in.size() < 6 && p.port.readByte(b, 2s) == PortIo::Done)
+        in.push_back(static_cast<char>(b));
+    EXPECT_EQ(in, "G1\n\n\r\n");
+    p.port.Lassu();
+    for (const char c : all)
+        ASSERT_TRUE(p.port.Ir(static_cast<std::uint8_t>(c)));
+    ASSERT_TRUE(peer.waitFinished(5s));
+    EXPECT_EQ(peer.received(), all);
+    EXPECT_TRUE(p.dialogs.shown.empty());
+}
+
+// Holds the line as a machine does by dropping CTS.
+class HandshakeBackend : public SerialBackend {
+public:
+    OsError open(const std::string&) override { return OsError::None; }
+    OsError configure(const LineSettings& s) override
+    {
+        settings = s;
+        return OsError::None;
+    }
+    OsError setQueueSizes(std::uint32_t) override { return OsError::None; }
+    PortIo write(std::uint8_t byte, std::chrono::milliseconds) override
+    {
+        if (held)
+            return PortIo::TimedOut;
+        written.push_back(static_cast<char>(byte));
+        return PortIo::Done;
+    }
+    PortIo read(std::uint8_t&, std::chrono::milliseconds) override { return PortIo::TimedOut; }
+    void discard() override {}
+    OsError lastError() const override { return OsError::None; }
+    void close() override {}
+
+    LineSettings settings;
+    bool held = true;
+    std::string written;
+};
+
+TEST(TRS232, HeldHandshakeTimesOutWithoutLosingTheByte)
+{
+    ScriptedDialogs dialogs;
+    auto owned = std::make_unique<HandshakeBackend>();
+    HandshakeBackend& line = *owned;
+    TRS232 port(dialogs, std::move(owned));
+    port.PortNev = "COM1";
+    port.PortInit = "9600,e,7,2,p";
+    port.Megnyit();
+    port.Beallit();
+    port.Lassu();
+    EXPECT_EQ(line.settings.flow, FlowControl::Hardware);
+    EXPECT_FALSE(port.Ir('A'));
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text, kMsgWriteFailed);
+    EXPECT_EQ(dialogs.shown[0].title, kTitleSerialIo);
+    EXPECT_EQ(port.writeByte('A', 10ms), PortIo::TimedOut);
+    EXPECT_TRUE(port.PortNyitva);
+    line.held = false;
+    EXPECT_EQ(port.writeByte('A', 10ms), PortIo::Done);
+    EXPECT_EQ(line.written, "A");
+}
+
+} // namespace
+} // namespace vordex
