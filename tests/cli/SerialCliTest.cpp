@@ -81,6 +81,26 @@ TEST(CliSerial, SendsTheProgramAsTheEditorReadsIt)
     }
 }
 
+TEST(CliSerial, LineHeldWithXoffLosesNothing)
+{
+    TempDir dir;
+    std::string program, expected;
+    for (int i = 0; program.size() < 50000; ++i) {
+        const std::string line = "N" + std::to_string(i) + " G1 X" + std::to_string(i % 997) + " Y-2.5 F300";
+        program += line + "\r\n";
+        expected += line + "\n";
+    }
+    PtyPeerOptions o;
+    o.xoffAfter = 20000;
+    o.hold = 2000ms;
+    o.expect = static_cast<long>(expected.size());
+    PtyPeer peer(o);
+    auto r = run({"send", "--port", peer.device(), "--init", kInit + ",x", dir.write("long.nc", program).string()});
+    EXPECT_EQ(r.code, 0) << r.err;
+    ASSERT_TRUE(peer.waitFinished(10s));
+    EXPECT_EQ(peer.received(), expected);
+}
+
 TEST(CliSerial, ReceivesUntilTheEndCharacterToStandardOutputOrAFile)
 {
     TempDir dir;
