@@ -179,6 +179,7 @@ public:
         if (fd_ >= 0)
             ::tcflush(fd_, TCIOFLUSH);
         queue_.clear();
+        ++discards_;
         outBudget_ = 0;
         changed_.notify_all();
     }
@@ -258,13 +259,15 @@ private:
                 return;
             if (!p[0].revents)
                 continue;
+            std::uint64_t discards = 0;
             {
                 std::lock_guard lock(mutex_);
                 reading_ = true;
+                discards = discards_;
             }
             const ssize_t n = ::read(fd_, buffer, room < sizeof buffer ? room : sizeof buffer);
             if (n < 0 && (errno == EAGAIN || errno == EINTR)) {
-                take(buffer, 0);
+                take(buffer, 0, discards);
                 continue;
             }
             if (n <= 0) {
@@ -272,18 +275,20 @@ private:
                 markFailed(n == 0 ? OsError::Io : osErrorFromErrno(errno));
                 return;
             }
-            take(buffer, static_cast<std::size_t>(n));
+            take(buffer, static_cast<std::size_t>(n), discards);
         }
     }
 
-    void take(const std::uint8_t* bytes, std::size_t count)
+    // Bytes read while a discard() ran are dropped with the rest.
+    void take(const std::uint8_t* bytes, std::size_t count, std::uint64_t discards)
     {
         std::lock_guard lock(mutex_);
+        const bool keep = discards == discards_;
         for (std::size_t i = 0; i < count; ++i) {
             const std::uint8_t b = bytes[i];
             if (xonXoff_ && (b == kXon || b == kXoff))
                 held_ = b == kXoff;
-            else
+            else if (keep)
                 queue_.push_back(b);
         }
         reading_ = false;
@@ -306,7 +311,8 @@ private:
     bool held_ = false;
     bool stop_ = false;
     bool reading_ = false;     // the reader holds bytes it has not taken in yet
-    std::uint64_t taken_ = 0;  // counts the reader's rounds
+    std::uint64_t taken_ = 0;     // counts the reader's rounds
+    std::uint64_t discards_ = 0;  // counts discard() calls
     OsError failed_ = OsError::None;
 };
 

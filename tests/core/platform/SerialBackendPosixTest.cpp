@@ -143,6 +143,17 @@ TEST(SerialBackendPosix, ReceiveQueueHoldsMoreThanTheOs)
     EXPECT_EQ(backend->read(b, 20ms), PortIo::TimedOut);
 }
 
+TEST(SerialBackendPosix, DiscardDropsWhatWaits)
+{
+    PtyPeer peer({.send = pattern(30000)});
+    auto backend = openedOn(peer, k8N1);
+    ASSERT_TRUE(peer.waitSent(10s));
+    std::uint8_t b = 0;
+    ASSERT_EQ(backend->read(b, 2s), PortIo::Done);
+    backend->discard();
+    EXPECT_EQ(backend->read(b, 50ms), PortIo::TimedOut);
+}
+
 TEST(SerialBackendPosix, XonXoffAreNotDataWithXonXoffFlow)
 {
     const std::string sent = "A\x13" "B\x11" "C";
