@@ -14,4 +14,11 @@ int calc(const std::vector<std::string>& args);
 // process SOURCE [--init-dir DIR] [--source-dir DIR] [--yes]
 int process(const std::vector<std::string>& args);
 
+// send --port NAME --init SETTINGS FILE
+int send(const std::vector<std::string>& args);
+// receive --port NAME --init SETTINGS [--end CODE] [--out FILE] [--wait SECONDS]
+int receive(const std::vector<std::string>& args);
+// ports: which of COM1 to COM12 open
+int ports(const std::vector<std::string>& args);
+
 } // namespace vordex::cli

@@ -18,4 +18,7 @@ std::vector<std::string> commandLineArguments(int argc, char** argv);
 // console shows the messages' UTF-8 as such while the program runs.
 void setUpConsole();
 
+// Standard error is a terminal a person watches (not a file or a pipe).
+bool standardErrorIsTerminal();
+
 } // namespace vordex::cli

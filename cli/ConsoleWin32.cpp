@@ -53,4 +53,6 @@ void setUpConsole()
         consoleCodePage.saved = current;
 }
 
+bool standardErrorIsTerminal() { return _isatty(_fileno(stderr)) != 0; }
+
 } // namespace vordex::cli

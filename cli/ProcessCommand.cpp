@@ -4,12 +4,12 @@
 
 #include "cli/Commands.h"
 #include "cli/StandardOutput.h"
+#include "cli/WorkingDirectory.h"
 
 #include "core/textio/DocumentFile.h"
 #include "core/codegen/TForr.h"
 #include "core/platform/FileIo.h"
 #include "core/platform/Paths.h"
-#include "core/settings/Registry.h"
 #include "core/platform/StreamDialogs.h"
 #include "core/settings/Beallitasok.h"
 
@@ -23,21 +23,6 @@ int usage()
 {
     std::cerr << "Használat: vordex-cli process FORRÁS [--init-dir KÖNYVTÁR] [--source-dir KÖNYVTÁR] [--yes]\n";
     return 2;
-}
-
-// The working directory the program uses, found as it finds it, but without
-// creating anything: the registry value, or the folder it would create.
-std::filesystem::path programWorkingDirectory()
-{
-    Registry registry;
-    if (registry.keyExists(kRegistryKey)) {
-        std::string dir = registry.readString(kRegistryKey, "InitDir").value_or("");
-        if (!dir.empty())
-            return pathFromUtf8(dir);
-    }
-    if (auto data = appDataDir())
-        return *data / "Vordex";
-    return {};
 }
 
 // Profiles of the working directory; a file the program has not copied

@@ -24,9 +24,20 @@ void usage(std::ostream& out)
            "                                forrásprogram feldolgozása (F7): NC program a forrás mellé;\n"
            "                                a profilok a KÖNYVTÁR Codes.ini és Seq.ini állományából, a rajzok\n"
            "                                a --source-dir (alapesetben a forrás) könyvtárából; --yes: felülírás\n"
+           "  send --port NÉV --init BEÁLLÍTÁS ÁLLOMÁNY\n"
+           "                                NC program küldése soros porton (F5); NÉV: COM1..COM12 (a\n"
+           "                                munkakönyvtár Vordex.ini [PortMap] szakasza szerint) vagy eszköz,\n"
+           "                                BEÁLLÍTÁS: pl. 9600,e,7,2 vagy 9600,e,7,2,x; Ctrl+C: leállítás\n"
+           "  receive --port NÉV --init BEÁLLÍTÁS [--end KÓD] [--out ÁLLOMÁNY] [--wait MP]\n"
+           "                                program fogadása soros porton (F6), LF sorvégekkel, a szabványos\n"
+           "                                kimenetre vagy az ÁLLOMÁNY helyére (csak hibátlan fogadás után);\n"
+           "                                KÓD: a záró karakter (0-255, alapesetben 20); az első byte-ra\n"
+           "                                MP másodpercig vár (alapesetben Ctrl+C-ig)\n"
+           "  ports                         a megnyitható soros portok (COM1..COM12) és eszközeik\n"
            "  help                          ez a súgó\n"
            "  version                       a program változata\n"
-           "Az eredmény a szabványos kimenetre kerül, az állomány kódolásában, CR LF sorvégekkel.\n";
+           "A szövegeszközök eredménye a szabványos kimenetre kerül, az állomány kódolásában, CR LF\n"
+           "sorvégekkel.\n";
 }
 
 } // namespace
@@ -55,6 +66,12 @@ int main(int argc, char** argv)
         return vordex::cli::calc(args);
     if (command == "process")
         return vordex::cli::process(args);
+    if (command == "send")
+        return vordex::cli::send(args);
+    if (command == "receive")
+        return vordex::cli::receive(args);
+    if (command == "ports")
+        return vordex::cli::ports(args);
     std::cerr << "vordex-cli: ismeretlen parancs: " << command << '\n';
     usage(std::cerr);
     return 2;

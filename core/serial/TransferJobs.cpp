@@ -127,7 +127,10 @@ TransferOutcome SendJob::FolyamatosKuldes(TransferProgress& progress)
     };
     auto send = [&](std::uint8_t byte) {
         while (true) {
-            const PortIo result = port_.writeByte(byte, kAttempt);
+            // A wait never runs past the window's turn: bytes that flowed
+            // until just before it and then a held line must not add up.
+            const auto untilTurn = std::chrono::ceil<std::chrono::milliseconds>(nextTurn - Clock::now());
+            const PortIo result = port_.writeByte(byte, std::clamp(untilTurn, std::chrono::milliseconds(0), kAttempt));
             if (result == PortIo::Done) {
                 ++outcome_.bytes;
                 progress.count(outcome_.bytes);
@@ -138,7 +141,8 @@ TransferOutcome SendJob::FolyamatosKuldes(TransferProgress& progress)
                 outcome_.error = port_.lastError();
                 return false;
             }
-            if (!livesOn())  // held: the window lives while the job waits
+            // Held: the window lives while the job waits.
+            if (Clock::now() >= nextTurn && !livesOn())
                 return false;
         }
     };

@@ -27,6 +27,8 @@ CliResult runCli(const std::vector<std::string>& args, const CliOptions& options
     const std::filesystem::path errFile =
         std::filesystem::temp_directory_path() / ("vordex-cli-err-" + std::to_string(std::random_device{}()));
     std::string cmd = options.timeoutSeconds > 0 ? "timeout -s KILL " + std::to_string(options.timeoutSeconds) + " " : "";
+    if (options.interruptAfterSeconds > 0)
+        cmd += "timeout -s INT -k 10 --preserve-status " + std::to_string(options.interruptAfterSeconds) + " ";
     cmd += quote(VORDEX_CLI);
     for (const auto& a : args)
         cmd += " " + quote(a);

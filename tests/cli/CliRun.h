@@ -17,6 +17,8 @@ struct CliOptions {
     std::string stdoutFile;   // standard output goes there instead (out stays empty)
     int timeoutSeconds = 0;   // killed after that many seconds (code -1), so that an
                               // input it would wait on or read for ever cannot hang the suite
+    int interruptAfterSeconds = 0;  // SIGINT after that many seconds, as Ctrl+C sends it; the
+                                    // exit code is then the program's own (killed 10 s later)
 };
 
 CliResult runCli(const std::vector<std::string>& args, const CliOptions& options = {});

@@ -1,0 +1,348 @@
+// send, receive, ports: the serial transfers from a shell. The port object's
+// messages become "title: text" lines on stderr.
+
+#include "cli/Commands.h"
+
+#include "cli/Console.h"
+#include "cli/ReplacedFile.h"
+#include "cli/StandardOutput.h"
+#include "cli/StopRequest.h"
+#include "cli/WorkingDirectory.h"
+
+#include "core/platform/FileIo.h"
+#include "core/platform/StreamDialogs.h"
+#include "core/serial/DeviceControl.h"
+#include "core/serial/TRS232.h"
+#include "core/serial/TransferJobs.h"
+#include "core/textio/DocumentFile.h"
+#include "core/textio/IniFile.h"
+
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+#include <optional>
+
+namespace vordex::cli {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The end character when none is given: the port setup dialog's default.
+constexpr int kDefaultEnd = 20;
+// The queue size the program gives its port.
+constexpr std::uint32_t kQueueSize = 102400;
+
+const char* const kSendUsage = "Használat: vordex-cli send --port NÉV --init BEÁLLÍTÁS ÁLLOMÁNY\n";
+const char* const kReceiveUsage =
+    "Használat: vordex-cli receive --port NÉV --init BEÁLLÍTÁS [--end KÓD] [--out ÁLLOMÁNY] [--wait MP]\n";
+
+int usage(const char* text)
+{
+    std::cerr << text;
+    return 2;
+}
+
+struct SerialOptions {
+    std::string port;
+    std::string init;
+    LineSettings settings;
+    std::string file;  // send: the program
+    std::string out;
+    int end = kDefaultEnd;
+    std::optional<int> waitSeconds;
+};
+
+// A whole number from `min` to `max`, digits only.
+std::optional<int> numberIn(const std::string& text, int min, int max)
+{
+    if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+    const int value = std::stoi(text);
+    if (value < min || value > max)
+        return std::nullopt;
+    return value;
+}
+
+// The options of send (a file, no --end/--out/--wait) or receive. Nothing
+// after a message on stderr when they are not right.
+std::optional<SerialOptions> parseOptions(const std::vector<std::string>& args, bool sending)
+{
+    SerialOptions o;
+    const char* const usageText = sending ? kSendUsage : kReceiveUsage;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        const bool takesValue = a == "--port" || a == "--init"
+                                || (!sending && (a == "--end" || a == "--out" || a == "--wait"));
+        if (takesValue) {
+            if (i + 1 >= args.size() || args[i + 1].empty()) {
+                std::cerr << "vordex-cli: a(z) " << a << " kapcsoló után hiányzik az érték\n" << usageText;
+                return std::nullopt;
+            }
+            const std::string& value = args[++i];
+            if (a == "--port") {
+                o.port = value;
+            } else if (a == "--init") {
+                o.init = value;
+            } else if (a == "--out") {
+                o.out = value;
+            } else if (a == "--end") {
+                auto end = numberIn(value, 0, 255);
+                if (!end) {
+                    std::cerr << "vordex-cli: --end " << value << ": a záró karakter kódja 0 és 255 közötti egész szám\n";
+                    return std::nullopt;
+                }
+                o.end = *end;
+            } else {
+                o.waitSeconds = numberIn(value, 1, 86400);
+                if (!o.waitSeconds) {
+                    std::cerr << "vordex-cli: --wait " << value << ": a várakozás 1 és 86400 közötti másodperc\n";
+                    return std::nullopt;
+                }
+            }
+        } else if (sending && o.file.empty() && !a.empty() && !a.starts_with("--")) {
+            o.file = a;
+        } else {
+            std::cerr << "vordex-cli: ismeretlen vagy fölösleges argumentum: " << a << '\n' << usageText;
+            return std::nullopt;
+        }
+    }
+    if (o.port.empty() || o.init.empty() || (sending && o.file.empty())) {
+        std::cerr << usageText;
+        return std::nullopt;
+    }
+    auto settings = parseDeviceControl(o.init);
+    if (!settings) {
+        std::cerr << "vordex-cli: --init " << o.init << ": " << kMsgDcbFailed << '\n';
+        return std::nullopt;
+    }
+    o.settings = *settings;
+    return o;
+}
+
+// The names COM1 to COM12 stand for: [PortMap] of the working directory's
+// Vordex.ini, the OS's defaults for the rest.
+PortMap configuredPortMap()
+{
+    const std::filesystem::path dir = programWorkingDirectory();
+    return dir.empty() ? PortMap{} : PortMap::fromIni(IniFile(dir / "Vordex.ini"));
+}
+
+// Opens and configures the port as the program does; false after the port
+// object's message.
+bool openPort(TRS232& port, const SerialOptions& o)
+{
+    port.setPortMap(configuredPortMap());
+    port.PufferMeret = kQueueSize;
+    port.PortNev = o.port;
+    port.PortInit = o.init;
+    port.Megnyit();
+    if (!port.PortNyitva)
+        return false;
+    port.Beallit();
+    return port.PortNyitva && port.Rendben;
+}
+
+// The transfer's window on a terminal: the count on one line of stderr, now
+// and then. Ctrl+C stops the transfer.
+class ShellProgress : public TransferProgress {
+public:
+    ShellProgress(const char* what, const StopRequest& stop)
+        : what_(what), stop_(stop), shown_(standardErrorIsTerminal())
+    {
+    }
+
+    void count(std::uint64_t bytes) override { bytes_ = bytes; }
+
+    bool keepGoing() override
+    {
+        const auto now = Clock::now();
+        if (shown_ && now - lastShown_ >= std::chrono::milliseconds(200)) {
+            show();
+            lastShown_ = now;
+        }
+        return !stop_.requested() && !stopped_;
+    }
+
+    // Something other than the user ends the transfer (the output failed).
+    void stop() { stopped_ = true; }
+
+    // The last count, and the line ended.
+    void done()
+    {
+        if (shown_) {
+            show();
+            std::cerr << '\n';
+        }
+    }
+
+private:
+    void show() { std::cerr << '\r' << bytes_ << " byte " << what_ << '.' << std::flush; }
+
+    const char* what_;
+    const StopRequest& stop_;
+    bool shown_;
+    bool stopped_ = false;
+    std::uint64_t bytes_ = 0;
+    Clock::time_point lastShown_{};
+};
+
+} // namespace
+
+int send(const std::vector<std::string>& args)
+{
+    const std::optional<SerialOptions> o = parseOptions(args, true);
+    if (!o)
+        return 2;
+
+    // The program as the NC editor would hold it: a file of one empty line
+    // is an empty program, which sends nothing.
+    std::vector<std::string> lines;
+    DocumentFileError error;
+    const bool read = readDocumentLines(pathFromUtf8(o->file), [&](std::string_view line, TextEncoding) {
+        lines.push_back(serialBytesOfLine(line));
+        return true;
+    }, nullptr, &error);
+    if (!read) {
+        std::cerr << "vordex-cli: " << o->file << ": " << error.reason << '\n';
+        return 2;
+    }
+    if (lines.size() == 1 && lines.front().empty())
+        lines.clear();
+
+    StreamDialogs dialogs(std::cerr, DialogAnswer::No);
+    TRS232 port(dialogs);
+    if (!openPort(port, *o))
+        return 1;
+    port.Lassu();
+    if (!port.Rendben)
+        return 1;
+    port.HibaJelzes = false;
+    SendJob job(port, std::move(lines));
+    TransferOutcome outcome;
+    {
+        StopRequest stop;
+        ShellProgress progress("elküldve", stop);
+        outcome = job.FolyamatosKuldes(progress);
+        progress.done();
+    }
+    port.HibaJelzes = true;
+    port.Lezar();
+    if (outcome.status == TransferOutcome::Status::Finished)
+        return 0;
+    dialogs.show({kTitleSerialWarning, transferFailureText(true, outcome), DialogIcon::Error, DialogButtons::Ok});
+    return 1;
+}
+
+int receive(const std::vector<std::string>& args)
+{
+    const std::optional<SerialOptions> o = parseOptions(args, false);
+    if (!o)
+        return 2;
+
+    // The output is opened first: a file that cannot be written is told
+    // before the machine sends anything.
+    ReplacedFile file;
+    if (!o->out.empty()) {
+        std::string error;
+        if (!file.open(pathFromUtf8(o->out), error)) {
+            std::cerr << "vordex-cli: " << o->out << ": " << error << '\n';
+            return 1;
+        }
+    }
+
+    StreamDialogs dialogs(std::cerr, DialogAnswer::No);
+    TRS232 port(dialogs);
+    if (!openPort(port, *o))
+        return 1;
+    port.VegeKarakter = static_cast<std::uint8_t>(o->end);
+    port.Gyors();
+    if (!port.Rendben)
+        return 1;
+    port.HibaJelzes = false;
+
+    bool outputFailed = false;
+    TransferOutcome outcome;
+    {
+        StopRequest stop;
+        ShellProgress progress("fogadva", stop);
+        auto appendLine = [&](const std::string& line) {
+            if (outputFailed)
+                return;
+            const std::string text = line + '\n';
+            const bool written = o->out.empty() ? writeStandardOutput(text) : file.write(text);
+            if (!written) {
+                outputFailed = true;
+                progress.stop();
+            }
+        };
+        // The port opens only now, so the machine starts sending after the
+        // command: until the first byte the reception waits for it (as long
+        // as --wait says, or until Ctrl+C); after it, the idle time ends it.
+        const auto idle = receptionIdleTime(o->settings);
+        const auto waitUntil = o->waitSeconds ? Clock::now() + std::chrono::seconds(*o->waitSeconds)
+                                              : Clock::time_point::max();
+        while (true) {
+            ReceiveJob job(port, appendLine, idle);
+            outcome = job.FolyamatosFogadas(progress);
+            job.finish();
+            if (outcome.status != TransferOutcome::Status::Finished || outcome.bytes > 0 || Clock::now() >= waitUntil)
+                break;
+            if (!progress.keepGoing()) {
+                outcome.status = TransferOutcome::Status::Cancelled;
+                break;
+            }
+        }
+        progress.done();
+    }
+    port.HibaJelzes = true;
+    port.Lezar();
+
+    if (outputFailed) {
+        if (!o->out.empty())
+            std::cerr << "vordex-cli: " << o->out << ": írási hiba, az állomány változatlan maradt\n";
+        return 1;
+    }
+    if (outcome.status != TransferOutcome::Status::Finished) {
+        dialogs.show({kTitleSerialWarning, transferFailureText(false, outcome), DialogIcon::Error, DialogButtons::Ok});
+        if (!o->out.empty())
+            std::cerr << "vordex-cli: " << o->out << ": az állomány változatlan maradt\n";
+        return 1;
+    }
+    if (outcome.bytes == 0) {
+        std::cerr << "vordex-cli: " << o->waitSeconds.value_or(0) << " másodperc alatt nem érkezett adat\n";
+        return 1;
+    }
+    if (!o->out.empty()) {
+        std::string error;
+        if (!file.commit(error)) {
+            std::cerr << "vordex-cli: " << o->out << ": " << error << '\n';
+            return 1;
+        }
+    }
+    return 0;
+}
+
+int ports(const std::vector<std::string>& args)
+{
+    if (!args.empty())
+        return usage("Használat: vordex-cli ports\n");
+    StreamDialogs dialogs(std::cerr, DialogAnswer::No);
+    const PortMap map = configuredPortMap();
+    std::string found;
+    for (int number = 1; number <= 12; ++number) {
+        TRS232 port(dialogs);
+        port.setPortMap(map);
+        port.HibaJelzes = false;
+        port.PufferMeret = kQueueSize;
+        port.PortInit = "9600,e,7,2";
+        port.PortNev = "COM" + std::to_string(number);
+        port.Megnyit();
+        port.Beallit();
+        if (port.PortNyitva && port.Rendben)
+            found += port.PortNev + ' ' + port.deviceName() + '\n';
+        port.Lezar();
+    }
+    return writeStandardOutput(found) ? 0 : 1;
+}
+
+} // namespace vordex::cli

@@ -1,0 +1,255 @@
+// vordex-cli send, receive and ports against a pseudo-terminal, with a peer
+// process playing the machine.
+
+#include "tests/cli/CliRun.h"
+#include "tests/support/PtyPeer.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+
+using vordex::test::CliResult;
+using vordex::test::FakeHome;
+using vordex::test::PtyPeer;
+using vordex::test::PtyPeerOptions;
+using vordex::test::TempDir;
+using namespace std::chrono_literals;
+
+namespace {
+
+const std::string kInit = "9600,e,7,2";
+
+CliResult run(const std::vector<std::string>& args, vordex::test::CliOptions options = {})
+{
+    options.timeoutSeconds = 30;  // a transfer that hangs fails the test instead of the suite
+    return vordex::test::runCli(args, options);
+}
+
+vordex::test::CliOptions interruptedAfterASecond()
+{
+    vordex::test::CliOptions options;
+    options.interruptAfterSeconds = 1;
+    return options;
+}
+
+// [PortMap] of the program's working directory under `home`: every COM name
+// on a device that does not exist, except those given.
+void writePortMap(const FakeHome& home, const std::map<int, std::string>& devices)
+{
+    std::string ini = "[PortMap]\r\n";
+    for (int n = 1; n <= 12; ++n) {
+        auto it = devices.find(n);
+        ini += "COM" + std::to_string(n) + "=" + (it != devices.end() ? it->second : (home.data / "nincs").string())
+               + "\r\n";
+    }
+    std::filesystem::create_directories(home.data / "Vordex");
+    std::ofstream(home.data / "Vordex" / "Vordex.ini", std::ios::binary) << ini;
+}
+
+} // namespace
+
+TEST(CliSerial, SendsTheProgramAsTheEditorReadsIt)
+{
+    TempDir dir;
+    FakeHome home(dir.path());
+    const std::string expected = "G1 (\xF5)\n\nM30\n";
+    struct Case {
+        const char* name;
+        std::string file;
+        bool byComName;
+    };
+    const Case cases[] = {
+        {"ANSI, device path", "G1 (\xF5)\r\n\r\nM30\r\n", false},
+        {"UTF-8 with mark, COM3 of the port map", "\xEF\xBB\xBFG1 (\xC5\x91)\r\n\r\nM30\r\n", true},
+    };
+    for (const Case& c : cases) {
+        PtyPeerOptions o;
+        o.expect = static_cast<long>(expected.size());
+        PtyPeer peer(o);
+        writePortMap(home, {{3, peer.device()}});
+        const std::string file = dir.write("prog.nc", c.file).string();
+        auto r = run({"send", "--port", c.byComName ? "COM3" : peer.device(), "--init", kInit, file});
+        EXPECT_EQ(r.code, 0) << c.name << ": " << r.err;
+        EXPECT_EQ(r.out, "") << c.name;
+        EXPECT_EQ(r.err, "") << c.name;
+        ASSERT_TRUE(peer.waitFinished(10s)) << c.name;
+        EXPECT_EQ(peer.received(), expected) << c.name;
+    }
+}
+
+TEST(CliSerial, LineHeldWithXoffLosesNothing)
+{
+    TempDir dir;
+    std::string program, expected;
+    for (int i = 0; program.size() < 50000; ++i) {
+        const std::string line = "N" + std::to_string(i) + " G1 X" + std::to_string(i % 997) + " Y-2.5 F300";
+        program += line + "\r\n";
+        expected += line + "\n";
+    }
+    PtyPeerOptions o;
+    o.xoffAfter = 20000;
+    o.hold = 2000ms;
+    o.expect = static_cast<long>(expected.size());
+    PtyPeer peer(o);
+    auto r = run({"send", "--port", peer.device(), "--init", kInit + ",x", dir.write("long.nc", program).string()});
+    EXPECT_EQ(r.code, 0) << r.err;
+    ASSERT_TRUE(peer.waitFinished(10s));
+    EXPECT_EQ(peer.received(), expected);
+}
+
+TEST(CliSerial, ReceivesUntilTheEndCharacterToStandardOutputOrAFile)
+{
+    TempDir dir;
+    for (bool toFile : {false, true}) {
+        // The machine starts after the command: the reception waits for it.
+        PtyPeerOptions o;
+        o.send = "G1\r\nX2%\r\nafter the end";
+        o.sendDelay = 300ms;
+        PtyPeer peer(o);
+        const std::string out = dir.write("received.nc", "old\r\n").string();
+        std::vector<std::string> args{"receive", "--port", peer.device(), "--init", kInit, "--end", "37"};
+        if (toFile) {
+            args.push_back("--out");
+            args.push_back(out);
+        }
+        auto r = run(args);
+        EXPECT_EQ(r.code, 0) << r.err;
+        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(r.out, toFile ? "" : "G1\nX2%\n");
+        EXPECT_EQ(dir.read("received.nc"), toFile ? "G1\nX2%\n" : "old\r\n");
+    }
+}
+
+TEST(CliSerial, CtrlCStopsATransferAndSaysHowFarItGot)
+{
+    TempDir dir;
+    {
+        // The machine holds the line with XOFF after five bytes, for longer
+        // than the user waits.
+        PtyPeerOptions o;
+        o.xoffAfter = 5;
+        o.hold = 3000ms;
+        o.timeout = 3500ms;
+        PtyPeer peer(o);
+        const std::string file = dir.write("long.nc", std::string(50000, 'A') + "\r\n").string();
+        auto r = run({"send", "--port", peer.device(), "--init", kInit + ",x", file}, interruptedAfterASecond());
+        EXPECT_EQ(r.code, 1);
+        std::smatch m;
+        ASSERT_TRUE(std::regex_match(r.err, m, std::regex("Vordex - Figyelem!: A küldés megszakadt, ([0-9]+) byte ment ki.\n")))
+            << r.err;
+        ASSERT_TRUE(peer.waitFinished(10s));
+        EXPECT_EQ(std::to_string(peer.received().size()), m[1].str());
+        EXPECT_LT(peer.received().size(), 50001u);
+    }
+    {
+        // Nothing comes: the file asked for stays as it was.
+        PtyPeer peer;
+        const std::string out = dir.write("received.nc", "old\r\n").string();
+        auto r = run({"receive", "--port", peer.device(), "--init", kInit, "--out", out},
+                     interruptedAfterASecond());
+        EXPECT_EQ(r.code, 1);
+        EXPECT_EQ(r.err, "Vordex - Figyelem!: A fogadás megszakadt, 0 byte érkezett.\nvordex-cli: " + out +
+                             ": az állomány változatlan maradt\n");
+        EXPECT_EQ(dir.read("received.nc"), "old\r\n");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2);  // no temporary file left
+    }
+}
+
+TEST(CliSerial, NothingWithinTheWaitLeavesTheFileAlone)
+{
+    TempDir dir;
+    PtyPeer peer;
+    const std::string out = dir.write("received.nc", "old\r\n").string();
+    auto r = run({"receive", "--port", peer.device(), "--init", kInit, "--wait", "1", "--out", out});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err, "vordex-cli: 1 másodperc alatt nem érkezett adat\n");
+    EXPECT_EQ(dir.read("received.nc"), "old\r\n");
+}
+
+TEST(CliSerial, MachineHangingUpEndsTheSendWithTheCount)
+{
+    TempDir dir;
+    PtyPeerOptions o;
+    o.hangupAfter = 100;
+    PtyPeer peer(o);
+    // More than the pseudo-terminal's buffers hold.
+    const std::string file = dir.write("long.nc", std::string(300000, 'A') + "\r\n").string();
+    auto r = run({"send", "--port", peer.device(), "--init", kInit, file});
+    EXPECT_EQ(r.code, 1);
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(r.err, m, std::regex("^Vordex - Figyelem!: A küldés megszakadt, ([0-9]+) byte ment ki. .+\n$")))
+        << r.err;
+    EXPECT_GE(std::stol(m[1].str()), 100);
+}
+
+TEST(CliSerial, MissingDeviceFailsWithTheReason)
+{
+    TempDir dir;
+    const std::string device = dir.str("nincs");
+    const std::string file = dir.write("prog.nc", "G1\r\n").string();
+    const std::string expected =
+        "Vordex - Figyelem!: A soros port megnyitása sikertelen. Nincs ilyen eszköz: " + device + ".\n";
+    auto sent = run({"send", "--port", device, "--init", kInit, file});
+    EXPECT_EQ(sent.code, 1);
+    EXPECT_EQ(sent.err, expected);
+    auto received = run({"receive", "--port", device, "--init", kInit, "--out", dir.str("out.nc")});
+    EXPECT_EQ(received.code, 1);
+    EXPECT_EQ(received.err, expected);
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "out.nc"));
+}
+
+TEST(CliSerial, BadUsage)
+{
+    TempDir dir;
+    const std::string file = dir.write("prog.nc", "G1\r\n").string();
+    const std::vector<std::string> port{"--port", dir.str("nincs")};
+    auto with = [&](std::vector<std::string> args) {
+        args.insert(args.begin() + 1, port.begin(), port.end());
+        return args;
+    };
+    const std::vector<std::vector<std::string>> cases = {
+        {"send"},
+        with({"send", "--init", kInit}),
+        with({"send", file}),
+        with({"send", "--init", kInit, file, file}),
+        with({"send", "--init", kInit, file, "--end", "20"}),
+        with({"send", "--init", kInit, dir.str("nincs.nc")}),
+        with({"receive", "--init", kInit, "--end", "256"}),
+        with({"receive", "--init", kInit, "--end", "-1"}),
+        with({"receive", "--init", kInit, "--end", "x"}),
+        with({"receive", "--init", kInit, "--end"}),
+        with({"receive", "--init", kInit, "--wait", "0"}),
+        with({"receive", "--init", kInit, "--bogus"}),
+        with({"receive", "--init", "9600,q,7,2"}),
+        {"ports", "--all"},
+    };
+    for (const auto& args : cases) {
+        auto r = run(args);
+        EXPECT_EQ(r.code, 2) << ::testing::PrintToString(args);
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err, "");
+    }
+    EXPECT_EQ(run(with({"send", "--init", "9600,e,7,2,y", file})).err,
+              "vordex-cli: --init 9600,e,7,2,y: DCB beállítás sikertelen.\n");
+}
+
+TEST(CliSerial, PortsListsTheNamesThatOpen)
+{
+    TempDir dir;
+    FakeHome home(dir.path());
+    PtyPeer peer;
+    writePortMap(home, {{2, peer.device()}});
+    auto r = run({"ports"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, "COM2 " + peer.device() + "\n");
+    EXPECT_EQ(r.err, "");
+
+    writePortMap(home, {});
+    r = run({"ports"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, "");
+}

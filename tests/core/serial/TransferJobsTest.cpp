@@ -1,0 +1,458 @@
+#include "core/serial/TransferJobs.h"
+
+#include "core/platform/Dialogs.h"
+#include "core/serial/DeviceControl.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <thread>
+
+namespace vordex {
+namespace {
+
+using std::chrono::milliseconds;
+using Status = TransferOutcome::Status;
+
+// A port whose line is played by the test. Writes are recorded; a held line
+// is a number of write attempts that time out; incoming bytes come from a
+// script in which a gap is a read that finds nothing. A call that times out
+// sleeps the wait it was given, as a real port does, so the job's clock moves.
+class ScriptedBackend : public SerialBackend {
+public:
+    struct Incoming {
+        // Gap: a read that finds nothing at once; Quiet: from here on every
+        // read waits its whole time for nothing, until `quiet` is cleared.
+        enum Kind { Byte, Gap, Quiet, Failure } kind = Byte;
+        std::uint8_t byte = 0;
+    };
+
+    OsError open(const std::string&) override { return OsError::None; }
+    OsError configure(const LineSettings&) override { return OsError::None; }
+    OsError setQueueSizes(std::uint32_t) override { return OsError::None; }
+
+    PortIo write(std::uint8_t byte, milliseconds wait) override
+    {
+        attempts.push_back(byte);
+        if (failWritesAfter && written.size() == *failWritesAfter)
+            return PortIo::Failed;
+        if (heldAtByte && written.size() == *heldAtByte && held > 0) {
+            --held;
+            waited += wait;
+            std::this_thread::sleep_for(wait);
+            return PortIo::TimedOut;
+        }
+        written.push_back(byte);
+        return PortIo::Done;
+    }
+
+    PortIo read(std::uint8_t& byte, milliseconds wait) override
+    {
+        ++reads;
+        if (quiet || incoming.empty()) {
+            std::this_thread::sleep_for(wait);
+            return PortIo::TimedOut;
+        }
+        const Incoming next = incoming.front();
+        incoming.pop_front();
+        if (next.kind == Incoming::Quiet) {
+            quiet = true;
+            std::this_thread::sleep_for(wait);
+        }
+        if (next.kind == Incoming::Gap || next.kind == Incoming::Quiet)
+            return PortIo::TimedOut;
+        if (next.kind == Incoming::Failure)
+            return PortIo::Failed;
+        byte = next.byte;
+        return PortIo::Done;
+    }
+
+    void discard() override {}
+    OsError lastError() const override { return OsError::Io; }
+    void close() override {}
+
+    void queue(std::string_view bytes)
+    {
+        for (char c : bytes)
+            incoming.push_back({Incoming::Byte, static_cast<std::uint8_t>(c)});
+    }
+
+    std::string writtenText() const { return {written.begin(), written.end()}; }
+
+    std::vector<std::uint8_t> written;
+    std::vector<std::uint8_t> attempts;
+    milliseconds waited{0};  // the time write() spent waiting for a held line, in all
+    std::optional<std::size_t> heldAtByte;  // the line holds before this byte
+    int held = 0;                           // for this many attempts
+    std::optional<std::size_t> failWritesAfter;
+    std::deque<Incoming> incoming;
+    bool quiet = false;
+    int reads = 0;
+};
+
+// The port object open on a scripted backend.
+struct Port {
+    Port()
+    {
+        auto owned = std::make_unique<ScriptedBackend>();
+        line = owned.get();
+        port = std::make_unique<TRS232>(dialogs, std::move(owned));
+        port->HibaJelzes = false;
+        port->PortNev = "COM1";
+        port->PortInit = "9600,e,7,2";
+        port->Megnyit();
+        port->Beallit();
+    }
+    ScriptedDialogs dialogs;
+    ScriptedBackend* line = nullptr;
+    std::unique_ptr<TRS232> port;
+};
+
+// The window of a continuous transfer: records counts, and how long the job
+// let the port wait between two turns of the window.
+class RecordingProgress : public TransferProgress {
+public:
+    explicit RecordingProgress(const ScriptedBackend& line, int stopAtTurn = -1) : line_(line), stopAtTurn_(stopAtTurn) {}
+
+    void count(std::uint64_t bytes) override { counts.push_back(bytes); }
+    bool keepGoing() override
+    {
+        longestWaitBetweenTurns = std::max(longestWaitBetweenTurns, line_.waited - waitedAtLastTurn_);
+        waitedAtLastTurn_ = line_.waited;
+        return ++turns != stopAtTurn_;
+    }
+
+    std::vector<std::uint64_t> counts;
+    int turns = 0;
+    milliseconds longestWaitBetweenTurns{0};
+
+private:
+    const ScriptedBackend& line_;
+    int stopAtTurn_;
+    milliseconds waitedAtLastTurn_{0};
+};
+
+// Runs a paced send to its end; the number of ticks on which nothing was
+// offered to the line.
+int runPaced(SendJob& job, const ScriptedBackend& line)
+{
+    int idleTicks = 0;
+    for (int tick = 0; tick < 100000; ++tick) {
+        const std::size_t before = line.attempts.size();
+        if (job.KuldesLepes() != Status::Running)
+            return idleTicks + 1;  // the tick that finds the program finished
+        if (line.attempts.size() == before)
+            ++idleTicks;
+    }
+    ADD_FAILURE() << "the paced send does not end";
+    return idleTicks;
+}
+
+TEST(SendJob, ByteStreamIsTheLinesEachEndedByLfInBothWays)
+{
+    struct Case {
+        std::vector<std::string> lines;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {{"G1", ""}, "G1\n\n"},
+        {{}, ""},
+        {{""}, "\n"},
+        {{"%", "N10 G0 X1", "M30"}, "%\nN10 G0 X1\nM30\n"},
+    };
+    for (const Case& c : cases) {
+        Port paced;
+        SendJob pacedJob(*paced.port, c.lines);
+        const int idleTicks = runPaced(pacedJob, *paced.line);
+        EXPECT_EQ(pacedJob.outcome().status, Status::Finished);
+        EXPECT_EQ(paced.line->writtenText(), c.bytes);
+        EXPECT_EQ(pacedJob.Szamlalo(), c.bytes.size());
+        // One tick takes up each line and one finds the end, without a byte.
+        EXPECT_EQ(idleTicks, static_cast<int>(c.lines.size()) + 1);
+
+        Port continuous;
+        SendJob continuousJob(*continuous.port, c.lines);
+        RecordingProgress progress(*continuous.line);
+        const TransferOutcome outcome = continuousJob.FolyamatosKuldes(progress);
+        EXPECT_EQ(outcome.status, Status::Finished);
+        EXPECT_EQ(outcome.bytes, c.bytes.size());
+        EXPECT_EQ(continuous.line->writtenText(), c.bytes);
+        ASSERT_EQ(progress.counts.size(), c.bytes.size());
+        if (!c.bytes.empty()) {
+            EXPECT_EQ(progress.counts.back(), c.bytes.size());
+        }
+    }
+}
+
+TEST(SendJob, PacedByteHeldByTheLineIsTriedAgainNeverSkippedOrDoubled)
+{
+    Port p;
+    p.line->heldAtByte = 2;  // the line end of "G1"
+    p.line->held = 5;
+    SendJob job(*p.port, {"G1", "X2"});
+    while (job.KuldesLepes() == Status::Running) {
+    }
+    EXPECT_EQ(job.outcome().status, Status::Finished);
+    EXPECT_EQ(p.line->writtenText(), "G1\nX2\n");
+    EXPECT_EQ(job.Szamlalo(), 6u);
+    // Five refused attempts and the one that went through, all of the LF.
+    EXPECT_EQ(std::string(p.line->attempts.begin(), p.line->attempts.end()), "G1\n\n\n\n\n\nX2\n");
+}
+
+TEST(SendJob, ContinuousSendWaitsThroughAHeldLineAndKeepsTheWindowAlive)
+{
+    Port p;
+    p.line->heldAtByte = 3;
+    p.line->held = 12;  // a dozen attempts, a few hundred milliseconds
+    SendJob job(*p.port, {"G1", "X2"});
+    RecordingProgress progress(*p.line);
+    const TransferOutcome outcome = job.FolyamatosKuldes(progress);
+    EXPECT_EQ(outcome.status, Status::Finished);
+    EXPECT_EQ(p.line->writtenText(), "G1\nX2\n");
+    EXPECT_EQ(outcome.bytes, 6u);
+    EXPECT_GE(progress.turns, 4);
+    EXPECT_LE(progress.longestWaitBetweenTurns, milliseconds(50));
+}
+
+TEST(SendJob, ContinuousSendStopsWhenTheWindowSaysSo)
+{
+    Port p;
+    p.line->heldAtByte = 3;
+    p.line->held = 1000;
+    SendJob job(*p.port, {"G1", "X2"});
+    RecordingProgress progress(*p.line, 3);
+    const TransferOutcome outcome = job.FolyamatosKuldes(progress);
+    EXPECT_EQ(outcome.status, Status::Cancelled);
+    EXPECT_EQ(outcome.bytes, 3u);
+    EXPECT_EQ(p.line->writtenText(), "G1\n");
+    EXPECT_EQ(progress.turns, 3);
+}
+
+TEST(SendJob, FailedWriteEndsTheTransferWithTheCountInBothWays)
+{
+    Port paced;
+    paced.line->failWritesAfter = 4;
+    SendJob pacedJob(*paced.port, {"G1", "X2"});
+    runPaced(pacedJob, *paced.line);
+    EXPECT_EQ(pacedJob.outcome().status, Status::Failed);
+    EXPECT_EQ(pacedJob.outcome().bytes, 4u);
+    EXPECT_EQ(pacedJob.outcome().error, OsError::Io);
+    EXPECT_EQ(pacedJob.KuldesLepes(), Status::Failed);  // no further attempt
+    EXPECT_EQ(paced.line->attempts.size(), 5u);
+
+    Port continuous;
+    continuous.line->failWritesAfter = 4;
+    SendJob continuousJob(*continuous.port, {"G1", "X2"});
+    RecordingProgress progress(*continuous.line);
+    const TransferOutcome outcome = continuousJob.FolyamatosKuldes(progress);
+    EXPECT_EQ(outcome.status, Status::Failed);
+    EXPECT_EQ(outcome.bytes, 4u);
+    EXPECT_EQ(continuous.line->writtenText(), "G1\nX");
+    EXPECT_EQ(transferFailureText(true, outcome),
+              std::string("A küldés megszakadt, 4 byte ment ki.\n") + osErrorText(OsError::Io));
+}
+
+TEST(SerialBytes, EachCharacterAsItsWindows1250Byte)
+{
+    struct Case {
+        const char* line;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"N10 G1 X-2.5 (ABC)", "N10 G1 X-2.5 (ABC)"},
+        {"(ő Ő ű)", "(\xF5 \xD5 \xFB)"},
+        {"\xE2\x82\xAC", "\x80"},              // U+20AC, in the code page
+        {"\xC2\xA0", "\xA0"},                  // U+00A0, in the code page
+        {"\xC3\x83", "\xC3"},                  // U+00C3, which it lacks: the low byte
+        {"A\xE4\xB8\xAD" "B", "A?B"},          // U+4E2D, which it lacks: "?"
+        {"\xF0\x9F\x94\xA7", "?"},             // beyond the 16-bit range
+        {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(serialBytesOfLine(c.line), c.bytes) << c.line;
+}
+
+// A reception run to its end in the continuous way; the lines it appended.
+struct Reception {
+    std::vector<std::string> lines;
+    TransferOutcome outcome;
+};
+
+Reception receiveContinuously(Port& p, milliseconds idle = milliseconds(40))
+{
+    Reception r;
+    ReceiveJob job(*p.port, [&](const std::string& line) { r.lines.push_back(line); }, idle);
+    RecordingProgress progress(*p.line);
+    r.outcome = job.FolyamatosFogadas(progress);
+    job.finish();
+    return r;
+}
+
+TEST(ReceiveJob, BytesByTheRulesOfReceptionUntilTheEndCharacter)
+{
+    struct Case {
+        std::uint8_t end;
+        std::string incoming;
+        std::vector<std::string> lines;
+        std::size_t bytes;       // counted, the end character included
+        std::string leftQueued;  // not read
+    };
+    const Case cases[] = {
+        {20, "G1\nX2\x14" "after", {"G1", "X2"}, 6, "after"},
+        {37, "G1\nX2%\nrest", {"G1", "X2%"}, 6, "\nrest"},
+        {10, "G1\nX2\n", {"G1"}, 3, "X2\n"},
+        {20, "G1\r\nX2\r\n\r\n", {"G1", "X2", ""}, 10, ""},
+        {20, std::string("A\x01\x7F\x80\xF5\xFF\x1B" "B\t\0C\n", 12), {"A\x7F" "BC"}, 12, ""},
+        {20, "G1\nunfinished", {"G1", "unfinished"}, 13, ""},
+    };
+    for (const Case& c : cases) {
+        for (bool paced : {false, true}) {
+            Port p;
+            p.port->VegeKarakter = c.end;
+            p.line->queue(c.incoming);
+            std::vector<std::string> lines;
+            ReceiveJob job(*p.port, [&](const std::string& line) { lines.push_back(line); }, milliseconds(40));
+            TransferOutcome outcome;
+            if (paced) {
+                while (job.FogadasLepes() == Status::Running)
+                    std::this_thread::sleep_for(milliseconds(1));  // the timer's tick
+                outcome = job.outcome();
+            } else {
+                RecordingProgress progress(*p.line);
+                outcome = job.FolyamatosFogadas(progress);
+            }
+            job.finish();
+            const std::string label = std::to_string(c.end) + (paced ? " paced" : " continuous");
+            EXPECT_EQ(outcome.status, Status::Finished) << label;
+            EXPECT_EQ(lines, c.lines) << label;
+            EXPECT_EQ(outcome.bytes, c.bytes) << label;
+            std::string left;
+            for (const auto& in : p.line->incoming)
+                left += static_cast<char>(in.byte);
+            EXPECT_EQ(left, c.leftQueued) << label;
+        }
+    }
+}
+
+TEST(ReceiveJob, EndsOnlyAfterTheIdleTimeWithoutAByte)
+{
+    using In = ScriptedBackend::Incoming;
+    Port p;
+    p.port->VegeKarakter = 20;
+    p.line->queue("G1\n");
+    // Reads that find nothing, well within the idle time: a slow line.
+    for (int i = 0; i < 3; ++i)
+        p.line->incoming.push_back({In::Gap});
+    p.line->queue("X2\n");
+    p.line->incoming.push_back({In::Gap});
+    p.line->queue("Y3");
+    const Reception r = receiveContinuously(p, milliseconds(200));
+    EXPECT_EQ(r.outcome.status, Status::Finished);
+    EXPECT_EQ(r.lines, (std::vector<std::string>{"G1", "X2", "Y3"}));
+
+    // Nothing at all: the reception waits the idle time, not one read.
+    Port quiet;
+    const Reception none = receiveContinuously(quiet);
+    EXPECT_EQ(none.outcome.status, Status::Finished);
+    EXPECT_EQ(none.outcome.bytes, 0u);
+    EXPECT_TRUE(none.lines.empty());
+    EXPECT_GE(quiet.line->reads, 2);
+}
+
+TEST(ReceiveJob, WindowSlowerThanTheIdleTimeLosesNothing)
+{
+    using In = ScriptedBackend::Incoming;
+    // A window that keeps the job longer than the idle time (a menu opened,
+    // the window dragged) while bytes go on arriving into the queue.
+    class SlowWindow : public TransferProgress {
+    public:
+        explicit SlowWindow(ScriptedBackend& line) : line_(line) {}
+        void count(std::uint64_t) override {}
+        bool keepGoing() override
+        {
+            std::this_thread::sleep_for(milliseconds(150));
+            line_.quiet = false;
+            return true;
+        }
+
+    private:
+        ScriptedBackend& line_;
+    };
+    Port p;
+    SlowWindow window(*p.line);
+    p.port->VegeKarakter = 20;
+    p.line->queue("G1\n");
+    p.line->incoming.push_back({In::Quiet});  // until the window's turn
+    p.line->queue("X2\n");                    // arrived while the window held the job
+    std::vector<std::string> lines;
+    ReceiveJob job(*p.port, [&](const std::string& line) { lines.push_back(line); }, milliseconds(100));
+    EXPECT_EQ(job.FolyamatosFogadas(window).status, Status::Finished);
+    job.finish();
+    EXPECT_EQ(lines, (std::vector<std::string>{"G1", "X2"}));
+}
+
+TEST(ReceiveJob, PacedReceptionWaitsTheIdleTimeToo)
+{
+    using In = ScriptedBackend::Incoming;
+    Port p;
+    p.port->VegeKarakter = 20;
+    p.line->queue("G1");
+    p.line->incoming.push_back({In::Gap});
+    p.line->queue("\n");
+    std::vector<std::string> lines;
+    ReceiveJob job(*p.port, [&](const std::string& line) { lines.push_back(line); }, milliseconds(200));
+    while (job.FogadasLepes() == Status::Running)
+        std::this_thread::sleep_for(milliseconds(1));  // the timer's tick
+    job.finish();
+    EXPECT_EQ(lines, std::vector<std::string>{"G1"});
+    EXPECT_EQ(job.Szamlalo(), 3u);
+}
+
+TEST(ReceiveJob, FailureAndCancelKeepWhatCame)
+{
+    using In = ScriptedBackend::Incoming;
+    Port failing;
+    failing.line->queue("G1\nX2");
+    failing.line->incoming.push_back({In::Failure});
+    const Reception r = receiveContinuously(failing);
+    EXPECT_EQ(r.outcome.status, Status::Failed);
+    EXPECT_EQ(r.outcome.bytes, 5u);
+    EXPECT_EQ(r.lines, (std::vector<std::string>{"G1", "X2"}));
+    EXPECT_EQ(transferFailureText(false, r.outcome),
+              std::string("A fogadás megszakadt, 5 byte érkezett.\n") + osErrorText(OsError::Io));
+
+    Port cancelled;
+    cancelled.line->queue("G1\nX2");
+    std::vector<std::string> lines;
+    ReceiveJob job(*cancelled.port, [&](const std::string& line) { lines.push_back(line); }, milliseconds(40));
+    for (int i = 0; i < 5; ++i)
+        job.FogadasLepes();
+    job.cancel();
+    EXPECT_EQ(job.FogadasLepes(), Status::Cancelled);
+    job.finish();
+    EXPECT_EQ(lines, (std::vector<std::string>{"G1", "X2"}));
+}
+
+TEST(ReceptionIdleTime, AtLeastFiftyMillisecondsAndThreeCharacters)
+{
+    struct Case {
+        const char* settings;
+        long long ms;
+    };
+    const Case cases[] = {
+        {"9600,e,7,2", 50},      // 3 x 1.15 ms
+        {"115200,n,8,1", 50},
+        {"300,e,7,2", 110},      // 3 x 11 bits at 300 baud
+        {"110,n,8,2", 300},      // 3 x 11 bits at 110 baud
+        {"600,n,7,1", 50},       // 3 x 9 bits = 45 ms
+        {"1200,e,8,2", 50},
+    };
+    for (const Case& c : cases) {
+        auto settings = parseDeviceControl(c.settings);
+        ASSERT_TRUE(settings) << c.settings;
+        EXPECT_EQ(receptionIdleTime(*settings).count(), c.ms) << c.settings;
+    }
+}
+
+} // namespace
+} // namespace vordex
