@@ -5,13 +5,14 @@
 // tick without a byte per line: 1000 x bytes / (bytes + lines) a second.
 //
 // For comparison, two more rows per run: the same timer doing nothing for
-// as many ticks (what the timer alone reaches), and a catch-up way that on
-// each timeout takes as many steps as 1 ms slots have passed since the start
-// (at most 10), so a late tick does not lose its slot.
+// as many ticks (what the timer alone reaches), and the window's way
+// (PacedSlots: a late timeout also takes the 1 ms slots it missed, at most
+// 10), beside the plain one step per timeout.
 
 #include "bench/PtyDrain.h"
 #include "bench/SerialProgram.h"
 #include "core/platform/Dialogs.h"
+#include "core/serial/PacedSlots.h"
 #include "core/serial/TRS232.h"
 #include "core/serial/TransferJobs.h"
 
@@ -22,6 +23,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <utility>
 
 int main(int argc, char** argv)
@@ -37,7 +39,7 @@ int main(int argc, char** argv)
                 "of ideal");
     enum class Way { OneStepPerTick, TimerAlone, CatchUp };
     const std::pair<Way, const char*> ways[] = {
-        {Way::OneStepPerTick, "per tick"}, {Way::TimerAlone, "timer"}, {Way::CatchUp, "catch-up"}};
+        {Way::OneStepPerTick, "per tick"}, {Way::TimerAlone, "timer"}, {Way::CatchUp, "slots"}};
     for (int run = 0; run < runs; ++run) {
         for (const auto& [way, name] : ways) {
             vordex::bench::PtyDrain drain;
@@ -70,6 +72,7 @@ int main(int argc, char** argv)
                 QCoreApplication::quit();
                 return false;
             };
+            std::optional<vordex::PacedSlots> pacing;
             QObject::connect(&timer, &QTimer::timeout, [&] {
                 ++ticks;
                 if (way == Way::TimerAlone) {
@@ -80,12 +83,12 @@ int main(int argc, char** argv)
                 } else if (way == Way::OneStepPerTick) {
                     step();
                 } else {
-                    const long due = std::min(static_cast<long>(clock.elapsed()) + 1, steps + 10);
-                    while (steps < due && step()) {
+                    for (long due = pacing->stepsDue(vordex::PacedSlots::Clock::now()); due > 0 && step(); --due) {
                     }
                 }
             });
             clock.start();
+            pacing.emplace(vordex::PacedSlots::Clock::now());
             timer.start();
             QCoreApplication::exec();
             const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;

@@ -20,7 +20,9 @@
 
 #include "core/platform/OsError.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -57,6 +59,23 @@ public:
     virtual OsError setQueueSizes(std::uint32_t bytes) = 0;
     // Writes one byte, waiting at most `wait` for the line to take it.
     virtual PortIo write(std::uint8_t byte, std::chrono::milliseconds wait) = 0;
+    // Writes the bytes in order, as many as the line takes within `wait`;
+    // `written` says how many went out. Done when all did. This plain form
+    // writes them one by one; a backend may hand several to the OS at once.
+    virtual PortIo writeSome(const std::uint8_t* data, std::size_t size, std::size_t& written,
+                             std::chrono::milliseconds wait)
+    {
+        written = 0;
+        const auto deadline = std::chrono::steady_clock::now() + wait;
+        while (written < size) {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            const PortIo result = write(data[written], std::max(left, std::chrono::milliseconds(0)));
+            if (result != PortIo::Done)
+                return result;
+            ++written;
+        }
+        return PortIo::Done;
+    }
     // Reads one byte, waiting at most `wait` for one to arrive.
     virtual PortIo read(std::uint8_t& byte, std::chrono::milliseconds wait) = 0;
     // Drops what waits in both queues (received and not yet sent).

@@ -2,6 +2,7 @@
 
 #include "core/platform/SerialTermios.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <condition_variable>
 #include <deque>
@@ -96,8 +97,16 @@ public:
 
     PortIo write(std::uint8_t byte, std::chrono::milliseconds wait) override
     {
+        std::size_t written = 0;
+        return writeSome(&byte, 1, written, wait);
+    }
+
+    PortIo writeSome(const std::uint8_t* data, std::size_t size, std::size_t& written,
+                     std::chrono::milliseconds wait) override
+    {
+        written = 0;
         const Clock::time_point deadline = Clock::now() + wait;
-        for (;;) {
+        while (written < size) {
             std::unique_lock lock(mutex_);
             if (fd_ < 0 || failed_ != OsError::None) {
                 lastError_ = fd_ < 0 ? OsError::NotFound : failed_;
@@ -135,11 +144,18 @@ public:
                 }
                 outBudget_ = kMaxQueuedForXoff - queued;
             }
+            // Under XON/XOFF no more than the budget, so the OS never holds
+            // more than a machine saying XOFF would still receive.
+            std::size_t chunk = size - written;
+            if (xonXoff_)
+                chunk = std::min<std::size_t>(chunk, static_cast<std::size_t>(outBudget_));
             lock.unlock();
-            const ssize_t n = ::write(fd_, &byte, 1);
-            if (n == 1) {
-                --outBudget_;
-                return PortIo::Done;
+            const ssize_t n = ::write(fd_, data + written, chunk);
+            if (n > 0) {
+                written += static_cast<std::size_t>(n);
+                if (xonXoff_)
+                    outBudget_ -= static_cast<int>(n);
+                continue;
             }
             outBudget_ = 0;
             if (n < 0 && errno != EAGAIN && errno != EINTR)
@@ -152,6 +168,7 @@ public:
             if (ready == 0 && Clock::now() >= deadline)
                 return PortIo::TimedOut;
         }
+        return PortIo::Done;
     }
 
     PortIo read(std::uint8_t& byte, std::chrono::milliseconds wait) override

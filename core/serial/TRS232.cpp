@@ -119,6 +119,20 @@ PortIo TRS232::writeByte(std::uint8_t byte, std::chrono::milliseconds wait)
     return result;
 }
 
+PortIo TRS232::writeBytes(const std::uint8_t* data, std::size_t size, std::size_t& written,
+                          std::chrono::milliseconds wait)
+{
+    written = 0;
+    if (!PortNyitva) {
+        lastError_ = OsError::NotFound;
+        return PortIo::Failed;
+    }
+    const PortIo result = backend_->writeSome(data, size, written, wait);
+    if (result == PortIo::Failed)
+        lastError_ = backend_->lastError();
+    return result;
+}
+
 PortIo TRS232::readByte(std::uint8_t& byte, std::chrono::milliseconds wait)
 {
     if (!PortNyitva) {

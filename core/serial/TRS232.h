@@ -9,6 +9,7 @@
 #include "core/serial/PortMap.h"
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -70,6 +71,9 @@ public:
     // transfers use these to wait out a held line without losing a byte.
     PortIo writeByte(std::uint8_t byte, std::chrono::milliseconds wait);
     PortIo readByte(std::uint8_t& byte, std::chrono::milliseconds wait);
+    // Several bytes at once, in order; `written` says how many went out.
+    PortIo writeBytes(const std::uint8_t* data, std::size_t size, std::size_t& written,
+                      std::chrono::milliseconds wait);
     // Why the last open or transfer call failed.
     OsError lastError() const { return lastError_; }
     // The device PortNev stands for.

@@ -125,33 +125,36 @@ TransferOutcome SendJob::FolyamatosKuldes(TransferProgress& progress)
             cancel();
         return outcome_.status == Status::Running;
     };
-    auto send = [&](std::uint8_t byte) {
-        while (true) {
+    // A line and its LF go to the port together: the backend hands the OS
+    // as many as the line may take at once, which costs one system call for
+    // many bytes instead of one for each (bench/README.md).
+    std::string bytes;
+    for (const std::string& line : lines_) {
+        bytes.assign(line);
+        bytes += '\n';
+        const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+        std::size_t sent = 0;
+        while (sent < bytes.size()) {
             // A wait never runs past the window's turn: bytes that flowed
             // until just before it and then a held line must not add up.
             const auto untilTurn = std::chrono::ceil<std::chrono::milliseconds>(nextTurn - Clock::now());
-            const PortIo result = port_.writeByte(byte, std::clamp(untilTurn, std::chrono::milliseconds(0), kAttempt));
-            if (result == PortIo::Done) {
-                ++outcome_.bytes;
+            std::size_t written = 0;
+            const PortIo result = port_.writeBytes(data + sent, bytes.size() - sent, written,
+                                                   std::clamp(untilTurn, std::chrono::milliseconds(0), kAttempt));
+            if (written > 0) {
+                sent += written;
+                outcome_.bytes += written;
                 progress.count(outcome_.bytes);
-                return Clock::now() < nextTurn || livesOn();
             }
             if (result == PortIo::Failed) {
                 outcome_.status = Status::Failed;
                 outcome_.error = port_.lastError();
-                return false;
-            }
-            // Held: the window lives while the job waits.
-            if (Clock::now() >= nextTurn && !livesOn())
-                return false;
-        }
-    };
-    for (const std::string& line : lines_) {
-        for (char c : line)
-            if (!send(static_cast<std::uint8_t>(c)))
                 return outcome_;
-        if (!send(10))
-            return outcome_;
+            }
+            // Held, or the turn has come: the window lives while the job waits.
+            if (Clock::now() >= nextTurn && !livesOn())
+                return outcome_;
+        }
     }
     outcome_.status = Status::Finished;
     return outcome_;

@@ -28,8 +28,9 @@ struct TransferOutcome {
 class TransferProgress {
 public:
     virtual ~TransferProgress() = default;
-    // The count after a byte moved. Called often: the window may show only
-    // the latest count now and then, as long as it shows the last one.
+    // The count after bytes moved (the continuous way sends a line at a
+    // time). Called often: the window may show only the latest count now
+    // and then, as long as it shows the last one.
     virtual void count(std::uint64_t bytes) = 0;
     // Called at least every 50 ms while the transfer runs, also while it
     // waits for the line; the window repaints and handles its input here.

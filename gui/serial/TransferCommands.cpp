@@ -3,6 +3,7 @@
 #include "gui/app/TForm1.h"
 #include "gui/serial/TransferWindows.h"
 #include "core/app/CommandTable.h"
+#include "core/serial/PacedSlots.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -11,6 +12,8 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTimer>
+
+#include <optional>
 
 namespace vordex::gui {
 namespace {
@@ -64,10 +67,19 @@ void TransferCommands::runPaced(const std::function<Status()>& step, const std::
 {
     QTimer& timer = *window_.Idozito;
     CaptionCounter caption(*Form3, sending);
+    std::optional<PacedSlots> pacing;
     const QMetaObject::Connection tick = QObject::connect(&timer, &QTimer::timeout, Form3, [&] {
         if (!Form3->isVisible())
             return;  // closed, the modal loop is on its way out
-        if (step() == Status::Running) {
+        Status status = Status::Running;
+        // A late event also takes the slots it missed; "Mégse" pressed
+        // meanwhile stops it after the byte of that slot.
+        for (long due = pacing->stepsDue(PacedSlots::Clock::now());
+             due > 0 && status == Status::Running && Form3->isVisible(); --due)
+            status = step();
+        if (!Form3->isVisible())
+            return;
+        if (status == Status::Running) {
             caption.show(count());
             return;
         }
@@ -76,6 +88,7 @@ void TransferCommands::runPaced(const std::function<Status()>& step, const std::
         Form3->reject();
     });
     timer.setInterval(1);
+    pacing.emplace(PacedSlots::Clock::now());
     timer.start();
     Form3->exec();
     timer.stop();

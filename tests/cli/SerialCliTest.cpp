@@ -29,10 +29,11 @@ CliResult run(const std::vector<std::string>& args, vordex::test::CliOptions opt
     return vordex::test::runCli(args, options);
 }
 
-vordex::test::CliOptions interruptedAfterASecond()
+// Late enough for a loaded machine to have started the transfer.
+vordex::test::CliOptions interruptedMidway()
 {
     vordex::test::CliOptions options;
-    options.interruptAfterSeconds = 1;
+    options.interruptAfterSeconds = 2;
     return options;
 }
 
@@ -132,11 +133,11 @@ TEST(CliSerial, CtrlCStopsATransferAndSaysHowFarItGot)
         // than the user waits.
         PtyPeerOptions o;
         o.xoffAfter = 5;
-        o.hold = 3000ms;
-        o.timeout = 3500ms;
+        o.hold = 5000ms;
+        o.timeout = 5500ms;
         PtyPeer peer(o);
         const std::string file = dir.write("long.nc", std::string(50000, 'A') + "\r\n").string();
-        auto r = run({"send", "--port", peer.device(), "--init", kInit + ",x", file}, interruptedAfterASecond());
+        auto r = run({"send", "--port", peer.device(), "--init", kInit + ",x", file}, interruptedMidway());
         EXPECT_EQ(r.code, 1);
         std::smatch m;
         ASSERT_TRUE(std::regex_match(r.err, m, std::regex("Vordex - Figyelem!: A küldés megszakadt, ([0-9]+) byte ment ki.\n")))
@@ -150,7 +151,7 @@ TEST(CliSerial, CtrlCStopsATransferAndSaysHowFarItGot)
         PtyPeer peer;
         const std::string out = dir.write("received.nc", "old\r\n").string();
         auto r = run({"receive", "--port", peer.device(), "--init", kInit, "--out", out},
-                     interruptedAfterASecond());
+                     interruptedMidway());
         EXPECT_EQ(r.code, 1);
         EXPECT_EQ(r.err, "Vordex - Figyelem!: A fogadás megszakadt, 0 byte érkezett.\nvordex-cli: " + out +
                              ": az állomány változatlan maradt\n");

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <thread>
+
 #include <string>
 
 namespace vordex {
@@ -168,25 +171,45 @@ TEST(SerialBackendPosix, XonXoffAreNotDataWithXonXoffFlow)
     }
 }
 
+// Byte by byte, and in pieces of a line's length as the continuous send
+// writes them: the same bytes arrive, and the hold is kept the same way. A
+// pty takes bytes at any speed, so the pieces come at about the pace of a
+// fast line (37 bytes a millisecond, three times 115200 baud): what slips
+// past an XOFF is bytes per millisecond times the time it takes to see it.
 TEST(SerialBackendPosix, XoffHoldsTheSendWithoutLosingAByte)
 {
     const std::string data = pattern(50 * 1000);
-    PtyPeer peer({.send = {}, .expect = 50000, .xoffAfter = 20000, .hold = 2s, .timeout = 30s});
-    auto backend = openedOn(peer, k8N1Xon);
-    int timedOut = 0;
-    for (const char c : data) {
-        PortIo result;
-        while ((result = backend->write(static_cast<std::uint8_t>(c), 500ms)) == PortIo::TimedOut)
-            ++timedOut;
-        ASSERT_EQ(result, PortIo::Done);
+    for (const bool pieces : {false, true}) {
+        SCOPED_TRACE(pieces ? "in pieces" : "byte by byte");
+        PtyPeer peer({.send = {}, .expect = 50000, .xoffAfter = 20000, .hold = 2s, .timeout = 30s});
+        auto backend = openedOn(peer, k8N1Xon);
+        int timedOut = 0;
+        const auto* bytes = reinterpret_cast<const std::uint8_t*>(data.data());
+        for (std::size_t sent = 0; sent < data.size();) {
+            PortIo result;
+            std::size_t written = 1;
+            if (pieces)
+                result = backend->writeSome(bytes + sent, std::min<std::size_t>(37, data.size() - sent), written, 500ms);
+            else
+                result = backend->write(bytes[sent], 500ms);
+            if (result == PortIo::TimedOut) {
+                ++timedOut;
+                written = pieces ? written : 0;
+            } else {
+                ASSERT_EQ(result, PortIo::Done);
+            }
+            sent += written;
+            if (pieces)
+                std::this_thread::sleep_for(1ms);
+        }
+        ASSERT_TRUE(peer.waitFinished(10s));
+        EXPECT_EQ(peer.exitCode(), 0);
+        EXPECT_EQ(peer.received(), data);
+        EXPECT_GE(timedOut, 2);  // the 2 s hold was waited out in 500 ms steps
+        // At most the 16 bytes the backend lets wait in the OS queue, and the
+        // few on their way when the XOFF went out; ignoring it would be thousands.
+        EXPECT_LE(peer.receivedWhileHeld(), 32);
     }
-    ASSERT_TRUE(peer.waitFinished(10s));
-    EXPECT_EQ(peer.exitCode(), 0);
-    EXPECT_EQ(peer.received(), data);
-    EXPECT_GE(timedOut, 2);  // the 2 s hold was waited out in 500 ms steps
-    // At most the 16 bytes the backend lets wait in the OS queue, and the
-    // few on their way when the XOFF went out; ignoring it would be thousands.
-    EXPECT_LE(peer.receivedWhileHeld(), 32);
 }
 
 TEST(SerialBackendPosix, HangUpFailsTheNextCallsAndThePortOpensAgain)

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include <deque>
 #include <thread>
 
@@ -177,8 +180,11 @@ TEST(SendJob, ByteStreamIsTheLinesEachEndedByLfInBothWays)
         EXPECT_EQ(outcome.status, Status::Finished);
         EXPECT_EQ(outcome.bytes, c.bytes.size());
         EXPECT_EQ(continuous.line->writtenText(), c.bytes);
-        ASSERT_EQ(progress.counts.size(), c.bytes.size());
+        // Counts rise with every write and end on the total.
+        EXPECT_EQ(std::adjacent_find(progress.counts.begin(), progress.counts.end(), std::greater_equal<>()),
+                  progress.counts.end());
         if (!c.bytes.empty()) {
+            ASSERT_FALSE(progress.counts.empty());
             EXPECT_EQ(progress.counts.back(), c.bytes.size());
         }
     }
