@@ -64,6 +64,7 @@ public:
         stop_ = false;
         failed_ = OsError::None;
         held_ = false;
+        reading_ = false;  // a reader that ended on a hang-up left it set
         reader_ = std::thread([this] { readLoop(); });
         return OsError::None;
     }
@@ -234,6 +235,7 @@ private:
         std::lock_guard lock(mutex_);
         if (failed_ == OsError::None)
             failed_ = error;
+        reading_ = false;
         changed_.notify_all();
     }
 

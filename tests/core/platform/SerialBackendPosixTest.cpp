@@ -219,22 +219,29 @@ TEST(SerialBackendPosix, HangUpFailsTheNextCallsAndThePortOpensAgain)
         PtyPeer peer({.send = {}, .hangupAfter = 1000});
         ASSERT_EQ(backend->open(peer.device()), OsError::None);
         ASSERT_EQ(backend->configure(k8N1), OsError::None);
-        PortIo result = PortIo::Done;
-        for (int i = 0; i < 1000000 && result == PortIo::Done; ++i)
-            result = backend->write('x', 1s);
-        EXPECT_EQ(result, PortIo::Failed);
-        EXPECT_EQ(backend->lastError(), OsError::Io);
+        // The line goes quiet before the machine hangs up, so the reader,
+        // not a write, is the one that finds the hang-up.
+        for (int i = 0; i < 1000; ++i)
+            ASSERT_EQ(backend->write('x', 1s), PortIo::Done);
         std::uint8_t b = 0;
         EXPECT_EQ(backend->read(b, 1s), PortIo::Failed);
         EXPECT_EQ(backend->write('x', 1s), PortIo::Failed);
+        EXPECT_EQ(backend->lastError(), OsError::Io);
         backend->close();
     }
-    PtyPeer peer({.send = "ok", .expect = 3});
+    // Opened again, with XON/XOFF, written as the paced way writes: with no
+    // wait, a try each millisecond. Nothing of the hang-up may hold it.
+    PtyPeer peer({.send = {}, .expect = 3});
     ASSERT_EQ(backend->open(peer.device()), OsError::None);
-    ASSERT_EQ(backend->configure(k8N1), OsError::None);
-    EXPECT_EQ(readBytes(*backend, 2), "ok");
-    for (const char c : std::string("abc"))
-        EXPECT_EQ(backend->write(static_cast<std::uint8_t>(c), 1s), PortIo::Done);
+    ASSERT_EQ(backend->configure(k8N1Xon), OsError::None);
+    for (const char c : std::string("abc")) {
+        int tries = 1;
+        while (backend->write(static_cast<std::uint8_t>(c), 0ms) == PortIo::TimedOut && tries < 100) {
+            std::this_thread::sleep_for(1ms);
+            ++tries;
+        }
+        EXPECT_LT(tries, 5) << c;
+    }
     ASSERT_TRUE(peer.waitFinished(5s));
     EXPECT_EQ(peer.received(), "abc");
 }

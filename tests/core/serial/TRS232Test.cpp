@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace vordex {
 namespace {
 
@@ -141,6 +143,31 @@ TEST(TRS232, BytesGoBothWaysUnchanged)
     ASSERT_TRUE(peer.waitFinished(5s));
     EXPECT_EQ(peer.received(), all);
     EXPECT_TRUE(p.dialogs.shown.empty());
+}
+
+// The paced way writes with no wait at all, one byte a tick: a free line
+// takes each at once, with and without XON/XOFF.
+TEST(TRS232, WritesWithoutWaitingGoOutOnAFreeLine)
+{
+    for (const char* init : {"9600,e,7,2", "9600,e,7,2,x"}) {
+        SCOPED_TRACE(init);
+        const std::string data = "N10 G1 X10\nN20 M30\n";
+        PtyPeer peer({.send = {}, .expect = static_cast<long>(data.size())});
+        Port p(peer.device(), init);
+        p.openAndConfigure();
+        ASSERT_TRUE(p.port.Rendben);
+        p.port.Lassu();
+        for (const char c : data) {
+            int ticks = 1;
+            while (p.port.writeByte(static_cast<std::uint8_t>(c), 0ms) == PortIo::TimedOut && ticks < 1000) {
+                std::this_thread::sleep_for(1ms);
+                ++ticks;
+            }
+            ASSERT_LT(ticks, 3) << "byte " << int(c);
+        }
+        ASSERT_TRUE(peer.waitFinished(5s));
+        EXPECT_EQ(peer.received(), data);
+    }
 }
 
 // Holds the line as a machine does by dropping CTS.
