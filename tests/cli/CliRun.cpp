@@ -28,7 +28,10 @@ CliResult runCli(const std::vector<std::string>& args, const CliOptions& options
         std::filesystem::temp_directory_path() / ("vordex-cli-err-" + std::to_string(std::random_device{}()));
     std::string cmd = options.timeoutSeconds > 0 ? "timeout -s KILL " + std::to_string(options.timeoutSeconds) + " " : "";
     if (options.interruptAfterSeconds > 0)
-        cmd += "timeout -s INT -k 10 --preserve-status " + std::to_string(options.interruptAfterSeconds) + " ";
+        // --foreground: one signal to the program only, as a terminal's Ctrl+C
+        // gives; otherwise timeout signals its whole group as well, and the
+        // second SIGINT is the one that ends the program at once.
+        cmd += "timeout --foreground -s INT -k 10 --preserve-status " + std::to_string(options.interruptAfterSeconds) + " ";
     cmd += quote(VORDEX_CLI);
     for (const auto& a : args)
         cmd += " " + quote(a);

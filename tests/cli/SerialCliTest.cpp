@@ -133,8 +133,8 @@ TEST(CliSerial, CtrlCStopsATransferAndSaysHowFarItGot)
         // than the user waits.
         PtyPeerOptions o;
         o.xoffAfter = 5;
-        o.hold = 5000ms;
-        o.timeout = 5500ms;
+        o.hold = 3000ms;
+        o.timeout = 3500ms;
         PtyPeer peer(o);
         const std::string file = dir.write("long.nc", std::string(50000, 'A') + "\r\n").string();
         auto r = run({"send", "--port", peer.device(), "--init", kInit + ",x", file}, interruptedMidway());
