@@ -1,0 +1,83 @@
+# The program paths the documents name must be where a documented command
+# builds them: every "build/DIR/bin/PROGRAM" and every "cmake --build DIR" in
+# a Markdown file names a build folder that either a script of scripts/
+# configures (and builds PROGRAM in, when it lists its targets) or a command
+# of the same document configures.
+#   cmake -DROOT=repository -P CheckDocumentedBuildPaths.cmake
+
+cmake_minimum_required(VERSION 3.20)
+
+if(NOT ROOT)
+  message(FATAL_ERROR "ROOT is not set")
+endif()
+
+# The build folders of the scripts, with the targets each builds there
+# ("ALL" for a build without --target).
+set(script_folders "")
+file(GLOB scripts ${ROOT}/scripts/*.sh)
+foreach(script IN LISTS scripts)
+  file(STRINGS ${script} lines)
+  foreach(line IN LISTS lines)
+    if(line MATCHES "-B \"?\\$root/(build/[A-Za-z0-9_.-]+)")
+      list(APPEND script_folders ${CMAKE_MATCH_1})
+    endif()
+    if(line MATCHES "cmake --build \"?\\$root/(build/[A-Za-z0-9_.-]+)\"?(.*)$")
+      string(MAKE_C_IDENTIFIER "${CMAKE_MATCH_1}" key)
+      set(rest "${CMAKE_MATCH_2}")
+      if(rest MATCHES "--target ([A-Za-z0-9_ .-]+)")
+        string(STRIP "${CMAKE_MATCH_1}" targets)
+        separate_arguments(targets UNIX_COMMAND "${targets}")
+        list(APPEND targets_${key} ${targets})
+      else()
+        list(APPEND targets_${key} ALL)
+      endif()
+    endif()
+  endforeach()
+endforeach()
+
+file(GLOB documents ${ROOT}/*.md ${ROOT}/*/*.md ${ROOT}/*/*/*.md)
+list(FILTER documents EXCLUDE REGEX "^${ROOT}/build/")
+set(problems "")
+foreach(document IN LISTS documents)
+  file(READ ${document} text)
+  file(RELATIVE_PATH name ${ROOT} ${document})
+  set(own_folders "")
+  string(REGEX MATCHALL "-B build[A-Za-z0-9_./-]*" configured "${text}")
+  foreach(c IN LISTS configured)
+    string(SUBSTRING "${c}" 3 -1 folder)
+    list(APPEND own_folders ${folder})
+  endforeach()
+
+  string(REGEX MATCHALL "cmake --build [^ `\n]+" builds "${text}")
+  foreach(b IN LISTS builds)
+    string(SUBSTRING "${b}" 14 -1 folder)
+    if(NOT folder IN_LIST own_folders AND NOT folder IN_LIST script_folders)
+      string(APPEND problems "\n  ${name}: \"${b}\" builds a folder no documented command configures")
+    endif()
+  endforeach()
+
+  string(REGEX MATCHALL "build[A-Za-z0-9_./-]*/bin/[A-Za-z0-9_.-]*[A-Za-z0-9_]" paths "${text}")
+  foreach(path IN LISTS paths)
+    if(NOT path MATCHES "^(build[A-Za-z0-9_./-]*)/bin/([A-Za-z0-9_.-]+)$")
+      string(APPEND problems "\n  ${name}: ${path} lies in no build folder")
+      continue()
+    endif()
+    set(folder ${CMAKE_MATCH_1})
+    string(REGEX REPLACE "\\.exe$" "" program "${CMAKE_MATCH_2}")
+    if(folder IN_LIST own_folders)
+      continue()
+    endif()
+    if(NOT folder IN_LIST script_folders)
+      string(APPEND problems "\n  ${name}: ${path}: no script or command of the document configures ${folder}")
+      continue()
+    endif()
+    string(MAKE_C_IDENTIFIER "${folder}" key)
+    if(NOT "ALL" IN_LIST targets_${key} AND NOT program IN_LIST targets_${key})
+      string(APPEND problems "\n  ${name}: ${path}: the scripts do not build ${program} in ${folder}")
+    endif()
+  endforeach()
+endforeach()
+
+if(problems)
+  message(FATAL_ERROR "Documented program paths that no documented command builds:${problems}")
+endif()
