@@ -184,6 +184,44 @@ bool TForr::nameNCFile(const std::string& Nev, const std::string& ext, std::stri
     return true;
 }
 
+TForr::Start TForr::startRun(const std::string& Nev, const std::vector<std::string>& BeForras, std::string& NCFNev)
+{
+    Forras = &BeForras;
+    if (!KovetkezoSor())
+        return Start::Empty;
+    std::string ext;
+    if (s.starts_with("^^")) {
+        ++Parancs;
+        ext = "." + toLowerUtf8(
+                        trim(leadingUtf16Units(std::string_view(s).substr(2), kMaxCommandText), Blanks::UpToSpace));
+        if (!safeExtension(ext)) {
+            ParancsHiba(HibasParancs);
+            return Start::Refused;
+        }
+    } else {
+        ext = ".vdo";
+        --Sor;  // the same line is read again as the program's first line
+    }
+    if (!nameNCFile(Nev, ext, NCFNev))
+        return Start::Refused;
+    // Checked before the NC file is created: creating it would empty the source.
+    if (sameFile(Nev, NCFNev)) {
+        refuseOwnInput(Nev);
+        return Start::Refused;
+    }
+    // And every drawing of the program, before the existing file is opened
+    // (which would empty it) and before any drawing is read.
+    if (refuseDrawingAsNcFile(NCFNev))
+        return Start::Refused;
+    return Start::Ready;
+}
+
+bool TForr::checkBeforeRun(const std::string& Nev, const std::vector<std::string>& BeForras)
+{
+    std::string NCFNev;
+    return startRun(Nev, BeForras, NCFNev) != Start::Refused;
+}
+
 bool TForr::Feldolgoz(const std::string& Nev, const std::vector<std::string>& BeForras, std::string& NCFNev)
 {
     NcFileSink file(dialogs_);
@@ -193,38 +231,13 @@ bool TForr::Feldolgoz(const std::string& Nev, const std::vector<std::string>& Be
 bool TForr::Feldolgoz(const std::string& Nev, const std::vector<std::string>& BeForras, NcSink& sink,
                       std::string& NCFNev)
 {
-    Forras = &BeForras;
     OK = false;
     writeFailed_ = false;
     NC = nullptr;
     cutDrawings_.clear();
 
-    if (!KovetkezoSor())
-        return false;  // an empty program: nothing is created
-    std::string ext;
-    if (s.starts_with("^^")) {
-        ++Parancs;
-        ext = "." + toLowerUtf8(
-                        trim(leadingUtf16Units(std::string_view(s).substr(2), kMaxCommandText), Blanks::UpToSpace));
-        if (!safeExtension(ext)) {
-            ParancsHiba(HibasParancs);
-            return false;
-        }
-    } else {
-        ext = ".vdo";
-        --Sor;  // the same line is read again as the program's first line
-    }
-    if (!nameNCFile(Nev, ext, NCFNev))
-        return false;
-    // Checked before the NC file is created: creating it would empty the source.
-    if (sameFile(Nev, NCFNev)) {
-        refuseOwnInput(Nev);
-        return false;
-    }
-    // And every drawing of the program, before the existing file is opened
-    // (which would empty it) and before any drawing is read.
-    if (refuseDrawingAsNcFile(NCFNev))
-        return false;
+    if (startRun(Nev, BeForras, NCFNev) != Start::Ready)
+        return false;  // an empty program creates nothing
     OK = sink.open(NCFNev);
     if (!OK)
         return false;  // not to be overwritten, or not creatable: already said

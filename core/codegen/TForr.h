@@ -72,6 +72,14 @@ public:
     bool Feldolgoz(const std::string& Nev, const std::vector<std::string>& BeForras, NcSink& sink,
                    std::string& NCFNev);
 
+    // The refusals of Feldolgoz that are known before it touches any file:
+    // an unsafe "^^" extension, an untitled source with no folder for its NC
+    // program, an NC file that would be the source or a drawing of the run.
+    // Says the first one as Feldolgoz would and returns false; true when a
+    // run may start (an empty program too: it refuses nothing). F7 asks this
+    // before it empties the NC editor. Like a run, one check per object.
+    bool checkBeforeRun(const std::string& Nev, const std::vector<std::string>& BeForras);
+
     // The steps of a run.
     bool KovetkezoSor();
     void ParancsHiba(const std::string& title);
@@ -117,6 +125,10 @@ private:
     // Appends a line to the NC program; the first write error stops the run.
     bool Ir(std::string_view line);
     bool nameNCFile(const std::string& Nev, const std::string& ext, std::string& NCFNev);
+    // Reads the first line and names the NC file, with every refusal that
+    // needs no file opened.
+    enum class Start { Empty, Refused, Ready };
+    Start startRun(const std::string& Nev, const std::vector<std::string>& BeForras, std::string& NCFNev);
     // Two names of one file (links, letter case, "..": the file system
     // decides); a name that does not exist is no file of the run.
     static bool sameFile(const std::string& a, const std::string& b);

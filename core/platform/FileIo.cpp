@@ -62,8 +62,13 @@ std::FILE* openRegularFile(const std::filesystem::path& file, std::string* error
     return f;
 }
 
-bool writeFileAtomically(const std::filesystem::path& file, std::string_view bytes, std::string* error)
+bool writeFileAtomically(const std::filesystem::path& file, std::string_view bytes, std::string* error, bool* existed)
 {
+    if (existed) {
+        std::error_code ec;
+        const auto status = std::filesystem::status(file, ec);
+        *existed = !ec && std::filesystem::exists(status) && !std::filesystem::is_directory(status);
+    }
     // Through a symbolic link its target is replaced; the link stays.
     std::error_code linkError;
     const std::filesystem::path target = writeTarget(file, linkError);

@@ -17,7 +17,11 @@ std::optional<std::string> readWholeFile(const std::filesystem::path& file, std:
 // (/dev/zero), a pipe or a socket may block or never end. nullptr with the
 // reason in *error otherwise.
 std::FILE* openRegularFile(const std::filesystem::path& file, std::string* error = nullptr);
-bool writeFileAtomically(const std::filesystem::path& file, std::string_view bytes, std::string* error = nullptr);
+// `existed` receives whether a file (not a folder) stood at the name, or
+// behind the link of that name, before the write: on failure it is as it
+// was; without one, a failed write leaves no file.
+bool writeFileAtomically(const std::filesystem::path& file, std::string_view bytes, std::string* error = nullptr,
+                         bool* existed = nullptr);
 
 // The OS's own calls, one definition per OS (FileIoPosix.cpp, FileIoWin32.cpp).
 // fopen() with a path that may hold any character: on Windows through the

@@ -207,9 +207,11 @@ bool EditorDocument::write(const QString& fileName)
             model_.setEncoding(TextEncoding::Utf8);
     }
     std::string reason;
-    if (!writeFileAtomically(pathFromUtf8(fileName.toStdString()), encodeDocument(text, model_.encoding()), &reason)) {
+    bool existed = false;
+    if (!writeFileAtomically(pathFromUtf8(fileName.toStdString()), encodeDocument(text, model_.encoding()), &reason,
+                             &existed)) {
         error("Hiba a(z) " + fileName.toStdString() + " állomány mentésénél:\n" + reason
-              + "\nA korábbi állomány változatlan maradt.");
+              + (existed ? "\nA korábbi állomány változatlan maradt." : ""));
         return false;
     }
     return true;

@@ -17,25 +17,29 @@ ProcessCommand::ProcessCommand(Dialogs& dialogs, Beallitasok& beallitasok, TDXFE
 {
 }
 
-// The NC editor is emptied first (asking about its unsaved work). A source
-// without a name writes its NC program into the source folder, where its
-// drawings are read from.
+// What the run would refuse before it opens a file is said before the NC
+// editor is touched; then the NC editor is emptied (asking about its unsaved
+// work). A source without a name writes its NC program into the source
+// folder, where its drawings are read from.
 void ProcessCommand::execute()
 {
     if (!forras_.isOpen())
-        return;
-    nc_.Uj();
-    if (nc_.isChanged())
         return;
     ProcessorSettings settings;
     settings.profiles = ProfileFiles::inDirectory(pathFromUtf8(beallitasok_.InitDir));
     settings.ForrasDir = beallitasok_.ForrasDir;
     settings.untitled = UntitledSource::WriteInForrasDir;
+    const std::string name = forras_.fileName().toStdString();
+    const std::vector<std::string> lines = editorLines(forras_.editor()->toPlainText().toStdString());
+    if (!TForr(dialogs_, profile_, settings).checkBeforeRun(name, lines))
+        return;
+    nc_.Uj();
+    if (nc_.isChanged())
+        return;
     std::string ncFile;
     {
-        TForr forr(dialogs_, profile_, settings);
-        if (!forr.Feldolgoz(forras_.fileName().toStdString(),
-                            editorLines(forras_.editor()->toPlainText().toStdString()), ncFile))
+        TForr forr(dialogs_, profile_, std::move(settings));
+        if (!forr.Feldolgoz(name, lines, ncFile))
             return;
     }
     if (!nc_.load(QString::fromStdString(ncFile)))

@@ -303,6 +303,37 @@ private slots:
         QCOMPARE(readFile(name), QByteArray("G0\r\n"));
     }
 
+    // The message speaks of the earlier file only when there was one; a new
+    // file that cannot be written leaves nothing behind. (A folder under a
+    // file fails for root too.)
+    void failedSaveNamesTheEarlierFileOnlyWhenThereWasOne_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("existed");
+        QTest::newRow("a new file") << "ro.vdo/new.vdo" << false;
+        QTest::newRow("a read-only file") << "ro.vdo" << true;
+    }
+    void failedSaveNamesTheEarlierFileOnlyWhenThereWasOne()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, existed);
+        const QString readOnly = file("ro.vdo");
+        writeFile(readOnly, "G0\r\n");
+        QFile::setPermissions(readOnly, QFileDevice::ReadOwner);
+        act("ANCKodUj")->trigger();
+        typeInto(w_->NCKod, "G1");
+        fakes_->fileDialogs.answers = {file(name)};
+        fakes_->dialogs.answers = {DialogAnswer::Yes};  // replace the existing file
+        act("ANCKodMentMaskent")->trigger();
+        QVERIFY(!fakes_->dialogs.shown.empty());
+        const std::string text = fakes_->dialogs.shown.back().text;
+        QVERIFY2(text.starts_with("Hiba a(z) " + file(name).toStdString() + " állomány mentésénél:\n"), text.c_str());
+        QCOMPARE(text.ends_with("\nA korábbi állomány változatlan maradt."), existed);
+        QVERIFY(w_->NCKodValtoztatva());
+        QCOMPARE(readFile(readOnly), QByteArray("G0\r\n"));
+        QCOMPARE(QDir(files_->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"ro.vdo"});
+    }
+
     void readOnlyTargetIsNotReplaced()
     {
         const QString name = file("ro.vdo");
@@ -616,6 +647,23 @@ private slots:
         QCOMPARE(fakes_->dialogs.shown.back().text, std::string("2. sor: ^KONTUR,^G51,,,,,,X.DXF"));
         QCOMPARE(w_->NCKod->toPlainText(), QString());
         QCOMPARE(w_->Filenev2->text(), QStringLiteral("Névtelen.vdo"));
+    }
+
+    void f7RefusesAnUntitledSourceBeforeTheNcProgramIsTouched()
+    {
+        // No source folder yet: an untitled source has nowhere to put its NC program.
+        w_->beallitasok().ForrasDir.clear();
+        act("AForrasUj")->trigger();
+        typeInto(w_->Forras, "\nG1 X1");
+        act("ANCKodUj")->trigger();
+        typeInto(w_->NCKod, "G0 X5");
+        act("AFeldolgoz")->trigger();
+        QCOMPARE(boxTexts(), std::vector<std::string>{
+                                 "A névtelen forrásprogramot előbb mentse el: az NC program a forrásprogram mellé kerül!"});
+        QCOMPARE(fakes_->dialogs.shown[0].title, std::string("Vordex - Figyelem!"));
+        QCOMPARE(w_->NCKod->toPlainText(), QStringLiteral("G0 X5"));
+        QCOMPARE(describe(false), QStringLiteral("-ABPXS-|Módosítva|on"));
+        QVERIFY(fakes_->fileDialogs.requests.empty());
     }
 
     void f7WarnsAboutADrawingWithoutItsEnd()

@@ -166,14 +166,29 @@ std::vector<std::string> splitCrlf(const std::string& text)
 
 Workshop::Workshop() { codes["Maro"] = millProfile(); }
 
-RunResult Workshop::run(const std::vector<std::string>& source, const std::string& sourceName)
+ProcessorSettings Workshop::settings()
 {
     dir.write("init/Codes.ini", iniText(codes));
     dir.write("init/Seq.ini", iniText(seq));
+    return {ProfileFiles::inDirectory(dir.path() / "init"), dir.str(), untitled};
+}
+
+RunResult Workshop::check(const std::vector<std::string>& source, const std::string& sourceName)
+{
     ScriptedDialogs dialogs;
     dialogs.answers = answers;
-    ProcessorSettings settings{ProfileFiles::inDirectory(dir.path() / "init"), dir.str(), untitled};
-    TForr forr(dialogs, elvalaszto, settings);
+    TForr forr(dialogs, elvalaszto, settings());
+    RunResult r;
+    r.ok = forr.checkBeforeRun(sourceName.empty() ? dir.str("prog.vds") : sourceName, source);
+    r.shown = dialogs.shown;
+    return r;
+}
+
+RunResult Workshop::run(const std::vector<std::string>& source, const std::string& sourceName)
+{
+    ScriptedDialogs dialogs;
+    dialogs.answers = answers;
+    TForr forr(dialogs, elvalaszto, settings());
     RunResult r;
     const std::string name = sourceName.empty() ? dir.str("prog.vds") : sourceName;
     r.ok = forr.Feldolgoz(name, source, r.ncName);

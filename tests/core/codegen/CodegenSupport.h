@@ -64,6 +64,11 @@ public:
 
     // `sourceName` as the window would show it; empty: prog.vds in the folder.
     RunResult run(const std::vector<std::string>& source, const std::string& sourceName = "");
+    // The check before a run, on its own object: `ok` is whether a run may start.
+    RunResult check(const std::vector<std::string>& source, const std::string& sourceName = "");
+
+private:
+    ProcessorSettings settings();
 };
 
 } // namespace vordex::test

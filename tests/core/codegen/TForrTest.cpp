@@ -204,6 +204,51 @@ TEST(TForr, NcFileNeverReplacesItsInput)
     }
 }
 
+// What a run refuses before it opens any file is known to the check before
+// the run, with the same message; what only the run finds passes the check.
+// The check itself creates nothing and asks nothing.
+TEST(TForr, CheckBeforeRunSaysTheRunsFirstRefusals)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::string> source;
+        const char* sourceName;  // in the folder; "" for an untitled source
+        bool refused;
+    } cases[] = {
+        {"unsafe extension", {"^^..", "G1"}, "prog.vds", true},
+        {"untitled source", {"G1"}, "", true},
+        {"NC file is the source", {"^^vds", "G1"}, "prog.vds", true},
+        {"NC file is the drawing", {"^^dxf", "^CODE,MARO", "^KONTUR,G0,,,G0,,,prog.dxf"}, "prog.vds", true},
+        {"empty program", {}, "prog.vds", false},
+        {"whole program", {"^CODE,MARO", "^KONTUR,G0,,,G0,,,prog.dxf"}, "prog.vds", false},
+        {"error on a later line", {"G1", "^KONTUR,G0,,,G0,,,prog.dxf"}, "prog.vds", false},
+        {"existing NC file", {"^^nc", "G1"}, "prog.vds", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Workshop w;
+        w.untitled = UntitledSource::Refuse;
+        w.drawing("prog.dxf", kDrawing);
+        w.dir.write("prog.nc", "REGI\r\n");
+        const std::string source = *c.sourceName ? w.dir.write(c.sourceName, "SAJAT\r\n").string() : "Névtelen.vds";
+        w.answers = {DialogAnswer::No};
+        RunResult checked = w.check(c.source, source);
+        EXPECT_EQ(checked.ok, !c.refused);
+        EXPECT_FALSE(std::filesystem::exists(w.dir.path() / "prog.vdo"));
+        EXPECT_EQ(w.dir.read("prog.nc"), "REGI\r\n");
+        if (!c.refused) {
+            EXPECT_TRUE(checked.shown.empty());
+            continue;
+        }
+        RunResult run = w.run(c.source, source);
+        EXPECT_FALSE(run.ok);
+        ASSERT_EQ(checked.shown.size(), 1u);
+        ASSERT_EQ(run.shown.size(), 1u);
+        EXPECT_EQ(checked.shown[0].title, run.shown[0].title);
+        EXPECT_EQ(checked.shown[0].text, run.shown[0].text);
+    }
+}
+
 // A drawing read to the end of its file without the 0 / EOF pair gives its
 // program as before, then one warning per drawing after the run.
 TEST(TForr, DrawingWithoutItsEndIsWarnedAbout)

@@ -57,3 +57,37 @@ TEST(ReplaceFile, FailedSaveThroughALinkLeavesTheTarget)
     EXPECT_FALSE(writeFileAtomically(dir.path() / "loop.ini", "x", &error));
     EXPECT_TRUE(fs::is_symlink(dir.path() / "loop.ini"));
 }
+
+// A failed save tells whether a file stood at the name: that file is kept as
+// it was; without one, nothing is left behind, not even the temporary file.
+TEST(ReplaceFile, FailedSaveTellsWhetherAFileWasThere)
+{
+    struct Case {
+        const char* what;
+        const char* name;  // below the test folder
+        bool existed;
+    } cases[] = {
+        {"read-only file", "ro.vdo", true},
+        {"link to a read-only file", "link.vdo", true},
+        {"folder under a file", "ro.vdo/new.vdo", false},
+        {"name too long for its temporary file", nullptr, false},
+        {"a folder of that name", "folder", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const fs::path readOnly = dir.write("ro.vdo", "G0\r\n");
+        fs::permissions(readOnly, fs::perms::owner_read);
+        fs::create_symlink("ro.vdo", dir.path() / "link.vdo");
+        fs::create_directory(dir.path() / "folder");
+        const fs::path file = dir.path() / (c.name ? std::string(c.name) : std::string(250, 'n'));
+        std::string error;
+        bool existed = !c.existed;
+        EXPECT_FALSE(writeFileAtomically(file, "G1\r\n", &error, &existed));
+        EXPECT_FALSE(error.empty());
+        EXPECT_EQ(existed, c.existed);
+        EXPECT_EQ(dir.read("ro.vdo"), "G0\r\n");
+        EXPECT_TRUE(fs::is_empty(dir.path() / "folder"));
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 3);
+    }
+}
