@@ -22,9 +22,9 @@ HelpWindow::HelpWindow(const QString& helpDir, QWidget* parent)
     layout->addWidget(browser_);
     resize(640, 520);
     // Escape closes the window as it closes a dialog, wherever the focus is in it.
-    auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    close->setContext(Qt::WindowShortcut);
-    connect(close, &QShortcut::activated, this, &QWidget::close);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WindowShortcut);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
 }
 
 QString HelpWindow::pageFile(int topic) const { return dir_.filePath(QString::number(topic) + QStringLiteral(".html")); }

@@ -1,7 +1,8 @@
 // The main window as a whole: its controls as designed, start-up from the
-// command line, the layout on resize and splitter moves, the font and panel
-// settings across a restart, the status-bar click, help on F1 and the
-// information windows.
+// command line, the layout on resize and splitter moves, the control panel at
+// the smallest window, the font dialog, the font and panel settings across a
+// restart, the status-bar click, help on F1 and Escape, and the information
+// windows.
 
 #include "tests/gui/GuiTestSupport.h"
 
