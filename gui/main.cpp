@@ -1,10 +1,10 @@
 // Vordex: the main window does the start-up; it ends the program early when
 // the working directory cannot be had.
 
+#include "gui/app/QtTranslation.h"
 #include "gui/app/TForm1.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
 #include <QTranslator>
 
 int main(int argc, char* argv[])
@@ -14,8 +14,7 @@ int main(int argc, char* argv[])
 
     // Qt's own dialogs and buttons speak Hungarian like the rest of the program.
     QTranslator qtTranslator;
-    if (qtTranslator.load(QLocale(QLocale::Hungarian), QStringLiteral("qtbase"), QStringLiteral("_"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (vordex::gui::loadQtTranslation(qtTranslator))
         QApplication::installTranslator(&qtTranslator);
 
     vordex::gui::TForm1 window(QApplication::arguments().mid(1));

@@ -5,7 +5,8 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools libqt6serialport6-dev libgl-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-translations-l10n
   fonts-liberation
   libgtest-dev libgmock-dev googletest
   clang libclang-rt-14-dev

@@ -3,6 +3,8 @@
 #include "gui/app/ClickLabel.h"
 #include "gui/app/ContextHelp.h"
 #include "gui/app/FontMapping.h"
+#include "gui/app/PanelButton.h"
+#include "gui/app/StateLabel.h"
 
 #include <QAction>
 #include <QGridLayout>
@@ -23,7 +25,7 @@ QHBoxLayout* buttonRow(QWidget* parent, PanelSide side, int rowNumber, const Com
     for (const CommandRow& entry : commandTable()) {
         if (!entry.button || entry.button->side != side || entry.button->row != rowNumber)
             continue;
-        auto* button = new QToolButton(parent);
+        auto* button = new PanelButton(parent);
         button->setObjectName(QString::fromUtf8(entry.button->name));
         button->setToolButtonStyle(Qt::ToolButtonTextOnly);
         button->setAutoRaise(true);
@@ -37,7 +39,7 @@ QHBoxLayout* buttonRow(QWidget* parent, PanelSide side, int rowNumber, const Com
 
 QLabel* stateLabel(QWidget* parent, const char* name)
 {
-    auto* label = new QLabel(parent);
+    auto* label = new StateLabel(parent);
     label->setObjectName(QString::fromUtf8(name));
     label->setFont(pixelFont(kTimes, 13, true, true));
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -1,5 +1,8 @@
 #include "gui/app/FontMapping.h"
 
+#include <QFontDatabase>
+#include <QFontInfo>
+
 #include <cmath>
 #include <cstdlib>
 
@@ -63,6 +66,16 @@ std::uint32_t toColorRef(const QColor& color)
     if (!color.isValid())
         return kWindowTextColor;
     return std::uint32_t(color.red()) | (std::uint32_t(color.green()) << 8) | (std::uint32_t(color.blue()) << 16);
+}
+
+QFont editorFont(const QFont& font)
+{
+    QFont shown = font;
+    shown.setStyleHint(QFont::TypeWriter);
+    const QString family = font.family();
+    if (!QFontDatabase::families().contains(family, Qt::CaseInsensitive) && !QFontInfo(shown).fixedPitch())
+        shown.setFamilies({family, QFontDatabase::systemFont(QFontDatabase::FixedFont).family()});
+    return shown;
 }
 
 QFont pixelFont(const QString& family, int pixelSize, bool bold, bool italic)

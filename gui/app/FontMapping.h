@@ -22,6 +22,10 @@ FontRecord toFontRecord(const QFont& font, std::uint32_t color);
 QColor toQColor(std::uint32_t color);
 std::uint32_t toColorRef(const QColor& color);
 
+// The editors' font: where its family is not installed, a fixed-pitch one
+// stands in, so NC columns stay aligned. The family asked for is kept.
+QFont editorFont(const QFont& font);
+
 // A font asked for by name and pixel height, as the window's captions are.
 QFont pixelFont(const QString& family, int pixelSize, bool bold = false, bool italic = false);
 

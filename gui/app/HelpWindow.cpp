@@ -1,6 +1,8 @@
 #include "gui/app/HelpWindow.h"
 
 #include <QFileInfo>
+#include <QKeySequence>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -19,6 +21,10 @@ HelpWindow::HelpWindow(const QString& helpDir, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser_);
     resize(640, 520);
+    // Escape closes the window as it closes a dialog, wherever the focus is in it.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WindowShortcut);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
 }
 
 QString HelpWindow::pageFile(int topic) const { return dir_.filePath(QString::number(topic) + QStringLiteral(".html")); }

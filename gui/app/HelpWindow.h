@@ -1,6 +1,6 @@
 #pragma once
 // The help window: one HTML page per topic number, <help folder>/<topic>.html,
-// with links between the pages.
+// with links between the pages. Escape closes it.
 
 #include <QDir>
 #include <QWidget>

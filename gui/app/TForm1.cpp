@@ -10,6 +10,7 @@
 #include "gui/app/TKerAbl.h"
 #include "gui/app/ControlPanel.h"
 #include "gui/app/EditCommands.h"
+#include "gui/app/FontDialog.h"
 #include "gui/app/FontMapping.h"
 #include "gui/app/HelpWindow.h"
 #include "gui/app/InfoDialog.h"
@@ -29,7 +30,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
-#include <QFontDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
@@ -107,15 +107,6 @@ constexpr std::array kHandlers{
 };
 
 bool printerServiceHasPrinter() { return !QPrinterInfo::availablePrinterNames().isEmpty(); }
-
-std::optional<QFont> askFont(const QFont& initial, QWidget* parent)
-{
-    bool ok = false;
-    QFont font = QFontDialog::getFont(&ok, initial, parent, QStringLiteral("Betűtípus"));
-    if (!ok)
-        return std::nullopt;
-    return font;
-}
 
 // The locale's long time form without the time zone Qt adds to it.
 QString longTimeFormat(const QLocale& locale)
@@ -265,7 +256,7 @@ QPlainTextEdit* TForm1::createEditor(const char* name, const char* hint)
     editor->setLineWrapMode(QPlainTextEdit::NoWrap);
     editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    editor->setFont(pixelFont(QStringLiteral("Courier New"), 13));
+    editor->setFont(editorFont(pixelFont(QStringLiteral("Courier New"), 13)));
     // The selection stays visible when the editor loses the focus: a found
     // text remains marked while the search dialog has the focus.
     QPalette palette = editor->palette();
@@ -497,8 +488,9 @@ void TForm1::applySettings()
 
 void TForm1::setEditorFont(const QFont& font)
 {
-    Forras->setFont(font);
-    NCKod->setFont(font);
+    const QFont shown = editorFont(font);
+    Forras->setFont(shown);
+    NCKod->setFont(shown);
 }
 
 void TForm1::showEvent(QShowEvent* event)

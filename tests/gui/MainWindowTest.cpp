@@ -1,12 +1,14 @@
 // The main window as a whole: its controls as designed, start-up from the
-// command line, the layout on resize and splitter moves, the font and panel
-// settings across a restart, the status-bar click, help on F1 and the
-// information windows.
+// command line, the layout on resize and splitter moves, the control panel at
+// the smallest window, the font dialog, the font and panel settings across a
+// restart, the status-bar click, help on F1 and Escape, and the information
+// windows.
 
 #include "tests/gui/GuiTestSupport.h"
 
 #include "gui/app/ClickLabel.h"
 #include "gui/app/ControlPanel.h"
+#include "gui/app/FontDialog.h"
 #include "gui/app/HelpWindow.h"
 #include "gui/app/InfoDialog.h"
 #include "gui/app/MainStatusBar.h"
@@ -19,6 +21,8 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFontDialog>
+#include <QFontInfo>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,6 +34,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QSplitter>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QToolButton>
 
@@ -276,6 +281,40 @@ private slots:
         QCOMPARE(w.Forras->width(), split);
     }
 
+    // At the smallest window every button of the panel keeps room for its
+    // whole caption, inside its side, clear of the others and of the labels.
+    void panelButtonsDoNotOverlapAtTheMinimumSize()
+    {
+        window_ = makeWindow(*fakes_, {"w", "800", "h", "600"});
+        TForm1& w = *window_;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTRY_COMPARE(w.frameGeometry().size(), QSize(800, 600));
+        // The longest state a document shows.
+        w.Vezerles->ForrasAllapot->setText(QStringLiteral("Módosítva"));
+        w.Vezerles->NCKodAllapot->setText(QStringLiteral("Módosítva"));
+        QApplication::processEvents();
+        for (QFrame* side : {w.Vezerles->Vezerles1, w.Vezerles->Vezerles2}) {
+            QList<QWidget*> parts;
+            for (auto* button : side->findChildren<QToolButton*>()) {
+                if (!button->isVisible())
+                    continue;
+                parts << button;
+                const QString name = button->objectName();
+                QVERIFY2(button->width() >= button->fontMetrics().horizontalAdvance(button->text()), qPrintable(name));
+                QVERIFY2(side->contentsRect().contains(button->geometry()), qPrintable(name));
+            }
+            QVERIFY(parts.size() >= 5);
+            for (auto* label : side->findChildren<QLabel*>())
+                if (label->isVisible() && !label->text().isEmpty())
+                    parts << label;
+            for (qsizetype i = 0; i < parts.size(); ++i)
+                for (qsizetype j = i + 1; j < parts.size(); ++j)
+                    QVERIFY2(!parts[i]->geometry().intersects(parts[j]->geometry()),
+                             qPrintable(parts[i]->objectName() + " / " + parts[j]->objectName()));
+        }
+    }
+
     void fontChange_data()
     {
         QTest::addColumn<bool>("accepted");
@@ -316,6 +355,35 @@ private slots:
             QCOMPARE(editor->font().family(), family);
             QCOMPARE(editor->font().pixelSize(), accepted ? 17 : 13);
             QCOMPARE(editor->font().bold(), accepted);
+        }
+    }
+
+    // Qt's own font dialog, opened on what the window hands it and accepted
+    // unchanged, leaves the editors as they were: same family, fixed pitch.
+    void fontDialogOkWithoutChangeKeepsTheEditorsFont()
+    {
+        window_ = makeWindow(*fakes_);
+        TForm1& w = *window_;
+        const QFont before = w.Forras->font();
+        const QFontInfo shownBefore(before);
+        QVERIFY(shownBefore.fixedPitch());
+
+        QTimer::singleShot(0, [] {
+            auto* dialog = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
+            if (dialog)
+                dialog->accept();
+        });
+        fakes_->fontChoice = vordex::gui::askFont(before, &w);
+        QVERIFY(fakes_->fontChoice);
+        w.action("Betutipus")->trigger();
+
+        QCOMPARE(fakes_->fontDialogStarts.size(), std::size_t(1));
+        QCOMPARE(fakes_->fontDialogStarts[0], before);
+        for (QPlainTextEdit* editor : {w.Forras, w.NCKod}) {
+            const QFontInfo shown(editor->font());
+            QCOMPARE(shown.family(), shownBefore.family());
+            QVERIFY(shown.fixedPitch());
+            QCOMPARE(shown.pixelSize(), shownBefore.pixelSize());
         }
     }
 
@@ -457,6 +525,27 @@ private slots:
         QCOMPARE(window_->helpWindow()->currentTopic(), topic);
         QCOMPARE(window_->helpWindow()->windowTitle(), QStringLiteral("Vordex - Súgó"));
         QVERIFY(fakes_->dialogs.shown.empty());
+    }
+
+    void escapeClosesTheHelpWindow()
+    {
+        QTemporaryDir help;
+        QFile page(QDir(help.path()).filePath(QStringLiteral("153.html")));
+        QVERIFY(page.open(QIODevice::WriteOnly));
+        page.write("<html><body><a href=\"153.html\">153</a></body></html>");
+        page.close();
+        fakes_->helpDir = help.path();
+        window_ = makeWindow(*fakes_);
+        QVERIFY(showActive(*window_));
+        window_->showHelp(153);
+        vordex::gui::HelpWindow* helpWindow = window_->helpWindow();
+        QVERIFY(QTest::qWaitForWindowActive(helpWindow));
+        helpWindow->browser()->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(helpWindow->browser()));
+
+        QTest::keyClick(helpWindow->browser(), Qt::Key_Escape);
+        QTRY_VERIFY(!helpWindow->isVisible());
+        QVERIFY(window_->isVisible());
     }
 
     void missingHelpPageIsReported()

@@ -1,14 +1,18 @@
-// The pieces under the main window: the font record's mapping to Qt and the
-// Qt message boxes of the core's dialog interface.
+// The pieces under the main window: the font record's mapping to Qt, the
+// editors' fixed-pitch stand-in font, Qt's Hungarian texts and the Qt message
+// boxes of the core's dialog interface.
 
 #include "tests/gui/GuiTestSupport.h"
 
 #include "gui/app/FontMapping.h"
 #include "gui/app/QtDialogs.h"
+#include "gui/app/QtTranslation.h"
 
 #include <QAbstractButton>
+#include <QFontInfo>
 #include <QMessageBox>
 #include <QTimer>
+#include <QTranslator>
 
 using namespace vordex;
 using namespace vordex::gui;
@@ -109,6 +113,39 @@ private slots:
         QFETCH(QColor, color);
         QCOMPARE(toQColor(colorRef), color);
         QCOMPARE(toColorRef(color), colorRef);
+    }
+
+    void editorFontStandsInFixedPitch_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("shownFamily");  // empty: any fixed-pitch family
+        QTest::addColumn<bool>("fixedPitch");
+        QTest::newRow("missing Courier New") << "Courier New" << "" << true;
+        QTest::newRow("unknown family") << "Vordex No Such Family" << "" << true;
+        QTest::newRow("installed fixed-pitch") << "Liberation Mono" << "Liberation Mono" << true;
+        QTest::newRow("installed proportional: the user's choice") << "Liberation Sans" << "Liberation Sans" << false;
+    }
+    void editorFontStandsInFixedPitch()
+    {
+        QFETCH(QString, family);
+        QFETCH(QString, shownFamily);
+        QFETCH(bool, fixedPitch);
+        const QFont font = editorFont(pixelFont(family, 13));
+        QCOMPARE(font.family(), family);
+        QCOMPARE(font.pixelSize(), 13);
+        const QFontInfo shown(font);
+        QCOMPARE(shown.fixedPitch(), fixedPitch);
+        if (!shownFamily.isEmpty())
+            QCOMPARE(shown.family(), shownFamily);
+    }
+
+    // The set-up installs Qt's translations; without them Qt's own buttons
+    // and dialogs stay English.
+    void qtTextsInHungarian()
+    {
+        QTranslator translator;
+        QVERIFY2(loadQtTranslation(translator), "qtbase_hu.qm is missing (package qt6-translations-l10n)");
+        QCOMPARE(translator.translate("QPlatformTheme", "Cancel"), QStringLiteral("Mégse"));
     }
 
     void messageBoxes_data()
