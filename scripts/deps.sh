@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  qt6-translations-l10n
+  qt6-translations-l10n libqscintilla2-qt6-dev
   fonts-liberation
   libgtest-dev libgmock-dev googletest
   clang libclang-rt-14-dev

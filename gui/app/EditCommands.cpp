@@ -1,19 +1,21 @@
 #include "gui/app/EditCommands.h"
 
+#include "gui/app/BusyIndicator.h"
+#include "gui/app/CodeEditor.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMimeData>
-#include <QPlainTextEdit>
 
 namespace vordex::gui {
 namespace {
 
 QWidget* editField(QWidget* widget)
 {
-    if (auto* editor = qobject_cast<QPlainTextEdit*>(widget))
+    if (auto* editor = qobject_cast<CodeEditor*>(widget))
         return editor;
     if (auto* line = qobject_cast<QLineEdit*>(widget))
         return line;
@@ -22,6 +24,9 @@ QWidget* editField(QWidget* widget)
         return combo->lineEdit();
     return nullptr;
 }
+
+// From this size on an undo may take long enough to show that it runs.
+constexpr std::size_t kLargeText = std::size_t(8) << 20;
 
 bool clipboardHasText()
 {
@@ -70,12 +75,11 @@ void EditCommands::track(QWidget* field)
     for (const auto& connection : fieldConnections_)
         disconnect(connection);
     fieldConnections_.clear();
-    editor_ = qobject_cast<QPlainTextEdit*>(field);
+    editor_ = qobject_cast<CodeEditor*>(field);
     line_ = qobject_cast<QLineEdit*>(field);
     if (editor_) {
-        fieldConnections_ << connect(editor_, &QPlainTextEdit::selectionChanged, this, &EditCommands::update)
-                          << connect(editor_, &QPlainTextEdit::undoAvailable, this, &EditCommands::update)
-                          << connect(editor_, &QPlainTextEdit::textChanged, this, &EditCommands::update);
+        fieldConnections_ << connect(editor_, &CodeEditor::selectionChanged, this, &EditCommands::update)
+                          << connect(editor_, &CodeEditor::textChanged, this, &EditCommands::update);
     } else if (line_) {
         fieldConnections_ << connect(line_, &QLineEdit::selectionChanged, this, &EditCommands::update)
                           << connect(line_, &QLineEdit::textChanged, this, &EditCommands::update);
@@ -87,9 +91,9 @@ void EditCommands::update()
 {
     bool selection = false, readOnly = true, undoable = false;
     if (editor_) {
-        selection = editor_->textCursor().hasSelection();
+        selection = editor_->hasSelection();
         readOnly = editor_->isReadOnly() || !editor_->isEnabled();
-        undoable = editor_->document()->isUndoAvailable();
+        undoable = editor_->isUndoAvailable();
     } else if (line_) {
         selection = line_->hasSelectedText();
         readOnly = line_->isReadOnly() || !line_->isEnabled();
@@ -130,9 +134,7 @@ void EditCommands::paste()
 void EditCommands::deleteSelection()
 {
     if (editor_) {
-        QTextCursor cursor = editor_->textCursor();
-        cursor.removeSelectedText();
-        editor_->setTextCursor(cursor);
+        editor_->removeSelection();
     } else if (line_ && line_->hasSelectedText()) {
         line_->del();
     }
@@ -140,8 +142,13 @@ void EditCommands::deleteSelection()
 
 void EditCommands::undo()
 {
-    if (editor_)
+    if (editor_) {
+        // Undoing a text tool on a large program takes a while, in one call.
+        BusyIndicator busy(editor_->window(), QStringLiteral("Visszavonás…"));
+        if (editor_->utf8().size() > kLargeText)
+            busy.showNow();
         editor_->undo();
+    }
     else if (line_)
         line_->undo();
 }

@@ -10,10 +10,11 @@
 
 class QAction;
 class QLineEdit;
-class QPlainTextEdit;
 class QWidget;
 
 namespace vordex::gui {
+
+class CodeEditor;
 
 class EditCommands : public QObject {
     Q_OBJECT
@@ -39,7 +40,7 @@ private:
     QAction* paste_;
     QAction* delete_;
     QAction* undo_;
-    QPointer<QPlainTextEdit> editor_;
+    QPointer<CodeEditor> editor_;
     QPointer<QLineEdit> line_;
     QList<QMetaObject::Connection> fieldConnections_;
 };

@@ -1,6 +1,8 @@
 #include "gui/app/EditorDocument.h"
 
+#include "gui/app/BusyIndicator.h"
 #include "gui/app/ClickLabel.h"
+#include "gui/app/CodeEditor.h"
 #include "gui/app/FileDialogs.h"
 #include "core/settings/FileFilter.h"
 #include "core/textio/Cp1250.h"
@@ -11,10 +13,9 @@
 #include <QClipboard>
 #include <QFileInfo>
 #include <QLabel>
-#include <QPlainTextEdit>
+#include <Qsci/qsciprinter.h>
+
 #include <QPrintDialog>
-#include <QPrinter>
-#include <QTextCursor>
 
 namespace vordex::gui {
 namespace {
@@ -32,7 +33,7 @@ bool platformPrintDialog(QPrinter& printer, QWidget* parent)
 
 } // namespace
 
-EditorDocument::EditorDocument(DocumentModel& model, QPlainTextEdit* editor, ClickLabel* fileLabel, QLabel* stateLabel,
+EditorDocument::EditorDocument(DocumentModel& model, CodeEditor* editor, ClickLabel* fileLabel, QLabel* stateLabel,
                                DocumentTexts texts, DocumentEnvironment environment, QObject* parent)
     : QObject(parent), model_(model), editor_(editor), fileLabel_(fileLabel), stateLabel_(stateLabel),
       texts_(std::move(texts)), env_(std::move(environment))
@@ -136,10 +137,8 @@ void EditorDocument::Uj()
     editor_->clear();
     if (!texts_.newDocumentText.isEmpty()) {
         editor_->setPlainText(texts_.newDocumentText);
-        QTextCursor cursor = editor_->textCursor();
-        cursor.movePosition(QTextCursor::End);
-        cursor.movePosition(QTextCursor::Left, QTextCursor::KeepAnchor, texts_.newSelectionLength);
-        editor_->setTextCursor(cursor);
+        const int end = int(texts_.newDocumentText.toStdU32String().size());
+        editor_->selectRange(end, end - texts_.newSelectionLength);
     }
     model_.startNew();
     showOpen();
@@ -173,8 +172,11 @@ bool EditorDocument::load(const QString& fileName)
     editor_->clear();
     setFileName(fileName);
 
+    BusyIndicator busy(env_.window, "Megnyitás: " + QFileInfo(fileName).fileName());
     DocumentFileError failure;
-    std::optional<DecodedDocument> document = readDocumentFile(pathFromUtf8(fileName.toStdString()), &failure);
+    std::optional<DecodedDocument> document;
+    busy.runInBackground(
+        [&] { document = readDocumentFile(pathFromUtf8(fileName.toStdString()), &failure); });
     if (!document) {
         const std::string reason = failure.decoding ? failure.reason + ", ezért nem nyitható meg." : failure.reason;
         // Nothing of the file is in the editor, so nothing may be saved over it.
@@ -183,9 +185,8 @@ bool EditorDocument::load(const QString& fileName)
         return false;
     }
     const TextEncoding encoding = document->encoding;
-    editor_->setPlainText(QString::fromStdString(document->text));
+    editor_->load(document->text, [&busy](double done) { busy.progress(done); });
     document.reset();
-    editor_->moveCursor(QTextCursor::Start);
     model_.loaded(encoding);
     showOpen();
     ValtoztatvaTorlese();
@@ -194,7 +195,7 @@ bool EditorDocument::load(const QString& fileName)
 
 bool EditorDocument::write(const QString& fileName)
 {
-    std::string text = editor_->toPlainText().toStdString();
+    std::string text(editor_->utf8());
     if (model_.encoding() == TextEncoding::Ansi && !isRepresentableInCp1250(text)) {
         DialogAnswer answer = env_.dialogs->show(
             {Title,
@@ -208,8 +209,15 @@ bool EditorDocument::write(const QString& fileName)
     }
     std::string reason;
     bool existed = false;
-    if (!writeFileAtomically(pathFromUtf8(fileName.toStdString()), encodeDocument(text, model_.encoding()), &reason,
-                             &existed)) {
+    bool written = false;
+    BusyIndicator busy(env_.window, "Mentés: " + QFileInfo(fileName).fileName());
+    busy.runInBackground([&] {
+        std::string bytes = encodeDocument(text, model_.encoding());
+        text.clear();
+        text.shrink_to_fit();
+        written = writeFileAtomically(pathFromUtf8(fileName.toStdString()), bytes, &reason, &existed);
+    });
+    if (!written) {
         error("Hiba a(z) " + fileName.toStdString() + " állomány mentésénél:\n" + reason
               + (existed ? "\nA korábbi állomány változatlan maradt." : ""));
         return false;
@@ -278,11 +286,39 @@ void EditorDocument::Bezar()
 
 void EditorDocument::Nyomtat(bool printerAvailable)
 {
-    QPrinter printer;
-    if (!env_.printDialog(printer, env_.window) || !printerAvailable)
-        return;
+    QsciPrinter printer(QPrinter::HighResolution);
     printer.setDocName(fileName());
-    editor_->print(&printer);
+    if (!printerAvailable) {
+        // No printer to print on: a PDF file instead, where the program
+        // would otherwise print nothing.
+        std::optional<QString> pdf = choosePdfFile();
+        if (!pdf)
+            return;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(*pdf);
+    } else if (!env_.printDialog(printer, env_.window)) {
+        return;
+    }
+    if (!editor_->printTo(printer))
+        error("A nyomtatás nem sikerült" + (printer.outputFileName().isEmpty()
+                                                  ? std::string(".")
+                                                  : ": a(z) " + printer.outputFileName().toStdString()
+                                                        + " állomány nem írható."));
+}
+
+std::optional<QString> EditorDocument::choosePdfFile()
+{
+    DialogAnswer answer = env_.dialogs->show({Title, "Nincs nyomtató telepítve. Menti a programot PDF állományba?",
+                                              DialogIcon::Question, DialogButtons::YesNo});
+    if (answer != DialogAnswer::Yes)
+        return std::nullopt;
+    const QString base = QFileInfo(fileName()).completeBaseName();
+    FileDialogRequest request{QStringLiteral("Nyomtatás PDF állományba"), QString::fromStdString(*env_.directory),
+                              base + QStringLiteral(".pdf"), QStringLiteral("PDF állomány (*.pdf)|*.pdf")};
+    std::optional<QString> chosen = env_.fileDialogs->save(env_.window, request);
+    if (chosen && !chosen->endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
+        *chosen += QStringLiteral(".pdf");
+    return chosen;
 }
 
 void EditorDocument::FilenevMouseEnter() { fileLabel_->setToolTip(fileName()); }

@@ -19,16 +19,17 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 class QLabel;
-class QPlainTextEdit;
 class QPrinter;
 class QWidget;
 
 namespace vordex::gui {
 
 class ClickLabel;
+class CodeEditor;
 class FileDialogs;
 
 struct DocumentTexts {
@@ -64,7 +65,7 @@ struct DocumentEnvironment {
 class EditorDocument : public QObject {
     Q_OBJECT
 public:
-    EditorDocument(DocumentModel& model, QPlainTextEdit* editor, ClickLabel* fileLabel, QLabel* stateLabel,
+    EditorDocument(DocumentModel& model, CodeEditor* editor, ClickLabel* fileLabel, QLabel* stateLabel,
                    DocumentTexts texts, DocumentEnvironment environment, QObject* parent = nullptr);
 
     static constexpr const char* Title = "Vordex - Figyelem!";
@@ -77,7 +78,7 @@ public:
     bool hasContent() const { return model_.hasContent(); }
     TextEncoding encoding() const { return model_.encoding(); }
     QString fileName() const { return QString::fromStdString(model_.fileName()); }
-    QPlainTextEdit* editor() const { return editor_; }
+    CodeEditor* editor() const { return editor_; }
 
     // The unsaved question. True when the document still counts as changed
     // afterwards: the caller must not go on.
@@ -88,6 +89,7 @@ public:
     bool Ment();
     void MentMaskent();
     void Bezar();
+    // Prints through the print dialog; without a printer, offers a PDF file.
     void Nyomtat(bool printerAvailable);
     void Change();
     void ValtoztatvaTorlese();
@@ -103,6 +105,7 @@ public:
 
 private:
     bool write(const QString& fileName);
+    std::optional<QString> choosePdfFile();
     QString withDefaultExtension(const QString& fileName) const;
     void chooseDirectory(const QString& fileName);
     void setFileName(const QString& name);
@@ -114,7 +117,7 @@ private:
     void error(const std::string& text);
 
     DocumentModel& model_;
-    QPlainTextEdit* editor_;
+    CodeEditor* editor_;
     ClickLabel* fileLabel_;
     QLabel* stateLabel_;
     DocumentTexts texts_;

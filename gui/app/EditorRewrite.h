@@ -1,17 +1,20 @@
 #pragma once
 // Rewrites the whole text of an editor through a text transform, keeping the
-// caret and both scroll positions, as one edit: the document's change
-// notification fires once and one undo step brings the old text back.
+// caret and the view, as one edit: one undo step brings the old text back,
+// with the caret and view it had. The transform runs on a thread of its own
+// while the window shows `what` it is doing.
+
+#include <QString>
 
 #include <functional>
 #include <string>
 
-class QPlainTextEdit;
-
 namespace vordex::gui {
+
+class CodeEditor;
 
 // `transform` gets the text as UTF-8, lines separated by '\n', and changes it
 // in place.
-void rewriteEditorText(QPlainTextEdit* editor, const std::function<void(std::string& text)>& transform);
+void rewriteEditorText(CodeEditor* editor, const QString& what, const std::function<void(std::string& text)>& transform);
 
 } // namespace vordex::gui

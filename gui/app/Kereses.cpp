@@ -1,31 +1,18 @@
 #include "gui/app/Kereses.h"
 
-#include <QPlainTextEdit>
-#include <QTextCursor>
-#include <QTextDocument>
+#include "gui/app/CodeEditor.h"
 
 namespace vordex::gui {
 
-bool KeresRichEditben(QPlainTextEdit* Hol, const QString& Mit, Dialogs& dialogs, bool* suppressChanges)
+bool KeresRichEditben(CodeEditor* Hol, const QString& Mit, Dialogs& dialogs, bool* suppressChanges,
+                      SearchOptions options)
 {
     bool unused = false;
     bool& suppress = suppressChanges ? *suppressChanges : unused;
     suppress = true;
-
-    const int start = Hol->textCursor().selectionEnd();
-    QTextCursor from(Hol->document());
-    from.setPosition(start);
-    // Without FindCaseSensitively the document matches letters in any case.
-    QTextCursor match = Hol->document()->find(Mit, from);
-    bool found = !match.isNull();
-    if (found) {
-        Hol->setTextCursor(match);
-        Hol->ensureCursorVisible();
-    } else {
-        Hol->setTextCursor(from);
+    const bool found = Hol->find(Mit, options.backwards, options.wrap);
+    if (!found)
         dialogs.show({"Vordex - Figyelem", "Nem találtam!", DialogIcon::None, DialogButtons::Ok});
-    }
-
     suppress = false;
     return found;
 }

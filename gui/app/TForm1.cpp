@@ -1,6 +1,7 @@
 #include "gui/app/TForm1.h"
 
 #include "gui/app/ClickLabel.h"
+#include "gui/app/CodeEditor.h"
 #include "gui/app/ContextHelp.h"
 #include "gui/app/EditorDocument.h"
 #include "gui/app/EditorRewrite.h"
@@ -37,7 +38,6 @@
 #include <QMenuBar>
 #include <QLineEdit>
 #include <QPageSetupDialog>
-#include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QRadioButton>
@@ -180,8 +180,8 @@ void TForm1::createControls()
     Splitter1->setHandleWidth(SplitterWidth);
     Splitter1->setOpaqueResize(true);
     Splitter1->setChildrenCollapsible(false);
-    Forras = createEditor("Forras", "Forrásállomány");
-    NCKod = createEditor("NCKod", "NC program");
+    Forras = createEditor("Forras", "Forrásállomány", true);
+    NCKod = createEditor("NCKod", "NC program", false);
     Splitter1->addWidget(Forras);
     Splitter1->addWidget(NCKod);
     // A wider window widens the NC editor; the source editor changes only
@@ -248,21 +248,14 @@ void TForm1::createControls()
     Vezerles->Vezerles1->setFixedWidth(DesignClientWidth / 2 - 4);
 }
 
-QPlainTextEdit* TForm1::createEditor(const char* name, const char* hint)
+CodeEditor* TForm1::createEditor(const char* name, const char* hint, bool source)
 {
-    auto* editor = new QPlainTextEdit(Splitter1);
+    auto* editor = new CodeEditor(source ? CodeEditor::Language::Source : CodeEditor::Language::Nc, Splitter1);
     editor->setObjectName(QString::fromUtf8(name));
     editor->setToolTip(QString::fromUtf8(hint));
-    editor->setLineWrapMode(QPlainTextEdit::NoWrap);
     editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    editor->setFont(editorFont(pixelFont(QStringLiteral("Courier New"), 13)));
-    // The selection stays visible when the editor loses the focus: a found
-    // text remains marked while the search dialog has the focus.
-    QPalette palette = editor->palette();
-    for (auto role : {QPalette::Highlight, QPalette::HighlightedText})
-        palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
-    editor->setPalette(palette);
+    editor->setTextFont(editorFont(pixelFont(QStringLiteral("Courier New"), 13)));
     editor->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(editor, &QWidget::customContextMenuRequested, this,
             [this, editor](const QPoint& pos) { i->popup(editor->mapToGlobal(pos)); });
@@ -360,8 +353,8 @@ void TForm1::connectCommands()
 
     Kalkulator->setPasteTargets(Forras, NCKod);
     connect(Kalkulator, &CalculatorBar::messageChanged, StatusBar1->panel(2), &QLabel::setText);
-    connect(Forras, &QPlainTextEdit::textChanged, this, &TForm1::ForrasChange);
-    connect(NCKod, &QPlainTextEdit::textChanged, this, &TForm1::NCKodChange);
+    connect(Forras, &CodeEditor::textChanged, this, &TForm1::ForrasChange);
+    connect(NCKod, &CodeEditor::textChanged, this, &TForm1::NCKodChange);
     connect(Splitter1, &QSplitter::splitterMoved, this, &TForm1::SzerkesztoAtmeretezeseExecute);
     connect(fileMenu_, &QMenu::aboutToShow, this, &TForm1::FilemenuClick);
     connect(qApp, &QApplication::focusChanged, this, &TForm1::FilemenuClick);
@@ -473,14 +466,9 @@ void TForm1::setPortState(bool open, int machineSetups)
 void TForm1::applySettings()
 {
     setEditorFont(toQFont(beallitasok_.Font));
-    QColor color = toQColor(beallitasok_.Font.color);
-    for (QPlainTextEdit* editor : {Forras, NCKod}) {
-        QPalette palette = editor->palette();
-        QColor text = color.isValid() ? color : QApplication::palette().color(QPalette::Text);
-        for (auto group : {QPalette::Active, QPalette::Inactive})
-            palette.setColor(group, QPalette::Text, text);
-        editor->setPalette(palette);
-    }
+    const QColor color = toQColor(beallitasok_.Font.color);
+    for (CodeEditor* editor : {Forras, NCKod})
+        editor->setTextColor(color);
     ncKodFilter_ = QString::fromStdString(beallitasok_.CodeFilter);
     Vezerles->setVisible(beallitasok_.ControlPanelVisible);
     action(CommandId::Folyamatjelzablak1)->setChecked(beallitasok_.FlowControlWindow);
@@ -489,8 +477,8 @@ void TForm1::applySettings()
 void TForm1::setEditorFont(const QFont& font)
 {
     const QFont shown = editorFont(font);
-    Forras->setFont(shown);
-    NCKod->setFont(shown);
+    Forras->setTextFont(shown);
+    NCKod->setTextFont(shown);
 }
 
 void TForm1::showEvent(QShowEvent* event)

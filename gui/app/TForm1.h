@@ -25,7 +25,6 @@
 #include <optional>
 
 class QMenu;
-class QPlainTextEdit;
 class QPrinter;
 class QSplitter;
 class QTimer;
@@ -34,6 +33,7 @@ namespace vordex::gui {
 
 class CalculatorBar;
 class ClickLabel;
+class CodeEditor;
 class EditorDocument;
 class FileDialogs;
 class TForm2;
@@ -124,8 +124,8 @@ public:
     ControlPanel* Vezerles = nullptr;
     QWidget* Szerkeszto = nullptr;
     QSplitter* Splitter1 = nullptr;
-    QPlainTextEdit* Forras = nullptr;
-    QPlainTextEdit* NCKod = nullptr;
+    CodeEditor* Forras = nullptr;
+    CodeEditor* NCKod = nullptr;
     QWidget* Filenev = nullptr;
     ClickLabel* Filenev1 = nullptr;
     QWidget* Elvalaszto = nullptr;
@@ -206,7 +206,7 @@ protected:
 
 private:
     void createControls();
-    QPlainTextEdit* createEditor(const char* name, const char* hint);
+    CodeEditor* createEditor(const char* name, const char* hint, bool source);
     void createWindows();
     void createDocuments();
     void connectCommands();
@@ -216,7 +216,7 @@ private:
     // open, otherwise by the chooser.
     void runOnChosenSide(const QString& caption, void (TForm1::*forras)(), void (TForm1::*nc)());
     bool FormCloseQuery();
-    void KeresAblakbol(QPlainTextEdit* Hol);
+    void KeresAblakbol(CodeEditor* Hol);
     bool showSearchDialog();
 
     void FormCreate(const QStringList& arguments);

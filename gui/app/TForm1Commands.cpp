@@ -6,6 +6,7 @@
 
 #include "gui/app/ClickLabel.h"
 #include "gui/app/EditorDocument.h"
+#include "gui/app/CodeEditor.h"
 #include "gui/app/EditorRewrite.h"
 #include "gui/app/Kereses.h"
 #include "gui/app/TForm2.h"
@@ -15,7 +16,6 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QRadioButton>
 
 namespace vordex::gui {
@@ -113,7 +113,7 @@ bool TForm1::showSearchDialog()
     return kerAbl_->exec() == QDialog::Accepted;
 }
 
-void TForm1::KeresAblakbol(QPlainTextEdit* Hol)
+void TForm1::KeresAblakbol(CodeEditor* Hol)
 {
     if (showSearchDialog() && !kerAbl_->Edit1->text().isEmpty())
         KeresRichEditben(Hol, kerAbl_->Edit1->text(), dialogs(), &MostNemIsValtozottARichEdit);
@@ -145,7 +145,7 @@ void TForm1::ATagolExecute()
     if (!ncKodModel_.open())
         return;
     const std::string fileName = ncKodModel_.fileName();
-    rewriteEditorText(NCKod, [&fileName](std::string& text) {
+    rewriteEditorText(NCKod, QStringLiteral("Tagolás…"), [&fileName](std::string& text) {
         if (SiemensProgram(fileName, text))
             NagyBetu(text);
         else
@@ -156,13 +156,13 @@ void TForm1::ATagolExecute()
 void TForm1::ANagybetuExecute()
 {
     if (ncKodModel_.open())
-        rewriteEditorText(NCKod, [](std::string& text) { NagyBetu(text); });
+        rewriteEditorText(NCKod, QStringLiteral("Nagybetűsítés…"), [](std::string& text) { NagyBetu(text); });
 }
 
 void TForm1::AForrasCodeStringAtirExecute()
 {
     if (forrasModel_.open())
-        rewriteEditorText(Forras, [](std::string& text) { DollarCsere(text); });
+        rewriteEditorText(Forras, QStringLiteral("$ -> ^ csere…"), [](std::string& text) { DollarCsere(text); });
 }
 
 // ---------------------------------------------------------------------------

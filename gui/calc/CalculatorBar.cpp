@@ -9,10 +9,9 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPlainTextEdit>
+#include "gui/app/CodeEditor.h"
 #include <QRadioButton>
 #include <QSignalBlocker>
-#include <QTextCursor>
 #include <QToolButton>
 
 #include <algorithm>
@@ -176,26 +175,16 @@ void CalculatorBar::applyStartOptions(int decimals, bool degrees, bool normalFor
     SzamolandoChange();
 }
 
-void CalculatorBar::setPasteTargets(QPlainTextEdit* forras, QPlainTextEdit* ncKod)
+void CalculatorBar::setPasteTargets(CodeEditor* forras, CodeEditor* ncKod)
 {
     forras_ = forras;
     ncKod_ = ncKod;
 }
 
-void CalculatorBar::insertAtCaret(QPlainTextEdit* editor, const QString& text)
+void CalculatorBar::insertAtCaret(CodeEditor* editor, const QString& text)
 {
-    if (!editor)
-        return;
-    QTextCursor cursor = editor->textCursor();
-    const int at = cursor.selectionStart();
-    cursor.setPosition(at);
-    if (!text.isEmpty()) {
-        cursor.insertText(text);
-        cursor.setPosition(at);
-        cursor.setPosition(at + int(text.size()), QTextCursor::KeepAnchor);
-    }
-    editor->setTextCursor(cursor);
-    editor->setFocus();
+    if (editor)
+        editor->insertSelected(text);
 }
 
 // ---------------------------------------------------------------------------

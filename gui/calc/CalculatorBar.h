@@ -23,11 +23,12 @@ class QCheckBox;
 class QComboBox;
 class QKeyEvent;
 class QLineEdit;
-class QPlainTextEdit;
 class QRadioButton;
 class QToolButton;
 
 namespace vordex::gui {
+
+class CodeEditor;
 
 class CalculatorBar : public QWidget {
     Q_OBJECT
@@ -42,14 +43,14 @@ public:
 
     // The editors `Forrasba` and `NCbe` paste into; either may be null. The
     // bar does not own them.
-    void setPasteTargets(QPlainTextEdit* forras, QPlainTextEdit* ncKod);
+    void setPasteTargets(CodeEditor* forras, CodeEditor* ncKod);
 
     // Puts `text` at the caret of `editor` (a selection is kept, the text goes
     // at its start), selects the inserted text and gives the editor the
     // focus. The edit goes through the editor's document like typing, so its
     // change notification fires and it can be undone. An empty text inserts
     // nothing and leaves the document unchanged.
-    static void insertAtCaret(QPlainTextEdit* editor, const QString& text);
+    static void insertAtCaret(CodeEditor* editor, const QString& text);
 
     // The message of the last evaluation.
     const QString& message() const { return message_; }
@@ -85,8 +86,8 @@ private:
 
     Szamologep szamologep_;
     QString message_;
-    QPointer<QPlainTextEdit> forras_;
-    QPointer<QPlainTextEdit> ncKod_;
+    QPointer<CodeEditor> forras_;
+    QPointer<CodeEditor> ncKod_;
 };
 
 } // namespace vordex::gui

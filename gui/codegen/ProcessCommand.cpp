@@ -7,7 +7,7 @@
 #include "core/settings/Beallitasok.h"
 #include "core/settings/FileFilter.h"
 
-#include <QPlainTextEdit>
+#include "gui/app/CodeEditor.h"
 
 namespace vordex::gui {
 
@@ -30,7 +30,7 @@ void ProcessCommand::execute()
     settings.ForrasDir = beallitasok_.ForrasDir;
     settings.untitled = UntitledSource::WriteInForrasDir;
     const std::string name = forras_.fileName().toStdString();
-    const std::vector<std::string> lines = editorLines(forras_.editor()->toPlainText().toStdString());
+    const std::vector<std::string> lines = editorLines(std::string(forras_.editor()->utf8()));
     if (!TForr(dialogs_, profile_, settings).checkBeforeRun(name, lines))
         return;
     nc_.Uj();

@@ -7,10 +7,8 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QPlainTextEdit>
+#include "gui/app/CodeEditor.h"
 #include <QScopedValueRollback>
-#include <QTextBlock>
-#include <QTextCursor>
 #include <QTimer>
 
 #include <optional>
@@ -54,11 +52,16 @@ bool TransferCommands::paced() const { return window_.action(CommandId::Folyamat
 std::vector<std::string> TransferCommands::programLines() const
 {
     std::vector<std::string> lines;
-    const QTextDocument* document = window_.NCKod->document();
-    if (document->isEmpty())
+    const std::string_view text = window_.NCKod->utf8();
+    if (text.empty())
         return lines;
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
-        lines.push_back(serialBytesOfLine(block.text().toStdString()));
+    for (std::size_t from = 0;;) {
+        const std::size_t end = text.find('\n', from);
+        lines.push_back(serialBytesOfLine(std::string(text.substr(from, end - from))));
+        if (end == std::string_view::npos)
+            break;
+        from = end + 1;
+    }
     return lines;
 }
 
@@ -154,14 +157,13 @@ void TransferCommands::AFogadExecute()
     // Each received line becomes the editor's new last line, as typed text
     // (the document counts as changed). Into an empty program the first line
     // goes into the editor's first line, not after an empty one.
-    QTextDocument* document = window_.NCKod->document();
-    auto appendLine = [document, intoEmpty = document->isEmpty()](const std::string& line) mutable {
-        QTextCursor cursor(document);
-        cursor.movePosition(QTextCursor::End);
+    CodeEditor* editor = window_.NCKod;
+    auto appendLine = [editor, intoEmpty = editor->utf8().empty()](const std::string& line) mutable {
+        QByteArray bytes = QString::fromLatin1(line.data(), qsizetype(line.size())).toUtf8();
         if (!intoEmpty)
-            cursor.insertBlock();
+            bytes.prepend('\n');
         intoEmpty = false;
-        cursor.insertText(QString::fromLatin1(line.data(), qsizetype(line.size())));
+        editor->appendText(std::string_view(bytes.constData(), std::size_t(bytes.size())));
     };
 
     TRS232& port = window_.port();

@@ -10,7 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QPlainTextEdit>
+#include "gui/app/CodeEditor.h"
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTextBlock>
@@ -44,8 +44,8 @@ private slots:
         host_ = std::make_unique<QWidget>();
         auto* layout = new QVBoxLayout(host_.get());
         layout->setContentsMargins(0, 0, 0, 0);
-        forras_ = new QPlainTextEdit(host_.get());
-        ncKod_ = new QPlainTextEdit(host_.get());
+        forras_ = new vordex::gui::CodeEditor(vordex::gui::CodeEditor::Language::Source, host_.get());
+        ncKod_ = new vordex::gui::CodeEditor(vordex::gui::CodeEditor::Language::Source, host_.get());
         bar_ = new CalculatorBar(host_.get());
         layout->addWidget(forras_);
         layout->addWidget(ncKod_);
@@ -305,25 +305,22 @@ private slots:
         QFETCH(int, selection);
         QFETCH(QString, expression);
         QFETCH(QString, expected);
-        QPlainTextEdit* editor = toNC ? ncKod_ : forras_;
-        QPlainTextEdit* other = toNC ? forras_ : ncKod_;
+        vordex::gui::CodeEditor* editor = toNC ? ncKod_ : forras_;
+        vordex::gui::CodeEditor* other = toNC ? forras_ : ncKod_;
         QToolButton* button = toNC ? bar_->NCbe : bar_->Forrasba;
         editor->setPlainText(text);
         other->setPlainText(QStringLiteral("N1"));
-        QTextCursor cursor = editor->textCursor();
-        cursor.setPosition(caret);
-        cursor.setPosition(caret + selection, QTextCursor::KeepAnchor);
-        editor->setTextCursor(cursor);
+        editor->selectRange(caret, caret + selection);
         QTest::keyClicks(bar_->Szamolando, expression);
         const QString result = bar_->Eredmeny->text();
-        QSignalSpy changed(editor, &QPlainTextEdit::textChanged);
+        QSignalSpy changed(editor, &vordex::gui::CodeEditor::textChanged);
 
         button->setEnabled(true);
         QTest::mouseClick(button, Qt::LeftButton);
 
         QCOMPARE(editor->toPlainText(), expected);
-        QCOMPARE(editor->textCursor().selectedText(), result);
-        QCOMPARE(editor->textCursor().selectionStart(), caret);
+        QCOMPARE(editor->selectedText(), result);
+        QCOMPARE(editor->selectionStartPosition(), caret);
         QVERIFY(changed.count() > 0);
         QCOMPARE(other->toPlainText(), QStringLiteral("N1"));
         QTRY_VERIFY(editor->hasFocus());
@@ -337,7 +334,7 @@ private slots:
     {
         ncKod_->setPlainText(QStringLiteral("G01 X Z5"));
         QTest::keyClicks(bar_->Szamolando, "1/0");
-        QSignalSpy changed(ncKod_, &QPlainTextEdit::textChanged);
+        QSignalSpy changed(ncKod_, &vordex::gui::CodeEditor::textChanged);
         bar_->NCbe->setEnabled(true);
         QTest::mouseClick(bar_->NCbe, Qt::LeftButton);
         QCOMPARE(ncKod_->toPlainText(), QStringLiteral("G01 X Z5"));
@@ -402,8 +399,8 @@ private slots:
 
 private:
     std::unique_ptr<QWidget> host_;
-    QPlainTextEdit* forras_ = nullptr;
-    QPlainTextEdit* ncKod_ = nullptr;
+    vordex::gui::CodeEditor* forras_ = nullptr;
+    vordex::gui::CodeEditor* ncKod_ = nullptr;
     CalculatorBar* bar_ = nullptr;
     std::unique_ptr<QSignalSpy> messages_;
 };

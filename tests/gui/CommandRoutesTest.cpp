@@ -17,7 +17,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPlainTextEdit>
+#include "gui/app/CodeEditor.h"
 #include <QSignalSpy>
 #include <QTimer>
 #include <QToolButton>

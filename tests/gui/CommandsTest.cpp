@@ -17,7 +17,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPlainTextEdit>
+#include "gui/app/CodeEditor.h"
 #include <QSet>
 #include <QSignalSpy>
 #include <QToolButton>
@@ -362,7 +362,7 @@ private slots:
     {
         window_ = makeWindow(*fakes_);
         QVERIFY(showActive(*window_));
-        QPlainTextEdit* editor = window_->NCKod;
+        vordex::gui::CodeEditor* editor = window_->NCKod;
         editor->setEnabled(true);
         editor->setPlainText("G0 X10");
         editor->setFocus();

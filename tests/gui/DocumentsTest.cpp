@@ -20,7 +20,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
+#include "gui/app/CodeEditor.h"
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -96,14 +96,14 @@ class DocumentsTest : public QObject {
             s += flag(act("AElkuld")->isEnabled(), 'E');
         }
         QLabel* label = forras ? w_->Vezerles->ForrasAllapot : w_->Vezerles->NCKodAllapot;
-        QPlainTextEdit* editor = forras ? w_->Forras : w_->NCKod;
+        vordex::gui::CodeEditor* editor = forras ? w_->Forras : w_->NCKod;
         return s + "|" + label->text() + "|" + (editor->isEnabled() ? "on" : "off");
     }
 
-    void typeInto(QPlainTextEdit* editor, const QString& text)
+    void typeInto(vordex::gui::CodeEditor* editor, const QString& text)
     {
         editor->setFocus();
-        editor->moveCursor(QTextCursor::End);
+        editor->setCaretPosition(int(editor->toPlainText().size()));
         editor->insertPlainText(text);
     }
 
@@ -138,7 +138,7 @@ private slots:
         auto run = [&](const char* forrasCommand, const char* ncCommand) {
             act(forras ? forrasCommand : ncCommand)->trigger();
         };
-        QPlainTextEdit* editor = forras ? w_->Forras : w_->NCKod;
+        vordex::gui::CodeEditor* editor = forras ? w_->Forras : w_->NCKod;
         // Source: Ment, Ment másként, Bezár, Nyomtat, extras. NC adds Szerszám
         // and Küld (the port is closed, so Küld stays off).
         auto expect = [&](const char* forrasState, const char* ncState) {
@@ -176,7 +176,7 @@ private slots:
     {
         act("AForrasUj")->trigger();
         QCOMPARE(w_->Forras->toPlainText(), QStringLiteral("^^Kiterjesztés"));
-        QCOMPARE(w_->Forras->textCursor().selectedText(), QStringLiteral("Kiterjesztés"));
+        QCOMPARE(w_->Forras->selectedText(), QStringLiteral("Kiterjesztés"));
         QVERIFY(!w_->ForrasValtoztatva());
         QCOMPARE(w_->Filenev1->text(), QStringLiteral("Névtelen.vds"));
         act("ANCKodUj")->trigger();
@@ -393,7 +393,6 @@ private slots:
         act("ANCKodMegnyit")->trigger();
         QCOMPARE(w_->NCKod->toPlainText(), text);
         typeInto(w_->NCKod, "");
-        w_->NCKod->document()->setModified(true);
         w_->NCKodChange();
         act("ANCKodMent")->trigger();
         QCOMPARE(readFile(name), bytes);
@@ -528,17 +527,17 @@ private slots:
         w_->NCKod->setFocus();
         fakes_->searchAnswers = {QStringLiteral("g01")};
         act("AKeres")->trigger();
-        QCOMPARE(w_->NCKod->textCursor().selectionStart(), 0);
-        QCOMPARE(w_->NCKod->textCursor().selectedText(), QStringLiteral("G01"));
+        QCOMPARE(w_->NCKod->selectionStartPosition(), 0);
+        QCOMPARE(w_->NCKod->selectedText(), QStringLiteral("G01"));
         act("AUjraKeres")->trigger();
-        QCOMPARE(w_->NCKod->textCursor().selectionStart(), 11);
+        QCOMPARE(w_->NCKod->selectionStartPosition(), 11);
         // After the last match: the message, the caret at its end, no selection, again and again.
         for (int i = 0; i < 2; ++i) {
             act("AUjraKeres")->trigger();
             QCOMPARE(fakes_->dialogs.shown.back().text, std::string("Nem találtam!"));
             QCOMPARE(fakes_->dialogs.shown.back().title, std::string("Vordex - Figyelem"));
-            QVERIFY(!w_->NCKod->textCursor().hasSelection());
-            QCOMPARE(w_->NCKod->textCursor().position(), 14);
+            QVERIFY(!w_->NCKod->hasSelection());
+            QCOMPARE(w_->NCKod->caretPosition(), 14);
         }
         QCOMPARE(fakes_->searchDialogs, 1);
         QVERIFY(!w_->NCKodValtoztatva());
@@ -550,7 +549,7 @@ private slots:
     {
         act("AForrasUj")->trigger();
         w_->Forras->setFocus();
-        w_->Forras->moveCursor(QTextCursor::End);
+        w_->Forras->setCaretPosition(int(w_->Forras->toPlainText().size()));
         // No wrap-around: the only match lies before the caret.
         fakes_->searchAnswers = {QStringLiteral("^^")};
         act("AKeres")->trigger();
@@ -580,19 +579,17 @@ private slots:
         writeFile(name, text.toLatin1());
         fakes_->fileDialogs.answers = {name};
         act("ANCKodMegnyit")->trigger();
-        QTextCursor caret = w_->NCKod->textCursor();
-        caret.setPosition(5000);
-        w_->NCKod->setTextCursor(caret);
+        w_->NCKod->setCaretPosition(5000);
         w_->NCKod->verticalScrollBar()->setValue(150);
         w_->NCKod->horizontalScrollBar()->setValue(40);
         act("ATagol")->trigger();
-        QCOMPARE(w_->NCKod->document()->firstBlock().text(), QStringLiteral("N0 G1 X0.5 Y-2 (MEGJEGYZS A SOR VGN, HOSSZ, HOGY LEGYEN MIT GRGETNI)"));
-        QCOMPARE(w_->NCKod->textCursor().position(), 5000);
+        QCOMPARE(w_->NCKod->lineText(1), QStringLiteral("N0 G1 X0.5 Y-2 (MEGJEGYZS A SOR VGN, HOSSZ, HOGY LEGYEN MIT GRGETNI)"));
+        QCOMPARE(w_->NCKod->caretPosition(), 5000);
         QCOMPARE(w_->NCKod->verticalScrollBar()->value(), 150);
         QCOMPARE(w_->NCKod->horizontalScrollBar()->value(), 40);
         QCOMPARE(describe(false), QStringLiteral("MABPXS-|Módosítva|on"));
         w_->NCKod->undo();
-        QCOMPARE(w_->NCKod->document()->firstBlock().text(), text.section("\r\n", 0, 0));
+        QCOMPARE(w_->NCKod->lineText(1), text.section("\r\n", 0, 0));
     }
 
     void textToolsByKind_data()
@@ -616,10 +613,10 @@ private slots:
         writeFile(file(fileName), bytes);
         fakes_->fileDialogs.answers = {file(fileName)};
         act("ANCKodMegnyit")->trigger();
-        w_->NCKod->moveCursor(QTextCursor::End);
+        w_->NCKod->setCaretPosition(int(w_->NCKod->toPlainText().size()));
         w_->action(command)->trigger();
         QCOMPARE(w_->NCKod->toPlainText(), result);
-        QVERIFY(w_->NCKod->textCursor().position() <= result.size());
+        QVERIFY(w_->NCKod->caretPosition() <= result.size());
     }
 
     void f7TurnsTheSourceIntoAnOpenNcProgram()
@@ -695,9 +692,7 @@ private slots:
         QVERIFY(w_->Kalkulator->NCbe->isEnabled());
         QVERIFY(!w_->Kalkulator->Forrasba->isEnabled());
         typeInto(w_->NCKod, "G1 X Y5");
-        QTextCursor caret = w_->NCKod->textCursor();
-        caret.setPosition(4);
-        w_->NCKod->setTextCursor(caret);
+        w_->NCKod->setCaretPosition(4);
         w_->Kalkulator->Szamolando->setFocus();
         QTest::keyClicks(w_->Kalkulator->Szamolando, "2*3");
         QTest::mouseClick(w_->Kalkulator->NCbe, Qt::LeftButton);

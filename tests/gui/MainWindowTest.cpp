@@ -28,7 +28,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPlainTextEdit>
+#include "gui/app/CodeEditor.h"
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -150,12 +150,12 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, hint);
         window_ = makeWindow(*fakes_);
-        auto* editor = window_->findChild<QPlainTextEdit*>(name);
+        auto* editor = window_->findChild<vordex::gui::CodeEditor*>(name);
         QVERIFY(editor);
         QCOMPARE(editor->toolTip(), hint);
         QCOMPARE(editor->font().family(), QStringLiteral("Courier New"));
         QCOMPARE(editor->font().pixelSize(), 13);
-        QCOMPARE(editor->lineWrapMode(), QPlainTextEdit::NoWrap);
+        QCOMPARE(editor->wrapMode(), QsciScintilla::WrapNone);
         QCOMPARE(editor->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         QCOMPARE(editor->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         const QPalette palette = editor->palette();
@@ -351,7 +351,7 @@ private slots:
         QCOMPARE(w.Vezerles->ForrasAllapot->text(), forrasState);
         QCOMPARE(w.Vezerles->NCKodAllapot->text(), ncState);
         const QString family = accepted ? QStringLiteral("Liberation Mono") : QStringLiteral("Courier New");
-        for (QPlainTextEdit* editor : {w.Forras, w.NCKod}) {
+        for (vordex::gui::CodeEditor* editor : {w.Forras, w.NCKod}) {
             QCOMPARE(editor->font().family(), family);
             QCOMPARE(editor->font().pixelSize(), accepted ? 17 : 13);
             QCOMPARE(editor->font().bold(), accepted);
@@ -379,7 +379,7 @@ private slots:
 
         QCOMPARE(fakes_->fontDialogStarts.size(), std::size_t(1));
         QCOMPARE(fakes_->fontDialogStarts[0], before);
-        for (QPlainTextEdit* editor : {w.Forras, w.NCKod}) {
+        for (vordex::gui::CodeEditor* editor : {w.Forras, w.NCKod}) {
             const QFontInfo shown(editor->font());
             QCOMPARE(shown.family(), shownBefore.family());
             QVERIFY(shown.fixedPitch());
@@ -406,7 +406,7 @@ private slots:
         fakes_->fontChoice.reset();
         window_ = makeWindow(*fakes_);
         QVERIFY(window_->startupOk());
-        for (QPlainTextEdit* editor : {window_->Forras, window_->NCKod}) {
+        for (vordex::gui::CodeEditor* editor : {window_->Forras, window_->NCKod}) {
             QCOMPARE(editor->font().family(), QStringLiteral("Liberation Mono"));
             QCOMPARE(editor->font().pixelSize(), 17);
             QVERIFY(editor->font().italic());

@@ -10,7 +10,7 @@
 #include "core/serial/TransferJobs.h"
 
 #include <QAction>
-#include <QPlainTextEdit>
+#include "gui/app/CodeEditor.h"
 #include <QPushButton>
 #include <QTimer>
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string_view>
+
 using namespace vordex;
 
 TEST(Utf8, SequenceLengthByLeadByte)
@@ -16,4 +19,19 @@ TEST(Utf8, SequenceLengthByLeadByte)
     };
     for (const Case& c : cases)
         EXPECT_EQ(utf8SequenceLength(c.lead), c.length) << int{c.lead};
+}
+
+// Editors count in characters; the buffer counts in bytes.
+TEST(Utf8, CharactersAndByteOffsets)
+{
+    const std::string_view text = "G1 (\xC5\x91\xE2\x82\xAC)\n\xF0\x9F\x94\xA7X";  // G1 (ő€)\n🔧X
+    EXPECT_EQ(utf8CharacterCount(""), 0u);
+    EXPECT_EQ(utf8CharacterCount(text), 10u);
+    struct Case { std::size_t characters, byte; } cases[] = {
+        {0, 0}, {4, 4}, {5, 6}, {6, 9}, {7, 10}, {8, 11}, {9, 15}, {10, text.size()}, {99, text.size()},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(utf8ByteOffset(text, c.characters), c.byte) << c.characters;
+        EXPECT_EQ(utf8CharacterCount(text.substr(0, c.byte)), std::min<std::size_t>(c.characters, 10)) << c.characters;
+    }
 }

@@ -1,0 +1,53 @@
+#pragma once
+// What the window shows while it works on a large program: after half a
+// second a box at the foot of the window names the work and how far it got,
+// and the window keeps repainting. User input waits until the work is done,
+// so nothing can change the text under the work.
+
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+
+class QFrame;
+class QLabel;
+class QProgressBar;
+class QWidget;
+
+namespace vordex::gui {
+
+class BusyIndicator {
+public:
+    static constexpr int kDelayMs = 500;
+
+    BusyIndicator(QWidget* window, const QString& what);
+    ~BusyIndicator();
+    BusyIndicator(const BusyIndicator&) = delete;
+    BusyIndicator& operator=(const BusyIndicator&) = delete;
+
+    // Work done so far (0..1; negative: not known). Lets the window repaint
+    // at most every few tens of milliseconds.
+    void progress(double fraction);
+    // Shows the indicator at once: before one long call that cannot report.
+    void showNow();
+    // Runs `work` on a thread of its own and keeps the window alive until it
+    // ends. `work` must not touch widgets. Its exception comes through.
+    void runInBackground(const std::function<void()>& work);
+
+    bool shown() const { return box_ != nullptr; }
+
+private:
+    void show();
+    void place();
+
+    QPointer<QWidget> window_;
+    QString what_;
+    QElapsedTimer clock_;
+    qint64 lastEvents_ = 0;
+    QFrame* box_ = nullptr;
+    QLabel* label_ = nullptr;
+    QProgressBar* bar_ = nullptr;
+};
+
+} // namespace vordex::gui

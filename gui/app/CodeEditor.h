@@ -1,0 +1,140 @@
+#pragma once
+// The editor of both documents: a source-code editing component (a gap
+// buffer with lazy layout) instead of Qt's rich-text document, so programs
+// of a hundred megabytes open, scroll and are rewritten in seconds.
+//
+// The text is UTF-8 with '\n' line ends, exactly what the document codec
+// gives and takes, so large texts pass without conversion. Positions in this
+// interface are characters (code points) unless a name says bytes.
+//
+// Added to what the editors did before: line numbers in a margin, syntax
+// colouring of the lines on screen only (switchable off), going to a line,
+// searching backwards and around the end. The text tools replace the whole
+// text as one undo step and keep caret and view, also when undone.
+
+#include <Qsci/qsciscintilla.h>
+
+#include <QString>
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class QPrinter;
+
+namespace vordex::gui {
+
+class CodeEditor : public QsciScintilla {
+    Q_OBJECT
+public:
+    enum class Language { Source, Nc };
+    // Fraction done (0..1) of a long operation; lets the window live.
+    using Progress = std::function<void(double fraction)>;
+
+    explicit CodeEditor(Language language, QWidget* parent = nullptr);
+
+    Language language() const { return language_; }
+
+    // The whole text. plainText() converts; utf8() is a view of the buffer
+    // itself, valid until the next change.
+    QString toPlainText() const;
+    std::string_view utf8() const;
+    // Replaces the text without an undo step; caret at the start, unmodified.
+    void setPlainText(const QString& text);
+    // The same for a text of any size, in pieces, in a fresh buffer.
+    void load(std::string_view utf8, const Progress& progress = {});
+    // Replaces the whole text as one undo step. Caret (clamped to the new
+    // text) and view stay; undoing the step brings them back as they were.
+    void replaceAll(std::string_view utf8, const Progress& progress = {});
+    // Replaces the selection as typed text would; the caret goes after it.
+    void insertPlainText(const QString& text);
+    // Appends at the end as an edit, leaving caret and view alone.
+    void appendText(std::string_view utf8);
+    // Inserts at the start of the selection as an undo step of its own and
+    // selects what was inserted.
+    void insertSelected(const QString& text);
+    // Removes the selection as an undo step.
+    void removeSelection();
+
+    // Caret and selection in characters from the start of the text.
+    int caretPosition() const;
+    void setCaretPosition(int position);
+    int selectionStartPosition() const;
+    int selectionEndPosition() const;
+    void selectRange(int from, int to);
+    bool hasSelection() const { return hasSelectedText(); }
+    // The caret's line and column, both from 1.
+    int caretLine() const;
+    int caretColumn() const;
+    int lineCount() const;
+    // Moves the caret to the start of a line (from 1, clamped) and shows it.
+    void goToLine(int line);
+    // The text of a line (from 1).
+    QString lineText(int line) const;
+
+    // Looks for `what` without regard to case from the end of the selection
+    // (backwards: from its start). With `wrap`, a miss goes on from the other
+    // end of the text. True and the match selected when found.
+    bool find(const QString& what, bool backwards, bool wrap);
+
+    // The font of the text and the line numbers; the text colour (invalid:
+    // the palette's).
+    void setTextFont(const QFont& font);
+    QFont textFont() const { return font_; }
+    void setTextColor(const QColor& color);
+
+    bool colouring() const { return colouring_; }
+    void setColouring(bool on);
+
+    // Undo that keeps the view; Scintilla's own undo keys lead here too.
+    void undo() override;
+
+    // Prints the whole text in the editor's font; false when the printer
+    // could not be started.
+    bool printTo(QPrinter& printer);
+
+signals:
+    // The caret moved to another line or column (both from 1).
+    void caretMoved(int line, int column);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    struct View {
+        long caret = 0;       // bytes
+        long firstLine = 0;
+        long xOffset = 0;
+    };
+
+    void freshDocument();
+    void applyDocumentSettings();
+    void updateMarginWidth();
+    void updateScrollWidth(std::string_view text);
+    void colourVisibleLines();
+    void scheduleColouring();
+    void clearColours();
+    View currentView();
+    void restoreView(const View& view);
+    long bytePosition(int characters) const;
+    int characterPosition(long bytes) const;
+    void notifyCaret();
+    void modified(int position, int modificationType, const char* text, int length, int linesAdded, int line,
+                  int foldNow, int foldPrev, int token, int annotationLinesAdded);
+
+    Language language_;
+    QFont font_;
+    QColor textColor_;
+    bool colouring_ = true;
+    bool colouringScheduled_ = false;
+    long colouredFirst_ = -1, colouredLast_ = -1, colouredVersion_ = -1;
+    long version_ = 0;
+    int marginDigits_ = 0;
+    int lastLine_ = 0, lastColumn_ = 0;
+    // The views before each whole-text step, by the token of its undo mark.
+    std::vector<View> rewriteViews_;
+    int undoneRewrite_ = -1;
+};
+
+} // namespace vordex::gui

@@ -1,0 +1,128 @@
+// Syntax colouring of the lines on screen. Colours are indicators, which
+// the buffer keeps as runs: only the lines shown carry any, so colouring
+// costs the same on a program of ten lines and of ten million.
+
+#include "gui/app/CodeEditor.h"
+
+#include "core/nctext/SyntaxSpans.h"
+
+#include <QTimer>
+
+#include <array>
+
+namespace vordex::gui {
+namespace {
+
+using Base = QsciScintillaBase;
+
+constexpr int kFirstIndicator = 8;
+
+struct KindColour {
+    SyntaxKind kind;
+    QColor colour;
+};
+
+// Dark enough to read on a light background, distinct at a glance.
+const std::array<KindColour, 11> kColours{{
+    {SyntaxKind::BlockNumber, QColor(0x80, 0x80, 0x80)},
+    {SyntaxKind::GCode, QColor(0x00, 0x30, 0xC0)},
+    {SyntaxKind::MCode, QColor(0xB0, 0x00, 0x00)},
+    {SyntaxKind::Axis, QColor(0x00, 0x50, 0x70)},
+    {SyntaxKind::FeedSpeed, QColor(0x90, 0x60, 0x00)},
+    {SyntaxKind::Tool, QColor(0x80, 0x00, 0x90)},
+    {SyntaxKind::Comment, QColor(0x00, 0x80, 0x00)},
+    {SyntaxKind::Variable, QColor(0xA0, 0x40, 0x00)},
+    {SyntaxKind::Keyword, QColor(0x00, 0x00, 0xFF)},
+    {SyntaxKind::Directive, QColor(0xC0, 0x00, 0x60)},
+    {SyntaxKind::Number, QColor(0x30, 0x30, 0x30)},
+}};
+
+int indicatorOf(SyntaxKind kind)
+{
+    for (std::size_t i = 0; i < kColours.size(); ++i)
+        if (kColours[i].kind == kind)
+            return kFirstIndicator + int(i);
+    return -1;
+}
+
+} // namespace
+
+void CodeEditor::setColouring(bool on)
+{
+    if (on == colouring_)
+        return;
+    colouring_ = on;
+    if (on) {
+        colouredFirst_ = -1;
+        scheduleColouring();
+    } else {
+        clearColours();
+    }
+}
+
+void CodeEditor::scheduleColouring()
+{
+    if (!colouring_ || colouringScheduled_)
+        return;
+    colouringScheduled_ = true;
+    QTimer::singleShot(0, this, [this] {
+        colouringScheduled_ = false;
+        colourVisibleLines();
+    });
+}
+
+void CodeEditor::clearColours()
+{
+    const long length = SendScintilla(Base::SCI_GETLENGTH);
+    for (std::size_t i = 0; i < kColours.size(); ++i) {
+        SendScintilla(Base::SCI_SETINDICATORCURRENT, long(kFirstIndicator + int(i)));
+        SendScintilla(Base::SCI_INDICATORCLEARRANGE, 0UL, length);
+    }
+    colouredFirst_ = colouredLast_ = -1;
+}
+
+void CodeEditor::colourVisibleLines()
+{
+    if (!colouring_)
+        return;
+    const long first = SendScintilla(Base::SCI_GETFIRSTVISIBLELINE);
+    const long last = std::min(first + SendScintilla(Base::SCI_LINESONSCREEN) + 1,
+                               SendScintilla(Base::SCI_GETLINECOUNT) - 1);
+    if (first == colouredFirst_ && last == colouredLast_ && version_ == colouredVersion_)
+        return;
+
+    for (std::size_t i = 0; i < kColours.size(); ++i) {
+        const int indicator = kFirstIndicator + int(i);
+        SendScintilla(Base::SCI_INDICSETSTYLE, static_cast<unsigned long>(indicator), long(Base::INDIC_TEXTFORE));
+        SendScintilla(Base::SCI_INDICSETFORE, static_cast<unsigned long>(indicator), kColours[i].colour);
+    }
+    clearColours();
+
+    const std::string_view text = utf8();
+    std::vector<SyntaxSpan> spans;
+    for (long line = first; line <= last; ++line) {
+        const long start = SendScintilla(Base::SCI_POSITIONFROMLINE, line);
+        const long end = SendScintilla(Base::SCI_GETLINEENDPOSITION, line);
+        if (end <= start)
+            continue;
+        spans.clear();
+        const std::string_view lineText = text.substr(std::size_t(start), std::size_t(end - start));
+        if (language_ == Language::Nc)
+            ncSyntaxSpans(lineText, spans);
+        else
+            sourceSyntaxSpans(lineText, spans);
+        for (const SyntaxSpan& span : spans) {
+            const int indicator = indicatorOf(span.kind);
+            if (indicator < 0)
+                continue;
+            SendScintilla(Base::SCI_SETINDICATORCURRENT, long(indicator));
+            SendScintilla(Base::SCI_INDICATORFILLRANGE, static_cast<unsigned long>(start + long(span.start)),
+                          long(span.length));
+        }
+    }
+    colouredFirst_ = first;
+    colouredLast_ = last;
+    colouredVersion_ = version_;
+}
+
+} // namespace vordex::gui
