@@ -1,10 +1,14 @@
-// The NC editor on a one-million-line program, offscreen: opening the file,
-// F8 (word spacing through the editor), and saving it under a new name.
+// The editors on a large program, offscreen, in the real main window:
+// opening the file in the NC editor, F8, F9 and their Ctrl+Z, "$ -> ^" in the
+// source editor and its Ctrl+Z, saving under a new name, and the peak memory
+// of the whole run. Beside them, the floor anyone can rerun: Python reading,
+// decoding and splitting the same file into lines.
 // Run with a size in lines, e.g. `bench_editor 1000000` (default) or
 // `bench_editor 3400000` for a program of about 100 MB.
 
 #include "bench/NcProgramGenerator.h"
 #include "core/textio/DocumentCodec.h"
+#include "gui/app/CodeEditor.h"
 #include "gui/app/FileDialogs.h"
 #include "gui/app/TForm1.h"
 #include "core/nctext/Tagolas.h"
@@ -14,12 +18,12 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QPlainTextEdit>
+#include <QProcess>
 #include <QTemporaryDir>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 
 namespace {
@@ -41,7 +45,39 @@ private:
     }
 };
 
-double seconds(QElapsedTimer& t) { return static_cast<double>(t.nsecsElapsed()) / 1e9; }
+// Peak resident memory of this process so far, in MB.
+double peakMegabytes()
+{
+    FILE* status = std::fopen("/proc/self/status", "r");
+    if (!status)
+        return 0;
+    char line[256];
+    long kilobytes = 0;
+    while (std::fgets(line, sizeof line, status))
+        if (std::strncmp(line, "VmHWM:", 6) == 0)
+            kilobytes = std::atol(line + 6);
+    std::fclose(status);
+    return double(kilobytes) / 1024.0;
+}
+
+// Best of three runs of the Python floor, in seconds.
+double pythonFloor(const QString& file)
+{
+    const QString script = QStringLiteral(
+        "import sys,time\n"
+        "t=time.perf_counter()\n"
+        "open(sys.argv[1],'rb').read().decode('cp1250').splitlines()\n"
+        "print(time.perf_counter()-t)\n");
+    double best = 1e9;
+    for (int i = 0; i < 3; ++i) {
+        QProcess python;
+        python.start(QStringLiteral("python3"), {QStringLiteral("-c"), script, file});
+        if (!python.waitForFinished(600000))
+            return 0;
+        best = std::min(best, python.readAllStandardOutput().trimmed().toDouble());
+    }
+    return best;
+}
 
 } // namespace
 
@@ -56,20 +92,24 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
 
-    const std::string text = vordex::bench::generateNcProgram(lines);
-    const QString source = home.path() + "/program.nct";
+    const QString program = home.path() + "/program.nct";
+    const QString source = home.path() + "/program.vds";
+    std::size_t spacedSize = 0;
+    double mb = 0;
     {
+        const std::string text = vordex::bench::generateNcProgram(lines);
         const std::string bytes = vordex::encodeDocument(text, vordex::TextEncoding::Ansi);
-        QFile f(source);
-        if (!f.open(QIODevice::WriteOnly) || f.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()))
-            return 1;
+        for (const QString& name : {program, source}) {
+            QFile f(name);
+            if (!f.open(QIODevice::WriteOnly) || f.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()))
+                return 1;
+        }
+        mb = double(bytes.size()) / 1e6;
+        spacedSize = vordex::encodeDocument(vordex::SorokTagolasa(text), vordex::TextEncoding::Ansi).size();
     }
-    const double mb = static_cast<double>(text.size()) / 1e6;
     std::printf("program: %zu lines, %.1f MB\n", lines, mb);
-
-    auto t0 = std::chrono::steady_clock::now();
-    std::string spaced = vordex::SorokTagolasa(text);
-    double core = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    const double floor = pythonFloor(program);
+    const double baseline = peakMegabytes();
 
     vordex::ScriptedDialogs dialogs;
     AnswerFileDialogs files;
@@ -81,31 +121,53 @@ int main(int argc, char** argv)
     window.show();
     app.processEvents();
 
-    QElapsedTimer t;
-    files.answers = {source};
-    t.start();
-    window.action("ANCKodMegnyit")->trigger();
-    app.processEvents();
-    const double load = seconds(t);
+    QElapsedTimer clock;
+    auto timed = [&](const char* command) {
+        clock.restart();
+        window.action(command)->trigger();
+        app.processEvents();
+        return double(clock.nsecsElapsed()) / 1e9;
+    };
 
-    t.restart();
+    files.answers = {program};
+    const double open = timed("ANCKodMegnyit");
+    window.NCKod->setFocus();
+    const double f8 = timed("ATagol");
+    const std::size_t spacedChars = window.NCKod->utf8().size();
+    const double f8Undo = timed("EditUndo1");
+    const double f9 = timed("ANagybetu");
+    const double f9Undo = timed("EditUndo1");
     window.action("ATagol")->trigger();
-    app.processEvents();
-    const double f8 = seconds(t);
-
     files.answers = {home.path() + "/spaced.nct"};
-    t.restart();
-    window.action("ANCKodMentMaskent")->trigger();
-    const double save = seconds(t);
+    const double save = timed("ANCKodMentMaskent");
+    const bool same = QFile(home.path() + "/spaced.nct").size() == qint64(spacedSize);
+    window.action("ANCKodBezar")->trigger();
 
-    const bool same = QFile(home.path() + "/spaced.nct").size()
-                      == qint64(vordex::encodeDocument(spaced, vordex::TextEncoding::Ansi).size());
-    std::printf("core word spacing     %8.1f MB/s (%.3f s)\n", mb / core, core);
-    std::printf("open in the editor    %8.2f s\n", load);
-    std::printf("F8 in the editor      %8.2f s  (%.2fx the opening)\n", f8, f8 / load);
-    std::printf("save under a new name %8.2f s  (%s)\n", save, same ? "output checked" : "OUTPUT DIFFERS");
-    std::printf("messages shown        %zu\n", dialogs.shown.size());
-    window.NCKodValtoztatva = false;
-    window.close();
+    files.answers = {source};
+    const double openSource = timed("AForrasMegnyit");
+    window.Forras->setFocus();
+    const double dollar = timed("AForrasCodeStringAtir");
+    const double dollarUndo = timed("EditUndo1");
+    const double peak = peakMegabytes();
+
+    auto row = [open](const char* what, double seconds) {
+        std::printf("%-26s %7.2f s  (%.2fx the opening)\n", what, seconds, seconds / open);
+    };
+    std::printf("%-26s %7.2f s\n", "python floor", floor);
+    std::printf("%-26s %7.2f s  (%.2fx the floor)\n", "open in the NC editor", open, open / floor);
+    row("F8", f8);
+    row("Ctrl+Z after F8", f8Undo);
+    row("F9", f9);
+    row("Ctrl+Z after F9", f9Undo);
+    std::printf("%-26s %7.2f s  (%s, %zu bytes in the editor)\n", "save under a new name", save,
+                same ? "output checked" : "OUTPUT DIFFERS", spacedChars);
+    std::printf("%-26s %7.2f s  (%.2fx the floor)\n", "open in the source editor", openSource, openSource / floor);
+    row("$ -> ^", dollar);
+    row("Ctrl+Z after $ -> ^", dollarUndo);
+    std::printf("%-26s %7.0f MB  (%.1fx the file; %.0f MB before the window)\n", "peak memory", peak, peak / mb,
+                baseline);
+    std::printf("messages shown             %zu\n", dialogs.shown.size());
+    // Leaves without closing the window: the source is changed, and the
+    // question it would ask is not what is measured.
     return same && dialogs.shown.empty() ? 0 : 1;
 }

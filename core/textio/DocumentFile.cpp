@@ -5,6 +5,9 @@
 #include "core/textio/DocumentDecoder.h"
 
 #include <cerrno>
+#include <cstdint>
+#include <new>
+#include <system_error>
 #include <cstdio>
 
 namespace vordex {
@@ -45,6 +48,18 @@ bool readDocumentLines(const std::filesystem::path& file,
 std::optional<DecodedDocument> readDocumentFile(const std::filesystem::path& file, DocumentFileError* error)
 {
     DecodedDocument document;
+    // Room for the whole text at once: growing a string of a hundred
+    // megabytes by doubling copies it again and again. Accented letters of
+    // the code page take two bytes, line ends one byte less.
+    std::error_code sizeUnknown;
+    const std::uintmax_t size = std::filesystem::file_size(file, sizeUnknown);
+    if (!sizeUnknown && size < (std::uintmax_t(1) << 31)) {
+        try {
+            document.text.reserve(std::size_t(size + size / 16));
+        } catch (const std::bad_alloc&) {
+            // Then the text grows as it is read.
+        }
+    }
     bool first = true;
     const bool ok = readDocumentLines(
         file,

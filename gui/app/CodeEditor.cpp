@@ -17,6 +17,10 @@ namespace {
 
 using Base = QsciScintillaBase;
 
+// The changes reported while no bulk change runs.
+constexpr long kModEvents = Base::SC_MOD_INSERTTEXT | Base::SC_MOD_DELETETEXT | Base::SC_PERFORMED_USER
+                            | Base::SC_PERFORMED_UNDO | Base::SC_PERFORMED_REDO | Base::SC_LASTSTEPINUNDOREDO;
+
 // Pieces in which large texts go into the buffer, so that the window can
 // repaint between them.
 constexpr std::size_t kPiece = std::size_t(4) << 20;
@@ -47,6 +51,7 @@ CodeEditor::CodeEditor(Language language, QWidget* parent) : QsciScintilla(paren
     // Undo goes through undo() so that the view comes back with the text.
     SendScintilla(Base::SCI_CLEARCMDKEY, long('Z' + (Base::SCMOD_CTRL << 16)));
     SendScintilla(Base::SCI_CLEARCMDKEY, long(Base::SCK_BACK + (Base::SCMOD_ALT << 16)));
+    SendScintilla(Base::SCI_SETMODEVENTMASK, kModEvents);
     freshDocument();
 
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this, &CodeEditor::modified);
@@ -66,20 +71,58 @@ void CodeEditor::freshDocument()
     SendScintilla(Base::SCI_SETDOCPOINTER, 0UL, reinterpret_cast<void*>(document));
     SendScintilla(Base::SCI_RELEASEDOCUMENT, 0UL, reinterpret_cast<void*>(document));
     applyDocumentSettings();
-    rewriteViews_.clear();
     colouredFirst_ = colouredLast_ = -1;
     ++version_;
 }
+
+void CodeEditor::fill(std::string_view text, const Progress& progress)
+{
+    SendScintilla(Base::SCI_ALLOCATE, static_cast<unsigned long>(text.size() + 1));
+    SendScintilla(Base::SCI_SETUNDOCOLLECTION, 0L);
+    for (std::size_t from = 0; from < text.size();) {
+        const std::size_t end = pieceEnd(text, from);
+        SendScintilla(Base::SCI_APPENDTEXT, static_cast<unsigned long>(end - from), text.data() + from);
+        from = end;
+        if (progress)
+            progress(double(from) / double(text.size()));
+    }
+    SendScintilla(Base::SCI_SETUNDOCOLLECTION, 1L);
+    SendScintilla(Base::SCI_EMPTYUNDOBUFFER);
+    updateScrollWidth(text);
+}
+
+void CodeEditor::forgetEarlierTexts()
+{
+    for (const Earlier& earlier : earlier_)
+        SendScintilla(Base::SCI_RELEASEDOCUMENT, 0UL, reinterpret_cast<void*>(earlier.document));
+    earlier_.clear();
+}
+
+CodeEditor::~CodeEditor() { forgetEarlierTexts(); }
 
 void CodeEditor::applyDocumentSettings()
 {
     // Code page and line-end mode belong to the buffer.
     SendScintilla(Base::SCI_SETCODEPAGE, long(Base::SC_CP_UTF8));
     SendScintilla(Base::SCI_SETEOLMODE, long(Base::SC_EOL_LF));
-    SendScintilla(Base::SCI_SETMODEVENTMASK,
-                  long(Base::SC_MOD_INSERTTEXT | Base::SC_MOD_DELETETEXT | Base::SC_MOD_CONTAINER
-                       | Base::SC_PERFORMED_USER | Base::SC_PERFORMED_UNDO | Base::SC_PERFORMED_REDO
-                       | Base::SC_LASTSTEPINUNDOREDO));
+}
+
+CodeEditor::QuietChanges::QuietChanges(CodeEditor& editor) : editor_(editor)
+{
+    // The component reports each change with its text converted and its
+    // position counted in characters from the start of the text, for
+    // accessibility: for a piece of megabytes that costs more than the
+    // change itself.
+    editor_.SendScintilla(Base::SCI_SETMODEVENTMASK, 0L);
+}
+
+CodeEditor::QuietChanges::~QuietChanges()
+{
+    editor_.SendScintilla(Base::SCI_SETMODEVENTMASK, kModEvents);
+    ++editor_.version_;
+    editor_.updateMarginWidth();
+    editor_.scheduleColouring();
+    emit editor_.textChanged();
 }
 
 QString CodeEditor::toPlainText() const
@@ -103,24 +146,12 @@ void CodeEditor::setPlainText(const QString& text)
 
 void CodeEditor::load(std::string_view text, const Progress& progress)
 {
+    QuietChanges quiet(*this);
+    forgetEarlierTexts();
     freshDocument();
-    SendScintilla(Base::SCI_ALLOCATE, static_cast<unsigned long>(text.size() + 1));
-    SendScintilla(Base::SCI_SETUNDOCOLLECTION, 0L);
-    for (std::size_t from = 0; from < text.size();) {
-        const std::size_t end = pieceEnd(text, from);
-        SendScintilla(Base::SCI_APPENDTEXT, static_cast<unsigned long>(end - from), text.data() + from);
-        from = end;
-        if (progress)
-            progress(double(from) / double(text.size()));
-    }
-    SendScintilla(Base::SCI_SETUNDOCOLLECTION, 1L);
-    SendScintilla(Base::SCI_EMPTYUNDOBUFFER);
+    fill(text, progress);
     SendScintilla(Base::SCI_SETSAVEPOINT);
     SendScintilla(Base::SCI_GOTOPOS, 0L);
-    updateMarginWidth();
-    updateScrollWidth(text);
-    // As with any text set, even an empty one.
-    emit textChanged();
     // A text set while the editor is still disabled must show its
     // start once enabled.
     notifyCaret();
@@ -128,30 +159,23 @@ void CodeEditor::load(std::string_view text, const Progress& progress)
 
 void CodeEditor::replaceAll(std::string_view text, const Progress& progress)
 {
+    QuietChanges quiet(*this);
     const View before = currentView();
     const std::size_t caret = utf8CharacterCount(utf8().substr(0, std::size_t(before.caret)));
 
-    // The mark at the start of the step tells undo() which view to bring back.
-    const int token = int(rewriteViews_.size());
-    rewriteViews_.push_back(before);
-    SendScintilla(Base::SCI_BEGINUNDOACTION);
-    SendScintilla(Base::SCI_ADDUNDOACTION, long(token), 0L);
-    SendScintilla(Base::SCI_DELETERANGE, 0UL, SendScintilla(Base::SCI_GETLENGTH));
-    for (std::size_t from = 0; from < text.size();) {
-        const std::size_t end = pieceEnd(text, from);
-        SendScintilla(Base::SCI_APPENDTEXT, static_cast<unsigned long>(end - from), text.data() + from);
-        from = end;
-        if (progress)
-            progress(double(from) / double(text.size()));
-    }
-    SendScintilla(Base::SCI_ENDUNDOACTION);
+    // The old text stays as it was, with its own undo history, in a buffer
+    // of its own: undo() goes back to it whole. Cheaper in time and memory
+    // than recording the removal and insertion of every byte.
+    const long old = SendScintilla(Base::SCI_GETDOCPOINTER);
+    SendScintilla(Base::SCI_ADDREFDOCUMENT, 0UL, reinterpret_cast<void*>(old));
+    earlier_.push_back({old, before});
+    freshDocument();
+    fill(text, progress);
 
     // The caret stays at the same character count, or at the end of a
     // text that got shorter than that.
     View after = before;
     after.caret = long(utf8ByteOffset(text, caret));
-    updateMarginWidth();
-    updateScrollWidth(text);
     restoreView(after);
 }
 
@@ -205,15 +229,14 @@ void CodeEditor::restoreView(const View& view)
     SendScintilla(Base::SCI_SETXOFFSET, view.xOffset);
 }
 
+bool CodeEditor::undoAvailable() const { return isUndoAvailable() || !earlier_.empty(); }
+
 void CodeEditor::undo()
 {
-    undoneRewrite_ = -1;
-    const View before = currentView();
-    SendScintilla(Base::SCI_UNDO);
-    if (undoneRewrite_ >= 0 && undoneRewrite_ < int(rewriteViews_.size())) {
-        // The whole text came back: so do the caret and the view of then.
-        restoreView(rewriteViews_[std::size_t(undoneRewrite_)]);
-    } else {
+    if (isUndoAvailable()) {
+        QuietChanges quiet(*this);
+        const View before = currentView();
+        SendScintilla(Base::SCI_UNDO);
         // Scintilla puts the caret at the change and scrolls to it; the
         // view stays where it was when the change is on screen already.
         const View after = currentView();
@@ -221,9 +244,19 @@ void CodeEditor::undo()
         SendScintilla(Base::SCI_SETXOFFSET, before.xOffset);
         SendScintilla(Base::SCI_SETEMPTYSELECTION, static_cast<unsigned long>(after.caret));
         SendScintilla(Base::SCI_SCROLLCARET);
+    } else if (!earlier_.empty()) {
+        // Everything since the last whole-text change is undone: back to
+        // the text before it, with the caret and view of then.
+        QuietChanges quiet(*this);
+        const Earlier earlier = earlier_.back();
+        earlier_.pop_back();
+        SendScintilla(Base::SCI_SETDOCPOINTER, 0UL, reinterpret_cast<void*>(earlier.document));
+        SendScintilla(Base::SCI_RELEASEDOCUMENT, 0UL, reinterpret_cast<void*>(earlier.document));
+        applyDocumentSettings();
+        colouredFirst_ = colouredLast_ = -1;
+        updateScrollWidth(utf8());
+        restoreView(earlier.view);
     }
-    undoneRewrite_ = -1;
-    updateMarginWidth();
 }
 
 void CodeEditor::keyPressEvent(QKeyEvent* event)
@@ -238,7 +271,7 @@ void CodeEditor::keyPressEvent(QKeyEvent* event)
     QsciScintilla::keyPressEvent(event);
 }
 
-void CodeEditor::modified(int, int type, const char*, int, int linesAdded, int, int, int, int token, int)
+void CodeEditor::modified(int, int type, const char*, int, int linesAdded, int, int, int, int, int)
 {
     if (type & (Base::SC_MOD_INSERTTEXT | Base::SC_MOD_DELETETEXT)) {
         ++version_;
@@ -246,8 +279,6 @@ void CodeEditor::modified(int, int type, const char*, int, int linesAdded, int, 
             updateMarginWidth();
         scheduleColouring();
     }
-    if ((type & Base::SC_MOD_CONTAINER) && (type & Base::SC_PERFORMED_UNDO))
-        undoneRewrite_ = token;
 }
 
 // ---------------------------------------------------------------------------

@@ -10,7 +10,8 @@
 // Added to what the editors did before: line numbers in a margin, syntax
 // colouring of the lines on screen only (switchable off), going to a line,
 // searching backwards and around the end. The text tools replace the whole
-// text as one undo step and keep caret and view, also when undone.
+// text as one undo step and keep caret and view, also when undone: the text
+// before them is kept whole, with its own undo history, and comes back.
 
 #include <Qsci/qsciscintilla.h>
 
@@ -33,6 +34,7 @@ public:
     using Progress = std::function<void(double fraction)>;
 
     explicit CodeEditor(Language language, QWidget* parent = nullptr);
+    ~CodeEditor() override;
 
     Language language() const { return language_; }
 
@@ -45,7 +47,8 @@ public:
     // The same for a text of any size, in pieces, in a fresh buffer.
     void load(std::string_view utf8, const Progress& progress = {});
     // Replaces the whole text as one undo step. Caret (clamped to the new
-    // text) and view stay; undoing the step brings them back as they were.
+    // text) and view stay; undoing the step brings them back as they were,
+    // and the undo history before it.
     void replaceAll(std::string_view utf8, const Progress& progress = {});
     // Replaces the selection as typed text would; the caret goes after it.
     void insertPlainText(const QString& text);
@@ -88,7 +91,9 @@ public:
     void setColouring(bool on);
 
     // Undo that keeps the view; Scintilla's own undo keys lead here too.
+    // After the edits since a whole-text change, it undoes that change.
     void undo() override;
+    bool undoAvailable() const;
 
     // Prints the whole text in the editor's font; false when the printer
     // could not be started.
@@ -102,13 +107,33 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Holds back the per-change reports during a change of the whole text
+    // and gives one at its end.
+    class QuietChanges {
+    public:
+        explicit QuietChanges(CodeEditor& editor);
+        ~QuietChanges();
+        QuietChanges(const QuietChanges&) = delete;
+        QuietChanges& operator=(const QuietChanges&) = delete;
+
+    private:
+        CodeEditor& editor_;
+    };
+
     struct View {
         long caret = 0;       // bytes
         long firstLine = 0;
         long xOffset = 0;
     };
 
+    struct Earlier {
+        long document = 0;  // the buffer, with its undo history
+        View view;
+    };
+
     void freshDocument();
+    void fill(std::string_view utf8, const Progress& progress);
+    void forgetEarlierTexts();
     void applyDocumentSettings();
     void updateMarginWidth();
     void updateScrollWidth(std::string_view text);
@@ -132,9 +157,8 @@ private:
     long version_ = 0;
     int marginDigits_ = 0;
     int lastLine_ = 0, lastColumn_ = 0;
-    // The views before each whole-text step, by the token of its undo mark.
-    std::vector<View> rewriteViews_;
-    int undoneRewrite_ = -1;
+    // The texts before each whole-text change, the last one last.
+    std::vector<Earlier> earlier_;
 };
 
 } // namespace vordex::gui

@@ -93,7 +93,7 @@ void EditCommands::update()
     if (editor_) {
         selection = editor_->hasSelection();
         readOnly = editor_->isReadOnly() || !editor_->isEnabled();
-        undoable = editor_->isUndoAvailable();
+        undoable = editor_->undoAvailable();
     } else if (line_) {
         selection = line_->hasSelectedText();
         readOnly = line_->isReadOnly() || !line_->isEnabled();

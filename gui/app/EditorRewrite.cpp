@@ -5,11 +5,14 @@
 
 namespace vordex::gui {
 
-void rewriteEditorText(CodeEditor* editor, const QString& what, const std::function<void(std::string& text)>& transform)
+void rewriteEditorText(CodeEditor* editor, const QString& what,
+                       const std::function<std::string(std::string_view text)>& transform)
 {
     BusyIndicator busy(editor->window(), what);
-    std::string text(editor->utf8());
-    busy.runInBackground([&] { transform(text); });
+    // The transform reads the editor's buffer itself: nothing changes it
+    // meanwhile, as user input waits.
+    std::string text;
+    busy.runInBackground([&] { text = transform(editor->utf8()); });
     if (text != editor->utf8())
         editor->replaceAll(text, [&busy](double done) { busy.progress(done); });
     editor->setFocus();

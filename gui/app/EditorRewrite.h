@@ -8,13 +8,15 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace vordex::gui {
 
 class CodeEditor;
 
-// `transform` gets the text as UTF-8, lines separated by '\n', and changes it
-// in place.
-void rewriteEditorText(CodeEditor* editor, const QString& what, const std::function<void(std::string& text)>& transform);
+// `transform` gets the text as UTF-8, lines separated by '\n', and gives the
+// new text.
+void rewriteEditorText(CodeEditor* editor, const QString& what,
+                       const std::function<std::string(std::string_view text)>& transform);
 
 } // namespace vordex::gui

@@ -145,24 +145,33 @@ void TForm1::ATagolExecute()
     if (!ncKodModel_.open())
         return;
     const std::string fileName = ncKodModel_.fileName();
-    rewriteEditorText(NCKod, QStringLiteral("Tagolás…"), [&fileName](std::string& text) {
-        if (SiemensProgram(fileName, text))
-            NagyBetu(text);
-        else
-            text = SorokTagolasa(text);
+    rewriteEditorText(NCKod, QStringLiteral("Tagolás…"), [&fileName](std::string_view text) {
+        if (!SiemensProgram(fileName, text))
+            return SorokTagolasa(text);
+        std::string upper(text);
+        NagyBetu(upper);
+        return upper;
     });
 }
 
 void TForm1::ANagybetuExecute()
 {
     if (ncKodModel_.open())
-        rewriteEditorText(NCKod, QStringLiteral("Nagybetűsítés…"), [](std::string& text) { NagyBetu(text); });
+        rewriteEditorText(NCKod, QStringLiteral("Nagybetűsítés…"), [](std::string_view text) {
+            std::string upper(text);
+            NagyBetu(upper);
+            return upper;
+        });
 }
 
 void TForm1::AForrasCodeStringAtirExecute()
 {
     if (forrasModel_.open())
-        rewriteEditorText(Forras, QStringLiteral("$ -> ^ csere…"), [](std::string& text) { DollarCsere(text); });
+        rewriteEditorText(Forras, QStringLiteral("$ -> ^ csere…"), [](std::string_view text) {
+            std::string replaced(text);
+            DollarCsere(replaced);
+            return replaced;
+        });
 }
 
 // ---------------------------------------------------------------------------
