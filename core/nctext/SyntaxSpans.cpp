@@ -15,6 +15,7 @@ enum : unsigned char {
     kLetter = 1,  // A-Z a-z
     kDigit = 2,   // 0-9
     kName = 4,    // what continues a name: letters, digits, "_" and every byte from 0x80 up
+    kNumeric = 8, // what continues a number: digits and "."
 };
 
 constexpr std::array<unsigned char, 256> makeClasses()
@@ -25,7 +26,9 @@ constexpr std::array<unsigned char, 256> makeClasses()
         if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))
             k |= kLetter | kName;
         if (c >= '0' && c <= '9')
-            k |= kDigit | kName;
+            k |= kDigit | kName | kNumeric;
+        if (c == '.')
+            k |= kNumeric;
         if (c == '_' || c >= 0x80)
             k |= kName;
         classes[static_cast<std::size_t>(c)] = k;
@@ -107,8 +110,22 @@ public:
     // `atLineStart`: the stretch begins the line, where "%" and ":" open a program.
     void scan(std::size_t i, std::size_t end, bool atLineStart);
 
+    // Spans are gathered on the stack and appended to the caller's vector a
+    // batch at a time: one vector append per line instead of one per span
+    // (that was a third of the time).
+    void emit(std::size_t from, std::size_t to, SyntaxKind kind)
+    {
+        if (count_ == buffer_.size())
+            flush();
+        buffer_[count_++] = {from, to - from, kind};
+    }
+    void flush()
+    {
+        out_.insert(out_.end(), buffer_.begin(), buffer_.begin() + static_cast<std::ptrdiff_t>(count_));
+        count_ = 0;
+    }
+
 private:
-    void emit(std::size_t from, std::size_t to, SyntaxKind kind) { out_.push_back({from, to - from, kind}); }
     bool startsNumber(std::size_t i, std::size_t end) const
     {
         return i < end && (is(line_[i], kDigit) || (line_[i] == '.' && i + 1 < end && is(line_[i + 1], kDigit)));
@@ -119,12 +136,7 @@ private:
             ++i;
         return i;
     }
-    std::size_t numberEnd(std::size_t i, std::size_t end) const
-    {
-        while (i < end && (is(line_[i], kDigit) || line_[i] == '.'))
-            ++i;
-        return i;
-    }
+    std::size_t numberEnd(std::size_t i, std::size_t end) const { return skip(i, end, kNumeric); }
     std::size_t find(char c, std::size_t i, std::size_t end) const
     {
         while (i < end && line_[i] != c)
@@ -136,6 +148,8 @@ private:
     std::string_view line_;
     std::vector<SyntaxSpan>& out_;
     NcDialect dialect_;
+    std::size_t count_ = 0;
+    std::array<SyntaxSpan, 32> buffer_;  // left unset: only the first count_ are read
 };
 
 void NcScanner::scan(std::size_t i, std::size_t end, bool atLineStart)
@@ -281,7 +295,9 @@ std::size_t trimmedEnd(std::string_view line, std::size_t from, std::size_t to)
 
 void ncSyntaxSpans(std::string_view line, std::vector<SyntaxSpan>& out, NcDialect dialect)
 {
-    NcScanner(line, out, dialect).scan(0, line.size(), true);
+    NcScanner nc(line, out, dialect);
+    nc.scan(0, line.size(), true);
+    nc.flush();
 }
 
 void sourceSyntaxSpans(std::string_view line, std::vector<SyntaxSpan>& out)
@@ -298,13 +314,13 @@ void sourceSyntaxSpans(std::string_view line, std::vector<SyntaxSpan>& out)
     if (b == end || line[b] != '^') {
         nc.scan(0, end, true);
     } else if (b + 1 < end && line[b + 1] == '^') {
-        out.push_back({b, trimmedEnd(line, b, end) - b, SyntaxKind::Directive});  // the NC file's extension
+        nc.emit(b, trimmedEnd(line, b, end), SyntaxKind::Directive);  // the NC file's extension
     } else {
         const std::size_t comma = line.substr(0, end).find(',', b);
         const std::size_t wordEnd = trimmedEnd(line, b, comma == std::string_view::npos ? end : comma);
         const SourceCommand command =
             comma == std::string_view::npos ? SourceCommand::Unknown : sourceCommand(line.substr(b, wordEnd - b));
-        out.push_back({b, wordEnd - b, command == SourceCommand::Unknown ? SyntaxKind::Error : SyntaxKind::Directive});
+        nc.emit(b, wordEnd, command == SourceCommand::Unknown ? SyntaxKind::Error : SyntaxKind::Directive);
         if (command == SourceCommand::ZMag) {
             nc.scan(comma + 1, end, false);
         } else if (command == SourceCommand::Kontur) {
@@ -321,7 +337,7 @@ void sourceSyntaxSpans(std::string_view line, std::vector<SyntaxSpan>& out)
                     std::size_t j = p + 1;
                     while (j < q && is(line[j], kLetter | kDigit))
                         ++j;
-                    out.push_back({p, j - p, SyntaxKind::Directive});
+                    nc.emit(p, j, SyntaxKind::Directive);
                     p = j;
                 }
                 nc.scan(p, q, false);
@@ -330,7 +346,8 @@ void sourceSyntaxSpans(std::string_view line, std::vector<SyntaxSpan>& out)
         }
     }
     if (semicolon != std::string_view::npos)
-        out.push_back({semicolon, line.size() - semicolon, SyntaxKind::Comment});
+        nc.emit(semicolon, line.size(), SyntaxKind::Comment);
+    nc.flush();
 }
 
 } // namespace vordex

@@ -151,3 +151,19 @@ TEST(SyntaxSpans, SourceLines)
     for (const Case& c : cases)
         EXPECT_EQ(source(c.line), c.spans) << c.line;
 }
+
+// Spans are gathered in batches: a line with many more than one batch keeps
+// them all, in order, in both tokenizers.
+TEST(SyntaxSpans, LongLineKeepsEverySpan)
+{
+    std::string line;
+    std::string expected;
+    for (int i = 0; i < 100; ++i) {
+        const std::string word = "X" + std::to_string(i);
+        line += word + " ";
+        expected += (i ? "|" : "") + word + ":Axis";
+    }
+    EXPECT_EQ(nc(line), expected);
+    EXPECT_EQ(source(line + ";."), expected + "|;.:Comment");
+    EXPECT_EQ(source("^ZMAG," + line), "^ZMAG:Directive|" + expected);
+}
