@@ -324,8 +324,9 @@ void sourceSyntaxSpans(std::string_view line, std::vector<SyntaxSpan>& out)
         if (command == SourceCommand::ZMag) {
             nc.scan(comma + 1, end, false);
         } else if (command == SourceCommand::Kontur) {
-            // Six texts of NC words, the first and fourth led by a positioning
-            // variant such as ^G55; the drawing's name after them is plain.
+            // Six texts of NC words, the first and fourth (the positionings)
+            // led by a variant such as ^G55 in their first four characters;
+            // the drawing's name after them is plain.
             std::size_t p = comma + 1;
             for (int field = 0; field < 6 && p <= end; ++field) {
                 std::size_t q = line.substr(0, end).find(',', p);
@@ -333,11 +334,11 @@ void sourceSyntaxSpans(std::string_view line, std::vector<SyntaxSpan>& out)
                     q = end;
                 while (p < q && isBlankByte(line[p]))
                     ++p;
-                if (p < q && line[p] == '^') {
-                    std::size_t j = p + 1;
-                    while (j < q && is(line[j], kLetter | kDigit))
-                        ++j;
-                    nc.emit(p, j, SyntaxKind::Directive);
+                if ((field == 0 || field == 3) && p < q && line[p] == '^') {
+                    const std::size_t j = std::min(p + 4, q);
+                    const std::size_t found = findIgnoringCase(kPositionings, line.substr(p, j - p));
+                    const bool variant = found != std::string_view::npos && found % 4 == 0;
+                    nc.emit(p, trimmedEnd(line, p, j), variant ? SyntaxKind::Directive : SyntaxKind::Error);
                     p = j;
                 }
                 nc.scan(p, q, false);

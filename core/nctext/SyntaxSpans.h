@@ -30,7 +30,8 @@ enum class SyntaxKind : unsigned char {
     Number,         // a number standing on its own: in an expression, after a keyword, a parameter
     String,         // "..." (tool names and messages)
     Directive,      // a source command word (^CODE ^KONTUR ^ZMAG), a ^^ line, ^G51 to ^G55
-    Error,          // a source command line the processor refuses: unknown word or no comma
+    Error,          // a source command word the processor refuses (unknown, or no comma after it),
+                    // or a positioning text it cannot look up
 };
 
 // A span of one line: byte offsets.

@@ -141,6 +141,10 @@ TEST(SyntaxSpans, SourceLines)
          "^KONTUR:Directive|^G55:Directive|F200:FeedSpeed|G0:GCode|Z5:Axis|^G51:Directive|F100:FeedSpeed|"
          "G0:GCode|Z5:Axis"},
         {"^kontur, ^g55 , f200 ,, x1,,, a,b.dxf", "^kontur:Directive|^g55:Directive|f200:FeedSpeed|x1:Axis"},
+        {"^KONTUR,^G5X1 F9,^G55,,^G56,,,a.dxf",  // ^G55 is a variant only in a positioning; X1 follows its four
+         "^KONTUR:Directive|^G5X:Error|1:Number|F9:FeedSpeed|G55:GCode|^G56:Error"},
+        {"^KONTUR,^g5", "^KONTUR:Directive|^g5:Directive"},             // a leading part of ^G51 is ^G51
+        {"^KONTUR,^G5 X1", "^KONTUR:Directive|^G5:Error|X1:Axis"},      // "^G5 " is not found
         {"^KONTUR", "^KONTUR:Error"},  // no comma
         {"^G55,X1", "^G55:Error"},
         {"^FOO,1", "^FOO:Error"},
