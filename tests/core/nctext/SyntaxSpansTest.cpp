@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 using namespace vordex;
@@ -170,4 +171,29 @@ TEST(SyntaxSpans, LongLineKeepsEverySpan)
     EXPECT_EQ(nc(line), expected);
     EXPECT_EQ(source(line + ";."), expected + "|;.:Comment");
     EXPECT_EQ(source("^ZMAG," + line), "^ZMAG:Directive|" + expected);
+}
+
+// Lines mixed from the characters that matter, in every tokenizer: the spans
+// stay in order and inside the line (render checks that), and a source line
+// that is neither a command nor commented is coloured as the NC line it is.
+TEST(SyntaxSpans, MixedLinesKeepTheSpanRules)
+{
+    constexpr std::string_view alphabet = "NGMXRrgo#$^;()[]\"=+-.,_ 0123456789%:\xC3\x89";
+    std::uint32_t state = 7;
+    auto next = [&] {
+        state = state * 1664525u + 1013904223u;
+        return state >> 8;
+    };
+    for (int n = 0; n < 20000; ++n) {
+        std::string line;
+        for (std::uint32_t k = next() % 40; k > 0; --k)
+            line += alphabet[next() % alphabet.size()];
+        const std::string asNc = nc(line);
+        nc(line, NcDialect::Siemens);
+        const std::string asSource = source(line);
+        const std::size_t first = line.find_first_not_of(" ");
+        if (line.find(';') == std::string::npos && (first == std::string::npos || line[first] != '^')) {
+            EXPECT_EQ(asSource, asNc) << line;
+        }
+    }
 }
