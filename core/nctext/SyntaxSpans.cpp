@@ -99,7 +99,7 @@ bool isKeyword(std::string_view letters)
 
 inline bool isBlankByte(char c) { return isBlank(c, Blanks::UpToSpace); }
 
-// Walks NC text between two offsets of a line.
+// Walks NC text between two offsets of a line; gathers all spans of the line.
 class NcScanner {
 public:
     NcScanner(std::string_view line, std::vector<SyntaxSpan>& out, NcDialect dialect)
