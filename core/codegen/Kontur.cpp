@@ -4,6 +4,7 @@
 
 #include "core/codegen/ArcRadius.h"
 #include "core/codegen/NcNumber.h"
+#include "core/codegen/SourceCommand.h"
 #include "core/textio/Szetvalaszt.h"
 #include "core/codegen/TForr.h"
 #include "core/textio/MachineWords.h"
@@ -18,8 +19,6 @@ using namespace std::string_view_literals;
 
 // A position not reached yet: every coordinate differs from it.
 constexpr TDXFPont UresPont{999999, 999999, 999999, 0, 999999, 999999, 0};
-
-constexpr std::string_view kPositionings = "^G51^G52^G53^G54^G55";
 
 double depth(const TDXFPont& first) { return first.Z0 + first.T; }
 

@@ -2,6 +2,7 @@
 
 #include "core/codegen/DecimalText.h"
 #include "core/codegen/NcFileSink.h"
+#include "core/codegen/SourceCommand.h"
 #include "core/textio/Szetvalaszt.h"
 #include "core/platform/FileIo.h"
 #include "core/textio/AsciiText.h"
@@ -12,11 +13,6 @@
 
 namespace vordex {
 namespace {
-
-constexpr std::string_view kCommands = "^CODE^KONTUR^ZMAG";
-constexpr std::size_t kCode = 0;
-constexpr std::size_t kKontur = 5;
-constexpr std::size_t kZMag = 12;
 
 bool isSeparator(char c) { return c == '/' || c == '\\'; }
 
@@ -118,7 +114,7 @@ bool TForr::refuseDrawingAsNcFile(const std::string& NCFNev)
             std::string word = form;
             std::string parameters;
             Szetvalaszt(word, parameters);
-            if (kCommands.find(word) != kKontur)
+            if (sourceCommand(word) != SourceCommand::Kontur)
                 continue;
             // The drawing's name follows the six texts, as Kontur reads it.
             std::string text = parameters;
@@ -259,15 +255,15 @@ bool TForr::Feldolgoz(const std::string& Nev, const std::vector<std::string>& Be
             continue;
         }
         Szetvalaszt(s, st);
-        const std::size_t command = kCommands.find(s);
-        if (command == kCode) {
+        const SourceCommand command = sourceCommand(s);
+        if (command == SourceCommand::Code) {
             OK = CodeBeolvas(st);
             CodeVolt = OK;
             if (!OK) {
                 s += "," + st;
                 ParancsHiba(HelytelenParameterek);
             }
-        } else if (command == kKontur) {
+        } else if (command == SourceCommand::Kontur) {
             if (!CodeVolt) {
                 s += "," + st;
                 ParancsHiba(KonturCodeNelkul);
@@ -275,7 +271,7 @@ bool TForr::Feldolgoz(const std::string& Nev, const std::vector<std::string>& Be
                 s += "," + st;
                 ParancsHiba(KonturHiba);
             }
-        } else if (command == kZMag) {
+        } else if (command == SourceCommand::ZMag) {
             if (!ZMagBeolvas(st)) {
                 s += "," + st;
                 ParancsHiba(ZMagHiba);
