@@ -13,6 +13,8 @@
 // text as one undo step and keep caret and view, also when undone: the text
 // before them is kept whole, with its own undo history, and comes back.
 
+#include "core/nctext/SyntaxSpans.h"
+
 #include <Qsci/qsciscintilla.h>
 
 #include <QString>
@@ -89,6 +91,8 @@ public:
 
     bool colouring() const { return colouring_; }
     void setColouring(bool on);
+    // Which control's rules colour an NC program.
+    void setNcDialect(NcDialect dialect);
 
     // Undo that keeps the view; Scintilla's own undo keys lead here too.
     // After the edits since a whole-text change, it undoes that change.
@@ -152,6 +156,7 @@ private:
     QFont font_;
     QColor textColor_;
     bool colouring_ = true;
+    NcDialect dialect_ = NcDialect::Iso;
     bool colouringScheduled_ = false;
     long colouredFirst_ = -1, colouredLast_ = -1, colouredVersion_ = -1;
     long version_ = 0;

@@ -23,8 +23,12 @@ struct KindColour {
 };
 
 // Dark enough to read on a light background, distinct at a glance.
-const std::array<KindColour, 11> kColours{{
+const std::array<KindColour, 15> kColours{{
     {SyntaxKind::BlockNumber, QColor(0x80, 0x80, 0x80)},
+    {SyntaxKind::ProgramNumber, QColor(0x60, 0x00, 0xA0)},
+    {SyntaxKind::Word, QColor(0x50, 0x50, 0x50)},
+    {SyntaxKind::String, QColor(0x80, 0x40, 0x00)},
+    {SyntaxKind::Error, QColor(0xFF, 0x00, 0x00)},
     {SyntaxKind::GCode, QColor(0x00, 0x30, 0xC0)},
     {SyntaxKind::MCode, QColor(0xB0, 0x00, 0x00)},
     {SyntaxKind::Axis, QColor(0x00, 0x50, 0x70)},
@@ -58,6 +62,15 @@ void CodeEditor::setColouring(bool on)
     } else {
         clearColours();
     }
+}
+
+void CodeEditor::setNcDialect(NcDialect dialect)
+{
+    if (dialect == dialect_)
+        return;
+    dialect_ = dialect;
+    colouredFirst_ = -1;
+    scheduleColouring();
 }
 
 void CodeEditor::scheduleColouring()
@@ -108,7 +121,7 @@ void CodeEditor::colourVisibleLines()
         spans.clear();
         const std::string_view lineText = text.substr(std::size_t(start), std::size_t(end - start));
         if (language_ == Language::Nc)
-            ncSyntaxSpans(lineText, spans);
+            ncSyntaxSpans(lineText, spans, dialect_);
         else
             sourceSyntaxSpans(lineText, spans);
         for (const SyntaxSpan& span : spans) {

@@ -5,6 +5,7 @@
 #include "gui/app/CodeEditor.h"
 #include "gui/app/FileDialogs.h"
 #include "core/settings/FileFilter.h"
+#include "core/nctext/Tagolas.h"
 #include "core/textio/Cp1250.h"
 #include "core/textio/DocumentFile.h"
 #include "core/platform/FileIo.h"
@@ -187,6 +188,10 @@ bool EditorDocument::load(const QString& fileName)
     const TextEncoding encoding = document->encoding;
     editor_->load(document->text, [&busy](double done) { busy.progress(done); });
     document.reset();
+    // Colours by the rules of the control the program is for, told as F8 tells it.
+    if (editor_->language() == CodeEditor::Language::Nc)
+        editor_->setNcDialect(SiemensProgram(fileName.toStdString(), editor_->utf8()) ? NcDialect::Siemens
+                                                                                      : NcDialect::Iso);
     model_.loaded(encoding);
     showOpen();
     ValtoztatvaTorlese();
