@@ -5,13 +5,14 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev libqscintilla2-qt6-dev
   qt6-translations-l10n
   fonts-liberation
   libgtest-dev libgmock-dev googletest
   clang libclang-rt-14-dev
   xvfb xauth
   python3-ezdxf time
+  dpkg-dev desktop-file-utils libxml2-utils shared-mime-info groff-base librsvg2-bin
   g++-mingw-w64-x86-64-posix wine64
 )
 
