@@ -3,8 +3,8 @@
 # fields checked, the desktop entry, the MIME types and the manual page
 # validated, then the programs of an unpacked copy run: vordex-cli does a
 # job with the shipped profiles, and the desktop program starts offscreen
-# (it has no option to quit, so still running when the timeout ends it is
-# success) and sets up its working directory from the shipped files.
+# and sets up its working directory from the shipped files (it has no option
+# to quit: still running a few seconds later is success, and it is ended).
 #
 #   scripts/package-check.sh BUILD_DIR     (a build with the GUI, built)
 set -euo pipefail
@@ -118,13 +118,33 @@ done
 cmp -s "$work/unpacked/alkatresz.nc" "$work/build/alkatresz.nc" \
   || fail "the unpacked vordex-cli wrote another NC program than the build's"
 
-seconds=10
-code=0
-QT_QPA_PLATFORM=offscreen timeout "$seconds" "$usr/bin/vordex" t 4 "$work/unpacked/alkatresz.nc" \
-  >"$work/gui.log" 2>&1 || code=$?
-if [ "$code" -ne 124 ]; then
+# The desktop program with a file to open, as a double click starts it: its
+# first start sets up the working directory from usr/share/vordex; a few
+# seconds later it must still be running (then it is ended here).
+QT_QPA_PLATFORM=offscreen "$usr/bin/vordex" t 4 "$work/unpacked/alkatresz.nc" >"$work/gui.log" 2>&1 &
+gui=$!
+trap 'kill "$gui" 2>/dev/null || true; rm -rf "$work"' EXIT
+set_up()
+{
+  for file in Codes.ini Seq.ini RS232.ini; do
+    [ -f "$XDG_DATA_HOME/Vordex/$file" ] || return 1
+  done
+}
+for _ in $(seq 600); do  # at most a minute on a busy machine
+  if set_up || ! kill -0 "$gui" 2>/dev/null; then
+    break
+  fi
+  sleep 0.1
+done
+sleep 3
+if kill -0 "$gui" 2>/dev/null; then
+  kill "$gui"
+  wait "$gui" 2>/dev/null || true
+else
+  code=0
+  wait "$gui" || code=$?
   cat "$work/gui.log"
-  fail "the unpacked vordex ended with exit code $code before $seconds s"
+  fail "the unpacked vordex ended by itself, exit code $code"
 fi
 for file in Codes.ini Seq.ini RS232.ini; do
   cmp -s "$usr/share/vordex/$file" "$XDG_DATA_HOME/Vordex/$file" \
