@@ -23,8 +23,6 @@ std::optional<std::string> existingFile(const std::string& name)
     return pathToUtf8(ec ? path : absolute.lexically_normal());
 }
 
-char lowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
 } // namespace
 
 StartOptions parseCommandLine(const std::vector<std::string>& args,
@@ -97,8 +95,8 @@ StartFileSide startFileSide(std::string_view fileName)
         return StartFileSide::NCKod;
     std::string extension;
     for (char c : base.substr(dot))
-        extension += lowerAscii(c);
-    return extension == ".vds" || extension == ".dxf" ? StartFileSide::Forras : StartFileSide::NCKod;
+        extension += asciiUpper(c);
+    return extension == ".VDS" || extension == ".DXF" ? StartFileSide::Forras : StartFileSide::NCKod;
 }
 
 } // namespace vordex
