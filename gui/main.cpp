@@ -11,6 +11,8 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vordex"));
+    // Ties the windows to the installed desktop entry (its icon in the task bar).
+    QGuiApplication::setDesktopFileName(QStringLiteral("vordex"));
 
     // Qt's own dialogs and buttons speak Hungarian like the rest of the program.
     QTranslator qtTranslator;

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test twice: a normal
 # optimised build with warnings as errors, and a build under AddressSanitizer
-# and UndefinedBehaviorSanitizer. Between the two, the Windows build of
-# vordex-cli runs under wine and must give the Linux build's bytes.
+# and UndefinedBehaviorSanitizer. Between the two, the optimised build's
+# Debian package is made and checked, and the Windows build of vordex-cli
+# runs under wine and must give the Linux build's bytes.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
@@ -16,6 +17,8 @@ echo "== Build and test (release)"
 cmake -S "$root" -B "$root/build/test-release" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORDEX_WERROR=ON >/dev/null
 cmake --build "$root/build/test-release"
 ctest --test-dir "$root/build/test-release" -j "$jobs" --timeout 300
+
+"$root/scripts/package-check.sh" "$root/build/test-release"
 
 "$root/scripts/windows-check.sh" "$root/build/test-release/bin/vordex-cli"
 

@@ -509,6 +509,12 @@ void TForm1::FormShow()
     setForrasWidth(half);
     Filenev1->setFixedWidth(forrasWidth());
     initialDocumentState();
+    // A file named on the command line (a double click in the file manager)
+    // opens once the window stands, in the editor its extension suits.
+    if (!startOptions_.file.empty()) {
+        EditorDocument* side = startFileSide(startOptions_.file) == StartFileSide::Forras ? forrasDoc_ : ncKodDoc_;
+        side->load(QString::fromStdString(startOptions_.file));
+    }
 }
 
 void TForm1::initialDocumentState()

@@ -1,6 +1,9 @@
 #include "core/app/CommandLine.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 using namespace vordex;
 
@@ -15,8 +18,21 @@ std::string run(const std::vector<std::string>& args)
     StartOptions o = parseCommandLine(args, [&](std::int32_t ms) { waits += " " + std::to_string(ms); });
     return "t" + std::to_string(o.decimals) + " f" + std::to_string(o.degrees) + " n" + std::to_string(o.normalForm) +
            " w" + opt(o.width) + " h" + opt(o.height) + " x" + opt(o.x) + " y" + opt(o.y) + " r'" + o.ParamGepNev +
-           "' wait" + waits;
+           "' wait" + waits + (o.file.empty() ? "" : " file'" + o.file + "'");
 }
+
+// Runs in another folder for as long as it lives.
+class CurrentFolder {
+public:
+    explicit CurrentFolder(const std::filesystem::path& folder) : old_(std::filesystem::current_path())
+    {
+        std::filesystem::current_path(folder);
+    }
+    ~CurrentFolder() { std::filesystem::current_path(old_); }
+
+private:
+    std::filesystem::path old_;
+};
 
 } // namespace
 
@@ -56,4 +72,54 @@ TEST(CommandLine, TableOfCases)
             label += "[" + a + "]";
         EXPECT_EQ(run(c.args), c.result) << label;
     }
+}
+
+// A file as the last of an odd number of parameters (a double click in the
+// file manager) is opened; the pairs before it count as usual. When the last
+// parameter is no file, the whole command line is ignored as before.
+TEST(CommandLine, TrailingFile)
+{
+    vordex::test::TempDir dir;
+    const std::string source = dir.write("Tengely ő.vds", "^CODE,MARO\r\n").string();
+    const std::string nc = dir.write("prog.nc", "G0 X0\r\n").string();
+    std::filesystem::create_directory(dir.path() / "mappa.nc");
+    const std::string defaults = "t3 f1 n0 w- h- x- y- r'' wait";
+    struct Case { std::vector<std::string> args; std::string result; } cases[] = {
+        {{source}, defaults + " file'" + source + "'"},
+        {{"t", "4", "w", "900", nc}, "t4 f1 n0 w900 h- x- y- r'' wait file'" + nc + "'"},
+        {{"d", "20", "r", "Tornado", nc}, "t3 f1 n0 w- h- x- y- r'Tornado' wait 20 file'" + nc + "'"},
+        {{"t", "4", dir.str("nincs.nc")}, defaults},  // no such file: nothing read, no wait
+        {{"d", "20", "t", "4", dir.str("mappa.nc")}, defaults},  // a folder is no file
+        {{"t", "4", ""}, defaults},
+        {{nc, "4"}, defaults},  // even count: pairs only, the key is skipped
+    };
+    for (const auto& c : cases) {
+        std::string label;
+        for (const auto& a : c.args)
+            label += "[" + a + "]";
+        EXPECT_EQ(run(c.args), c.result) << label;
+    }
+
+    // A name relative to the folder the program starts in becomes absolute.
+    CurrentFolder here(dir.path());
+    EXPECT_EQ(parseCommandLine({"t", "2", "prog.nc"}).file, nc);
+    EXPECT_EQ(parseCommandLine({"./prog.nc"}).file, nc);
+}
+
+TEST(CommandLine, StartFileSide)
+{
+    struct Case { const char* name; StartFileSide side; } cases[] = {
+        {"/munka/alkatresz.vds", StartFileSide::Forras},
+        {"/munka/ALKATRESZ.VDS", StartFileSide::Forras},
+        {"C:\\Munka\\tengely.Vds", StartFileSide::Forras},
+        {"/munka/rajz.dxf", StartFileSide::Forras},
+        {"/munka/alkatresz.nc", StartFileSide::NCKod},
+        {"/munka/tengely.nct", StartFileSide::NCKod},
+        {"/munka/O1234", StartFileSide::NCKod},          // no extension
+        {"/munka.vds/prog", StartFileSide::NCKod},       // the folder's extension does not count
+        {"/munka/.vds", StartFileSide::NCKod},           // a hidden name has no extension
+        {"/munka/prog.vds.bak", StartFileSide::NCKod},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(startFileSide(c.name), c.side) << c.name;
 }
