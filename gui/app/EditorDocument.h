@@ -59,6 +59,9 @@ struct DocumentEnvironment {
     std::function<void()> fileNameChanged;
     // The print dialog: true to print. Default: the platform's print dialog.
     std::function<bool(QPrinter& printer, QWidget* parent)> printDialog;
+    // Called after the user opened a file into the side or saved the
+    // document under a name of their choosing (the recent files).
+    std::function<void(const std::string& file)> fileUsed;
 };
 
 class EditorDocument : public QObject {
@@ -84,6 +87,10 @@ public:
     bool NincsMentveE();
     void Uj();
     void Megnyit();
+    enum class OpenResult { Opened, Cancelled, Missing, Failed };
+    // Opens a file named elsewhere than in the open dialog (a recent file):
+    // the unsaved question, then what Megnyit does with the dialog's choice.
+    OpenResult openFile(const QString& fileName);
     // Saves, asking for a name when untitled. True when saved.
     bool Ment();
     void MentMaskent();
@@ -102,6 +109,7 @@ public:
     bool load(const QString& fileName);
 
 private:
+    OpenResult openChosen(const QString& fileName);
     bool write(const QString& fileName);
     QString withDefaultExtension(const QString& fileName) const;
     void chooseDirectory(const QString& fileName);
