@@ -328,9 +328,9 @@ void TForm1::createDocuments()
                          "A vágólapra másolva a Forrás könytára:",
                          QStringLiteral("Forrásállomány megnyitása"),
                          QStringLiteral("Forrásállomány mentése")};
-    forrasDoc_ = new EditorDocument(forrasModel_, Forras, Filenev1, Vezerles->ForrasAllapot, forras,
-                                    environment(EditorSide::Forras, &beallitasok_.ForrasDir, &forrasOpenFilter_, &forrasSaveFilter_),
-                                    this);
+    forrasDoc_ = new EditorDocument(
+        forrasModel_, Forras, Filenev1, Vezerles->ForrasAllapot, forras,
+        environment(EditorSide::Forras, &beallitasok_.ForrasDir, &forrasOpenFilter_, &forrasSaveFilter_), this);
 
     DocumentTexts nc{kNCKodUntitled,
                      QStringLiteral(".vdo"),
@@ -341,7 +341,8 @@ void TForm1::createDocuments()
                      "A vágólapra másolva az NC program könytára:",
                      QStringLiteral("NC program megnyitása"),
                      QStringLiteral("NC program mentése")};
-    DocumentEnvironment ncEnv = environment(EditorSide::NCKod, &beallitasok_.NCKodDir, &ncKodFilter_, &ncKodFilter_);
+    DocumentEnvironment ncEnv =
+        environment(EditorSide::NCKod, &beallitasok_.NCKodDir, &ncKodFilter_, &ncKodFilter_);
     ncEnv.directoryChosen = [this](const std::string& dir) {
         keepPortValues();
         beallitasok_.NCDirMentese(dir);

@@ -10,8 +10,8 @@ class QWidget;
 
 namespace vordex::gui {
 
-// Where `window` starts, on the screens there are now. `designed`: its size
-// when nothing says otherwise.
+// Where `window` starts, on the screens there are now; its present size is
+// the designed one, taken when nothing says otherwise.
 StartPlacement startPlacementOf(const QWidget& window, const StartOptions& commandLine,
                                 const std::optional<WindowGeometry>& remembered, WindowSize minimum);
 

@@ -68,7 +68,8 @@ TEST(WindowPlacement, CommandLineThenLastRunThenCentred)
          {5000, 5000, 1200, 800, true, false, -40}},
         {"too small a last size: the minimum", noArguments, lastSmall, kOneScreen,
          {100, 50, 800, 600, true, false, 0}},
-        {"no screens known: the last place stands", noArguments, lastFarRight, {}, {5000, 100, 1000, 700, true, false, 0}},
+        {"no screens known: the last place stands", noArguments, lastFarRight, {},
+         {5000, 100, 1000, 700, true, false, 0}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(startPlacement(c.options, c.remembered, kDesigned, kMinimum, kHome, c.screens), c.expected) << c.name;
