@@ -25,6 +25,10 @@ public:
     int formShow(int outerWidth);
     // On every resize (and after a file name changed).
     Widths atmeretezes(int outerWidth, int forrasWidth);
+    // A split the user made, as its distance from where the layout puts the
+    // source editor by itself: the width formShow gives plus this brings it
+    // back in the next run, at any window width.
+    int splitOffset(int forrasWidth) const { return forrasWidth - Vez1ElozoMeret; }
 
     std::uint16_t Vez1ElozoMeret = 0;
 };

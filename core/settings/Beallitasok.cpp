@@ -138,6 +138,8 @@ bool Beallitasok::BeallitasokBetoltese(const std::string& ParamGepNev, const std
     FlowControlWindow = ini.readBool("FlowControlWindow", "Visible", false);
     SeqIndex = ini.readInteger("WindowIndex", "SEQ", 0);
     ParamsIndex = ini.readInteger("WindowIndex", "Params", 0);
+    Window = readWindowGeometry(ini);
+    Recent.read(ini);
 
     if (hasPortSetup()) {
         if (portBeallit && portBeallit()) {
@@ -270,6 +272,9 @@ void Beallitasok::BeallitasokMentese()
     ini.writeBool("FlowControlWindow", "Visible", FlowControlWindow);
     ini.writeInteger("WindowIndex", "SEQ", SeqIndex);
     ini.writeInteger("WindowIndex", "Params", ParamsIndex);
+    if (Window)
+        writeWindowGeometry(ini, *Window);
+    Recent.write(ini);
     ini.save();
 }
 

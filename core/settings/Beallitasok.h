@@ -11,6 +11,8 @@
 #include "core/serial/PortValues.h"
 #include "core/settings/Registry.h"
 #include "core/settings/FontRecord.h"
+#include "core/settings/RecentFiles.h"
+#include "core/settings/WindowGeometry.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -64,6 +66,8 @@ public:
     std::int32_t ParamsIndex = 0;               // code-generation profile dialog selection
     FontRecord Font;                            // font of both editors
     bool FontRestored = false;                  // Font came from LastFont.vdi
+    std::optional<WindowGeometry> Window;       // the main window at the last close; nothing before the first
+    RecentFiles Recent;                         // for the File menu
     // Settings files of InitDir that are there but could not be read whole at
     // the load (Vordex.ini, RS232.ini, Codes.ini, Seq.ini): none of them is
     // written during the run, so what the user has is not replaced.

@@ -158,12 +158,28 @@ void EditorDocument::Megnyit()
     std::optional<QString> chosen = env_.fileDialogs->open(env_.window, request);
     if (!chosen)
         return;
-    if (!QFileInfo::exists(*chosen)) {
-        error("A " + quoted(*chosen) + texts_.kind + " nem létezik!");
-        return;
+    openChosen(*chosen);
+}
+
+EditorDocument::OpenResult EditorDocument::openFile(const QString& fileName)
+{
+    if (NincsMentveE())
+        return OpenResult::Cancelled;
+    return openChosen(fileName);
+}
+
+EditorDocument::OpenResult EditorDocument::openChosen(const QString& fileName)
+{
+    if (!QFileInfo::exists(fileName)) {
+        error("A " + quoted(fileName) + texts_.kind + " nem létezik!");
+        return OpenResult::Missing;
     }
-    chooseDirectory(*chosen);
-    load(*chosen);
+    chooseDirectory(fileName);
+    if (!load(fileName))
+        return OpenResult::Failed;
+    if (env_.fileUsed)
+        env_.fileUsed(fileName.toStdString());
+    return OpenResult::Opened;
 }
 
 bool EditorDocument::load(const QString& fileName)
@@ -232,7 +248,8 @@ bool EditorDocument::write(const QString& fileName)
 
 bool EditorDocument::Ment()
 {
-    if (isUntitled()) {
+    const bool naming = isUntitled();
+    if (naming) {
         FileDialogRequest request{texts_.saveCaption, QString::fromStdString(*env_.directory), QString(),
                                   *env_.saveFilter};
         std::optional<QString> chosen = env_.fileDialogs->save(env_.window, request);
@@ -245,6 +262,8 @@ bool EditorDocument::Ment()
     if (isUntitled() || !write(fileName()))
         return false;
     ValtoztatvaTorlese();
+    if (naming && env_.fileUsed)
+        env_.fileUsed(fileName().toStdString());
     return true;
 }
 
@@ -270,6 +289,8 @@ void EditorDocument::MentMaskent()
     ValtoztatvaTorlese();
     setFileName(name);
     env_.stateChanged();
+    if (env_.fileUsed)
+        env_.fileUsed(name.toStdString());
 }
 
 void EditorDocument::noDocument()

@@ -60,6 +60,9 @@ struct DocumentEnvironment {
     std::function<void()> fileNameChanged;
     // The print dialog: true to print. Default: the platform's print dialog.
     std::function<bool(QPrinter& printer, QWidget* parent)> printDialog;
+    // Called after the user opened a file into the side or saved the
+    // document under a name of their choosing (the recent files).
+    std::function<void(const std::string& file)> fileUsed;
 };
 
 class EditorDocument : public QObject {
@@ -85,6 +88,10 @@ public:
     bool NincsMentveE();
     void Uj();
     void Megnyit();
+    enum class OpenResult { Opened, Cancelled, Missing, Failed };
+    // Opens a file named elsewhere than in the open dialog (a recent file):
+    // the unsaved question, then what Megnyit does with the dialog's choice.
+    OpenResult openFile(const QString& fileName);
     // Saves, asking for a name when untitled. True when saved.
     bool Ment();
     void MentMaskent();
@@ -104,6 +111,7 @@ public:
     bool load(const QString& fileName);
 
 private:
+    OpenResult openChosen(const QString& fileName);
     bool write(const QString& fileName);
     std::optional<QString> choosePdfFile();
     QString withDefaultExtension(const QString& fileName) const;

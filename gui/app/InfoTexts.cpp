@@ -32,7 +32,9 @@ QString startParametersText()
                "<tr><td><b>f</b></td><td>a számológép szögegysége: 1 fok, 0 radián</td></tr>"
                "<tr><td><b>n</b></td><td>normálalak: 1 bekapcsolva, 0 kikapcsolva</td></tr>"
                "</table>"
-               "<p>Ha sem <b>x</b>, sem <b>y</b> nincs megadva, az ablak a képernyő közepére kerül.</p>"
+               "<p>Amit a <b>w</b>, <b>h</b>, <b>x</b> és <b>y</b> nem ad meg, azt az ablak onnan veszi, "
+               "ahol és amekkora a legutóbbi bezáráskor volt; az első indításkor a képernyő közepére kerül, "
+               "és oda kerül akkor is, ha a legutóbbi helye már egyik képernyőn sem látszana.</p>"
                "<p>Példa:</p>")
            + examples;
 }
@@ -50,6 +52,8 @@ QString changeLogText()
         "a vezérlőpanel és a Folyamatjelző ablak állapota újraindítás után is megmarad.</li>"
         "<li>Indítási paraméterek: várakozás, gépnév, ablakméret és -hely, a számológép beállításai.</li>"
         "<li>A nyomtatási parancsok rejtve maradnak, ha nincs nyomtató.</li>"
+        "<li>A főablak helye, mérete és az elválasztó helyzete újraindítás után is megmarad; a File menü "
+        "alján a legutóbb megnyitott állományok, a szerkesztőben, amelyben megnyitották őket.</li>"
         "<li>Súgó F1-re: a fókuszban lévő rész vagy a nyitott menü oldala.</li>"
         "</ul>");
 }

@@ -19,6 +19,8 @@
 #include "gui/app/MainMenu.h"
 #include "gui/app/MainStatusBar.h"
 #include "gui/app/QtDialogs.h"
+#include "gui/app/RecentFilesMenu.h"
+#include "gui/app/WindowPlacement.h"
 #include "gui/calc/CalculatorBar.h"
 #include "gui/codegen/ProcessCommand.h"
 #include "gui/serial/TransferCommands.h"
@@ -290,7 +292,8 @@ void TForm1::createDocuments()
     forrasSaveFilter_ = kForrasSaveFilter;
     ncKodFilter_ = QString::fromUtf8(kDesignedFilter);
 
-    auto environment = [&](std::string* directory, const QString* openFilter, const QString* saveFilter) {
+    auto environment = [&](EditorSide side, std::string* directory, const QString* openFilter,
+                           const QString* saveFilter) {
         DocumentEnvironment env;
         env.window = this;
         env.dialogs = &dialogs();
@@ -305,6 +308,7 @@ void TForm1::createDocuments()
                 AtmeretezesExecute();
         };
         env.printDialog = services_.printDialog;
+        env.fileUsed = [this, side](const std::string& file) { recentFiles_->add(file, side); };
         return env;
     };
 
@@ -317,9 +321,9 @@ void TForm1::createDocuments()
                          "A vágólapra másolva a Forrás könytára:",
                          QStringLiteral("Forrásállomány megnyitása"),
                          QStringLiteral("Forrásállomány mentése")};
-    forrasDoc_ = new EditorDocument(forrasModel_, Forras, Filenev1, Vezerles->ForrasAllapot, forras,
-                                    environment(&beallitasok_.ForrasDir, &forrasOpenFilter_, &forrasSaveFilter_),
-                                    this);
+    forrasDoc_ = new EditorDocument(
+        forrasModel_, Forras, Filenev1, Vezerles->ForrasAllapot, forras,
+        environment(EditorSide::Forras, &beallitasok_.ForrasDir, &forrasOpenFilter_, &forrasSaveFilter_), this);
 
     DocumentTexts nc{kNCKodUntitled,
                      QStringLiteral(".vdo"),
@@ -330,12 +334,14 @@ void TForm1::createDocuments()
                      "A vágólapra másolva az NC program könytára:",
                      QStringLiteral("NC program megnyitása"),
                      QStringLiteral("NC program mentése")};
-    DocumentEnvironment ncEnv = environment(&beallitasok_.NCKodDir, &ncKodFilter_, &ncKodFilter_);
+    DocumentEnvironment ncEnv =
+        environment(EditorSide::NCKod, &beallitasok_.NCKodDir, &ncKodFilter_, &ncKodFilter_);
     ncEnv.directoryChosen = [this](const std::string& dir) {
         keepPortValues();
         beallitasok_.NCDirMentese(dir);
     };
     ncKodDoc_ = new EditorDocument(ncKodModel_, NCKod, Filenev2, Vezerles->NCKodAllapot, nc, ncEnv, this);
+    recentFiles_ = new RecentFilesMenu(fileMenu_, beallitasok_.Recent, forrasDoc_, ncKodDoc_, this);
 
     processCommand_ =
         std::make_unique<ProcessCommand>(dialogs(), beallitasok_, ElvalasztoProfil, *forrasDoc_, *ncKodDoc_);
@@ -374,7 +380,6 @@ void TForm1::FormCreate(const QStringList& arguments)
 {
     auto wait = services_.wait ? services_.wait : [](int ms) { QThread::msleep(static_cast<unsigned long>(ms)); };
     startOptions_ = parseCommandLine(toStdArgs(arguments), [&wait](std::int32_t ms) { wait(ms); });
-    applyStartGeometry();
 
     setCaptionDate();
 
@@ -397,6 +402,7 @@ void TForm1::FormCreate(const QStringList& arguments)
     if (!startupOk_)
         return;
     applySettings();
+    applyStartGeometry();
 
     Kalkulator->applyStartOptions(startOptions_.decimals, startOptions_.degrees == 1, startOptions_.normalForm == 1);
     // Settings files left alone for this run: said once in the calculator's
@@ -408,21 +414,18 @@ void TForm1::FormCreate(const QStringList& arguments)
     initialDocumentState();
 }
 
-// Outer size and position from the command line. Without a position the
-// window is centred; a coordinate that is not given stays centred.
+// Outer size and position from the command line, else from the last run;
+// the first start centres the window at its designed size.
 void TForm1::applyStartGeometry()
 {
-    int width = startOptions_.width ? std::max<int>(*startOptions_.width, MinimumOuterWidth) : this->width();
-    int height = startOptions_.height ? std::max<int>(*startOptions_.height, MinimumOuterHeight) : this->height();
-    resize(width, height);
-    if (startOptions_.width || startOptions_.height)
-        requestedOuterSize_ = QSize(width, height);
-
-    QRect available = screen() ? screen()->availableGeometry() : QRect(0, 0, width, height);
-    // Centred, but never with the title bar off the top or left edge.
-    int centredX = std::max(available.left(), available.left() + (available.width() - width) / 2);
-    int centredY = std::max(available.top(), available.top() + (available.height() - height) / 2);
-    move(startOptions_.x ? *startOptions_.x : centredX, startOptions_.y ? *startOptions_.y : centredY);
+    const StartPlacement placement =
+        startPlacementOf(*this, startOptions_, beallitasok_.Window, {MinimumOuterWidth, MinimumOuterHeight});
+    resize(placement.width, placement.height);
+    if (placement.outerSizeGiven)
+        requestedOuterSize_ = QSize(placement.width, placement.height);
+    move(placement.left, placement.top);
+    startMaximised_ = placement.maximised;
+    splitOffset_ = placement.splitterOffset;
 }
 
 void TForm1::setCaptionDate()
@@ -472,6 +475,7 @@ void TForm1::applySettings()
     ncKodFilter_ = QString::fromStdString(beallitasok_.CodeFilter);
     Vezerles->setVisible(beallitasok_.ControlPanelVisible);
     action(CommandId::Folyamatjelzablak1)->setChecked(beallitasok_.FlowControlWindow);
+    recentFiles_->refresh();
 }
 
 void TForm1::setEditorFont(const QFont& font)
@@ -496,6 +500,9 @@ void TForm1::showEvent(QShowEvent* event)
     }
     formShown_ = true;
     FormShow();
+    // Maximised over the normal place, which it returns to.
+    if (startMaximised_)
+        setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 void TForm1::FormShow()
@@ -506,7 +513,7 @@ void TForm1::FormShow()
     // for the first layout.
     Vezerles->Vezerles1->setFixedWidth(std::max(0, half));
     StatusBar1->setPanel2Width(width - MainLayout::Panel0Width - MainLayout::Panel1Width - MainLayout::Panel3Width);
-    setForrasWidth(half);
+    setForrasWidth(half + splitOffset_);
     Filenev1->setFixedWidth(forrasWidth());
     initialDocumentState();
     // A file named on the command line (a double click in the file manager)
@@ -672,6 +679,9 @@ bool TForm1::FormCloseQuery()
     beallitasok_.FlowControlWindow = action(CommandId::Folyamatjelzablak1)->isChecked();
     beallitasok_.CodeFilter = ncKodFilter_.toStdString();
     keepPortValues();
+    // A window never shown has no place of its own: the last one stays.
+    if (formShown_)
+        beallitasok_.Window = windowGeometryOf(*this, layout_.splitOffset(forrasWidth()));
     beallitasok_.BeallitasokMentese();
     return true;
 }

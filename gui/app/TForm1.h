@@ -47,6 +47,7 @@ class HelpWindow;
 class InfoDialog;
 class MainStatusBar;
 class ProcessCommand;
+class RecentFilesMenu;
 class TransferCommands;
 
 // What the window asks of its surroundings. Each has a real default; tests
@@ -107,6 +108,7 @@ public:
     HelpWindow* helpWindow() const { return helpWindow_; }
     EditorDocument* forrasDocument() const { return forrasDoc_; }
     EditorDocument* ncKodDocument() const { return ncKodDoc_; }
+    RecentFilesMenu* recentFilesMenu() const { return recentFiles_; }
     DocumentModel& forrasModel() { return forrasModel_; }
     DocumentModel& ncKodModel() { return ncKodModel_; }
     // What the commands depend on, as it is now.
@@ -266,7 +268,10 @@ private:
     bool startupOk_ = false;
     bool formShown_ = false;
     QString programDate_;
-    std::optional<QSize> requestedOuterSize_;  // from the command line
+    std::optional<QSize> requestedOuterSize_;  // from the command line or the last run
+    bool startMaximised_ = false;               // as the last run closed
+    int splitOffset_ = 0;                       // the last run's split, from the layout's own
+    RecentFilesMenu* recentFiles_ = nullptr;
     std::unique_ptr<QPrinter> printer_;
     EditCommands* editCommands_ = nullptr;
     std::unique_ptr<ProcessCommand> processCommand_;

@@ -33,3 +33,18 @@ TEST(MainLayout, UserSplitKeepsItsOffsetFromTheMiddle)
     EXPECT_EQ(back.forras, userSplit);
     EXPECT_EQ(layout.atmeretezes(999, back.forras).forras, userSplit - 1);  // 999/2 rounds towards zero
 }
+
+// The split kept between runs: its distance from where the layout puts the
+// editor, the same before and after the first layout and at any width.
+TEST(MainLayout, SplitOffsetBringsTheSplitBackAtAnyWidth)
+{
+    MainLayout layout;
+    const int shown = layout.formShow(1000);
+    EXPECT_EQ(layout.splitOffset(shown - 60), -60);
+    const int settled = layout.atmeretezes(1000, shown - 60).forras;
+    EXPECT_EQ(layout.splitOffset(settled), -60);
+
+    MainLayout next;
+    const int wider = next.formShow(1200) - 60;
+    EXPECT_EQ(next.atmeretezes(1200, wider).forras, 1200 / 2 - 4 - 2 - 60);
+}

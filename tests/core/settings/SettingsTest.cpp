@@ -414,3 +414,28 @@ TEST_F(SettingsFixture, EveryUnreadableSettingsFileIsNamed)
     s.BeallitasokMentese();  // a readable Vordex.ini is written as before
     EXPECT_EQ(IniFile(initDir / "Vordex.ini").readString("LastDir", "Code", ""), "/d");
 }
+
+// The window's place and the recent files ride along in Vordex.ini; a run
+// that had neither leaves no trace of them.
+TEST_F(SettingsFixture, WindowPlaceAndRecentFilesSurviveARestart)
+{
+    auto first = make();
+    ASSERT_TRUE(first.BeallitasokBetoltese("", portOk));
+    EXPECT_FALSE(first.Window);
+    EXPECT_TRUE(first.Recent.empty());
+    first.BeallitasokMentese();
+    EXPECT_FALSE(IniFile(initDir / "Vordex.ini").sectionExists("Window"));
+    EXPECT_FALSE(IniFile(initDir / "Vordex.ini").sectionExists("RecentFiles"));
+
+    auto s = make();
+    ASSERT_TRUE(s.BeallitasokBetoltese("", portOk));
+    s.Window = WindowGeometry{10, 20, 900, 700, true, -5};
+    s.Recent.add("/gyartas/a.vds", EditorSide::Forras);
+    s.Recent.add("/gyartas/a.nc", EditorSide::NCKod);
+    s.BeallitasokMentese();
+
+    auto again = make();
+    ASSERT_TRUE(again.BeallitasokBetoltese("", portOk));
+    EXPECT_EQ(again.Window, s.Window);
+    EXPECT_EQ(again.Recent.entries(), s.Recent.entries());
+}
