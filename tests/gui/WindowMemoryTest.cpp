@@ -13,7 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
-#include <QPlainTextEdit>
+#include "gui/app/CodeEditor.h"
 #include <QSplitter>
 #include <QTemporaryDir>
 
