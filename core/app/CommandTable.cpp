@@ -136,6 +136,10 @@ const std::array<CommandRow, CommandCount> kCommands{
     rule({.id = C::AUjraKeres, .name = "AUjraKeres", .caption = "Újra keres", .key = "Ctrl+L",
           .hint = "Következő előfordulás keresése", .places = kEditing},
          anyOpen),
+    // Added: the processor's messages name source lines ("3. sor: ...").
+    rule({.id = C::ASorraUgras, .name = "ASorraUgras", .caption = "Ugrás sorra", .key = "Ctrl+G",
+          .hint = "Ugrás a megadott sorra", .places = kEditing},
+         anyOpen),
 
     rule({.id = C::AFeldolgoz, .name = "AFeldolgoz", .caption = "Feldolgoz", .menuCaption = "Forrás feldolgozása",
           .key = "F7", .hint = "Forrásprogram feldolgozása", .places = InForrasMenu | OnControlPanel,

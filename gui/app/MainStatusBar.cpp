@@ -30,6 +30,17 @@ MainStatusBar::MainStatusBar(QWidget* parent) : QStatusBar(parent)
         addPermanentWidget(label, widths[std::size_t(i)] > 0 ? 0 : 1);
         panels_[std::size_t(i)] = label;
     }
+    caret_ = new QLabel(this);
+    caret_->setObjectName(QStringLiteral("CaretPanel"));
+    caret_->setFrameShape(QFrame::StyledPanel);
+    caret_->setFrameShadow(QFrame::Sunken);
+    caret_->setFixedWidth(MainLayout::CaretPanelWidth);
+    addPermanentWidget(caret_, 0);
+}
+
+void MainStatusBar::showCaret(int line, int column)
+{
+    caret_->setText(QStringLiteral("Sor: %1  Oszlop: %2").arg(line).arg(column));
 }
 
 void MainStatusBar::setPanel2Width(int width) { panels_[2]->setMaximumWidth(std::max(0, width)); }

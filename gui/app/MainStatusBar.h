@@ -18,6 +18,9 @@ public:
     explicit MainStatusBar(QWidget* parent = nullptr);
 
     QLabel* panel(int index) const { return panels_.at(static_cast<std::size_t>(index)); }
+    // After the four panels: where the caret is in the editor last used.
+    QLabel* caretPanel() const { return caret_; }
+    void showCaret(int line, int column);
     // The elastic panel takes the room the others leave, at most `width`.
     void setPanel2Width(int width);
 
@@ -30,6 +33,7 @@ protected:
 
 private:
     std::array<QLabel*, PanelCount> panels_{};
+    QLabel* caret_ = nullptr;
 };
 
 } // namespace vordex::gui

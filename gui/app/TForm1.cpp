@@ -97,6 +97,7 @@ constexpr std::array kHandlers{
     std::pair{CommandId::AFileNyomtat, &TForm1::AFileNyomtatExecute},
     std::pair{CommandId::AKeres, &TForm1::AKeresExecute},
     std::pair{CommandId::AUjraKeres, &TForm1::AUjraKeresExecute},
+    std::pair{CommandId::ASorraUgras, &TForm1::ASorraUgrasExecute},
     std::pair{CommandId::ATagol, &TForm1::ATagolExecute},
     std::pair{CommandId::ANagybetu, &TForm1::ANagybetuExecute},
     std::pair{CommandId::AForrasCodeStringAtir, &TForm1::AForrasCodeStringAtirExecute},
@@ -359,6 +360,16 @@ void TForm1::connectCommands()
 
     Kalkulator->setPasteTargets(Forras, NCKod);
     connect(Kalkulator, &CalculatorBar::messageChanged, StatusBar1->panel(2), &QLabel::setText);
+    for (CodeEditor* editor : {Forras, NCKod}) {
+        connect(editor, &CodeEditor::caretMoved, this, [this, editor](int line, int column) {
+            if (editor->hasFocus())
+                StatusBar1->showCaret(line, column);
+        });
+    }
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (auto* editor = qobject_cast<CodeEditor*>(now); editor && (editor == Forras || editor == NCKod))
+            StatusBar1->showCaret(editor->caretLine(), editor->caretColumn());
+    });
     connect(Forras, &CodeEditor::textChanged, this, &TForm1::ForrasChange);
     connect(NCKod, &CodeEditor::textChanged, this, &TForm1::NCKodChange);
     connect(Splitter1, &QSplitter::splitterMoved, this, &TForm1::SzerkesztoAtmeretezeseExecute);

@@ -72,6 +72,8 @@ struct MainWindowServices {
     std::function<bool(QPrinter& printer, QWidget* parent)> printDialog;
     // The search-text dialog: true on OK. Default: the dialog itself.
     std::function<bool(TKerAbl& dialog)> searchDialog;
+    // The line to go to (from 1), nothing on Cancel. Default: a number dialog.
+    std::function<std::optional<int>(int current, int last, QWidget* parent)> askLine;
     // The serial device behind the port object. Default: the OS's backend.
     std::function<std::unique_ptr<SerialBackend>()> serialBackend;
     // The port setup dialog shown modally. Default: exec().
@@ -179,6 +181,7 @@ public slots:
     // Search
     void AKeresExecute();
     void AUjraKeresExecute();
+    void ASorraUgrasExecute();
     // Text tools
     void ATagolExecute();
     void ANagybetuExecute();

@@ -18,6 +18,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <QInputDialog>
+
 namespace vordex::gui {
 
 void TForm1::AForrasUjExecute() { forrasDoc_->Uj(); }
@@ -116,7 +118,7 @@ bool TForm1::showSearchDialog()
 void TForm1::KeresAblakbol(CodeEditor* Hol)
 {
     if (showSearchDialog() && !kerAbl_->Edit1->text().isEmpty())
-        KeresRichEditben(Hol, kerAbl_->Edit1->text(), dialogs(), &MostNemIsValtozottARichEdit);
+        KeresRichEditben(Hol, kerAbl_->Edit1->text(), dialogs(), &MostNemIsValtozottARichEdit, kerAbl_->options());
 }
 
 void TForm1::AKeresExecute()
@@ -134,7 +136,29 @@ void TForm1::AUjraKeresExecute()
         accepted = showSearchDialog();
     if (!accepted || kerAbl_->Edit1->text().isEmpty() || !doc)
         return;
-    KeresRichEditben(doc->editor(), kerAbl_->Edit1->text(), dialogs(), &MostNemIsValtozottARichEdit);
+    KeresRichEditben(doc->editor(), kerAbl_->Edit1->text(), dialogs(), &MostNemIsValtozottARichEdit,
+                     kerAbl_->options());
+}
+
+void TForm1::ASorraUgrasExecute()
+{
+    EditorDocument* doc = focusedDocument();
+    if (!doc)
+        return;
+    CodeEditor* editor = doc->editor();
+    std::optional<int> line;
+    if (services_.askLine) {
+        line = services_.askLine(editor->caretLine(), editor->lineCount(), this);
+    } else {
+        bool ok = false;
+        const int chosen = QInputDialog::getInt(this, QStringLiteral("Ugrás sorra"),
+                                                QStringLiteral("Sor (1–%1):").arg(editor->lineCount()),
+                                                editor->caretLine(), 1, editor->lineCount(), 1, &ok);
+        if (ok)
+            line = chosen;
+    }
+    if (line)
+        editor->goToLine(*line);
 }
 
 // ---------------------------------------------------------------------------

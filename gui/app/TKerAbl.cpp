@@ -2,7 +2,9 @@
 
 #include "gui/app/ContextHelp.h"
 
+#include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -21,11 +23,22 @@ TKerAbl::TKerAbl(QWidget* parent) : QDialog(parent)
     buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Mégse"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    Visszafele = new QCheckBox(QStringLiteral("Visszafelé"), this);
+    Visszafele->setObjectName(QStringLiteral("Visszafele"));
+    Korbe = new QCheckBox(QStringLiteral("Körbe (a végén elölről)"), this);
+    Korbe->setObjectName(QStringLiteral("Korbe"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Edit1);
+    auto* options = new QHBoxLayout;
+    options->addWidget(Visszafele);
+    options->addWidget(Korbe);
+    options->addStretch();
+    layout->addLayout(options);
     layout->addWidget(buttons);
     setFixedSize(sizeHint());
 }
+
+SearchOptions TKerAbl::options() const { return {Visszafele->isChecked(), Korbe->isChecked()}; }
 
 void TKerAbl::showEvent(QShowEvent* event)
 {

@@ -268,14 +268,14 @@ private slots:
         act("AForrasUj")->trigger();
         QCOMPARE(enabledCommands(),
                  "AForrasMentMaskent AForrasBezar AForrasNyomtat AFileMentMaskent AFileBezar AFileNyomtat AKeres "
-                 "AUjraKeres AFeldolgoz AForrasCodeStringAtir Forrasba");
+                 "AUjraKeres ASorraUgras AFeldolgoz AForrasCodeStringAtir Forrasba");
         w_->Forras->insertPlainText(QStringLiteral("x"));
         fakes_->fileDialogs.answers = {file("s.vds")};
         act("AForrasMentMaskent")->trigger();
         w_->Forras->insertPlainText(QStringLiteral("y"));
         QCOMPARE(enabledCommands(),
                  "AForrasMent AForrasMentMaskent AForrasBezar AForrasNyomtat AFileMent AFileMentMaskent AFileBezar "
-                 "AFileNyomtat AKeres AUjraKeres AFeldolgoz AForrasCodeStringAtir Forrasba");
+                 "AFileNyomtat AKeres AUjraKeres ASorraUgras AFeldolgoz AForrasCodeStringAtir Forrasba");
 
         // The NC program from a file, with the port closed and then open.
         QFile nc(file("p.vdo"));
@@ -287,7 +287,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), w_->NCKod);
         QCOMPARE(enabledCommands(),
                  "AForrasMent AForrasMentMaskent ANCKodMentMaskent AForrasBezar ANCKodBezar AForrasNyomtat "
-                 "ANCKodNyomtat AFileMentMaskent AFileBezar AFileNyomtat AKeres AUjraKeres AFeldolgoz "
+                 "ANCKodNyomtat AFileMentMaskent AFileBezar AFileNyomtat AKeres AUjraKeres ASorraUgras AFeldolgoz "
                  "AForrasCodeStringAtir ATagol ANagybetu ASzerszamozas Forrasba NCbe");
         w_->setPortState(true, 1);
         QVERIFY(act("AElkuld")->isEnabled() && act("AFogad")->isEnabled() && act("APufferTorol")->isEnabled());
@@ -302,7 +302,7 @@ private slots:
         QVERIFY(!act("AFileMent")->isEnabled() && !act("AForrasMent")->isEnabled());
         act("AForrasBezar")->trigger();
         QCOMPARE(enabledCommands(),
-                 "ANCKodMentMaskent ANCKodBezar ANCKodNyomtat AKeres AUjraKeres AElkuld AFogad ATagol ANagybetu "
+                 "ANCKodMentMaskent ANCKodBezar ANCKodNyomtat AKeres AUjraKeres ASorraUgras AElkuld AFogad ATagol ANagybetu "
                  "APufferTorol AGepValt ASzerszamozas NCbe");
 
         w_->setPortState(false, 2);

@@ -75,7 +75,7 @@ private slots:
                                              "Nyomtató beállítása>NyomtatoBeallit", "Nyomtat>AFileNyomtat", "-",
                                              "Panel ki/bekapcsolása>APanelKiBe", "-", "Kilépés>Kilep"};
         QStringList editing{"Kivág>EditCut1", "Másol>EditCopy1", "Beilleszt>EditPaste1", "Töröl>EditDelete1",
-                            "-",          "Visszavon>EditUndo1", "-", "Keres>AKeres", "Újra keres>AUjraKeres"};
+                            "-",          "Visszavon>EditUndo1", "-", "Keres>AKeres", "Újra keres>AUjraKeres", "Ugrás sorra>ASorraUgras"};
         QTest::newRow("Szerkeszt") << "SzerkesztMenu" << editing;
         QTest::newRow("Forrás") << "ForrasMenu"
                                 << QStringList{"Forrás feldolgozása\tF7>AFeldolgoz", "-",
@@ -201,8 +201,8 @@ private slots:
         QStringList names;
         for (QAction* action : window_->actions())
             names << action->objectName();
-        QCOMPARE(names.size(), 45);
-        QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), 45);
+        QCOMPARE(names.size(), 46);
+        QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), 46);
     }
 
     void buttonsFollowTheirCommands_data()

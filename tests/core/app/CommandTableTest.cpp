@@ -120,25 +120,25 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         EnablingCase{"start", {}, ""},
         EnablingCase{"new source", {.forras = fresh()},
-                     "AForrasMentMaskent AForrasBezar AForrasNyomtat AKeres AUjraKeres AFeldolgoz "
+                     "AForrasMentMaskent AForrasBezar AForrasNyomtat AKeres AUjraKeres ASorraUgras AFeldolgoz "
                      "AForrasCodeStringAtir Forrasba"},
         EnablingCase{"edited untitled source: no Ment", {.forras = editedUntitled()},
-                     "AForrasMentMaskent AForrasBezar AForrasNyomtat AKeres AUjraKeres AFeldolgoz "
+                     "AForrasMentMaskent AForrasBezar AForrasNyomtat AKeres AUjraKeres ASorraUgras AFeldolgoz "
                      "AForrasCodeStringAtir Forrasba"},
         EnablingCase{"edited named source", {.forras = editedNamed()},
-                     "AForrasMent AForrasMentMaskent AForrasBezar AForrasNyomtat AKeres AUjraKeres AFeldolgoz "
+                     "AForrasMent AForrasMentMaskent AForrasBezar AForrasNyomtat AKeres AUjraKeres ASorraUgras AFeldolgoz "
                      "AForrasCodeStringAtir Forrasba"},
         EnablingCase{"new NC program: no tools table, no sending", {.nc = fresh(), .portOpen = true},
-                     "ANCKodMentMaskent ANCKodBezar ANCKodNyomtat AKeres AUjraKeres AFogad ATagol ANagybetu "
+                     "ANCKodMentMaskent ANCKodBezar ANCKodNyomtat AKeres AUjraKeres ASorraUgras AFogad ATagol ANagybetu "
                      "APufferTorol NCbe"},
         EnablingCase{"opened NC program, port closed", {.nc = opened()},
-                     "ANCKodMentMaskent ANCKodBezar ANCKodNyomtat AKeres AUjraKeres ATagol ANagybetu "
+                     "ANCKodMentMaskent ANCKodBezar ANCKodNyomtat AKeres AUjraKeres ASorraUgras ATagol ANagybetu "
                      "ASzerszamozas NCbe"},
         EnablingCase{"opened NC program, port open", {.nc = opened(), .portOpen = true},
-                     "ANCKodMentMaskent ANCKodBezar ANCKodNyomtat AKeres AUjraKeres AElkuld AFogad ATagol "
+                     "ANCKodMentMaskent ANCKodBezar ANCKodNyomtat AKeres AUjraKeres ASorraUgras AElkuld AFogad ATagol "
                      "ANagybetu APufferTorol ASzerszamozas NCbe"},
         EnablingCase{"edited untitled NC program", {.nc = editedUntitled()},
-                     "ANCKodMentMaskent ANCKodBezar ANCKodNyomtat AKeres AUjraKeres ATagol ANagybetu "
+                     "ANCKodMentMaskent ANCKodBezar ANCKodNyomtat AKeres AUjraKeres ASorraUgras ATagol ANagybetu "
                      "ASzerszamozas NCbe"},
         EnablingCase{"port open, no document", {.portOpen = true}, "AFogad APufferTorol"},
         EnablingCase{"one machine setup", {.machineSetups = 1}, ""},
@@ -146,16 +146,16 @@ INSTANTIATE_TEST_SUITE_P(
         EnablingCase{"focus in the edited named source",
                      {.forras = editedNamed(), .focus = F::Forras},
                      "AForrasMent AForrasMentMaskent AForrasBezar AForrasNyomtat AFileMent AFileMentMaskent "
-                     "AFileBezar AFileNyomtat AKeres AUjraKeres AFeldolgoz AForrasCodeStringAtir Forrasba"},
+                     "AFileBezar AFileNyomtat AKeres AUjraKeres ASorraUgras AFeldolgoz AForrasCodeStringAtir Forrasba"},
         EnablingCase{"focus in the closed NC editor", {.forras = editedNamed(), .focus = F::NCKod},
-                     "AForrasMent AForrasMentMaskent AForrasBezar AForrasNyomtat AKeres AUjraKeres AFeldolgoz "
+                     "AForrasMent AForrasMentMaskent AForrasBezar AForrasNyomtat AKeres AUjraKeres ASorraUgras AFeldolgoz "
                      "AForrasCodeStringAtir Forrasba"},
         EnablingCase{"focus in the opened NC program", {.nc = opened(), .focus = F::NCKod},
                      "ANCKodMentMaskent ANCKodBezar ANCKodNyomtat AFileMentMaskent AFileBezar AFileNyomtat AKeres "
-                     "AUjraKeres ATagol ANagybetu ASzerszamozas NCbe"},
+                     "AUjraKeres ASorraUgras ATagol ANagybetu ASzerszamozas NCbe"},
         EnablingCase{"focus elsewhere", {.forras = editedNamed(), .nc = editedNamed(), .focus = F::None},
                      "AForrasMent ANCKodMent AForrasMentMaskent ANCKodMentMaskent AForrasBezar ANCKodBezar "
-                     "AForrasNyomtat ANCKodNyomtat AKeres AUjraKeres AFeldolgoz AForrasCodeStringAtir ATagol "
+                     "AForrasNyomtat ANCKodNyomtat AKeres AUjraKeres ASorraUgras AFeldolgoz AForrasCodeStringAtir ATagol "
                      "ANagybetu ASzerszamozas Forrasba NCbe"}));
 
 TEST(CommandTable, CommandsWithoutRulesAreAlwaysOn)
