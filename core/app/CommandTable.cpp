@@ -140,6 +140,9 @@ const std::array<CommandRow, CommandCount> kCommands{
     rule({.id = C::ASorraUgras, .name = "ASorraUgras", .caption = "Ugrás sorra", .key = "Ctrl+G",
           .hint = "Ugrás a megadott sorra", .places = kEditing},
          anyOpen),
+    // Added: colouring of both editors, remembered from run to run.
+    CommandRow{.id = C::ASzinezes, .name = "ASzinezes", .caption = "Szintaxis színezése",
+               .places = InSzerkesztMenu | InEditorPopup, .checkable = true},
 
     rule({.id = C::AFeldolgoz, .name = "AFeldolgoz", .caption = "Feldolgoz", .menuCaption = "Forrás feldolgozása",
           .key = "F7", .hint = "Forrásprogram feldolgozása", .places = InForrasMenu | OnControlPanel,

@@ -25,7 +25,7 @@ enum class CommandId : std::uint8_t {
     AFileUj, AFileMegnyit, AFileMent, AFileMentMaskent, AFileBezar, AFileNyomtat,
     Betutipus, NyomtatoBeallit, APanelKiBe, Kilep,
     // Editing in the focused edit field
-    EditCut1, EditCopy1, EditPaste1, EditDelete1, EditUndo1, AKeres, AUjraKeres, ASorraUgras,
+    EditCut1, EditCopy1, EditPaste1, EditDelete1, EditUndo1, AKeres, AUjraKeres, ASorraUgras, ASzinezes,
     // Source processing and its profiles
     AFeldolgoz, AForrasCodeStringAtir, APolyLine, ACodes,
     // Serial transfer and the NC text tools

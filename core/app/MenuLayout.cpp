@@ -18,6 +18,7 @@ constexpr std::array kFileMenu{
 constexpr std::array kEditing{
     item(C::EditCut1), item(C::EditCopy1), item(C::EditPaste1), item(C::EditDelete1), sep,
     item(C::EditUndo1), sep, item(C::AKeres), item(C::AUjraKeres), item(C::ASorraUgras),
+    sep, item(C::ASzinezes),
 };
 
 constexpr std::array kForrasMenu{item(C::AFeldolgoz), sep, item(C::APolyLine), item(C::ACodes)};

@@ -136,6 +136,7 @@ bool Beallitasok::BeallitasokBetoltese(const std::string& ParamGepNev, const std
     loadFilter(ini);
     ControlPanelVisible = ini.readBool("ControlPanel", "Visible", true);
     FlowControlWindow = ini.readBool("FlowControlWindow", "Visible", false);
+    SyntaxColouring = ini.readBool("Editor", "SyntaxColouring", true);
     SeqIndex = ini.readInteger("WindowIndex", "SEQ", 0);
     ParamsIndex = ini.readInteger("WindowIndex", "Params", 0);
     Window = readWindowGeometry(ini);
@@ -270,6 +271,7 @@ void Beallitasok::BeallitasokMentese()
     ini.writeString("CodeFilter", "Filter", "\"" + CodeFilter + "\"");
     ini.writeBool("ControlPanel", "Visible", ControlPanelVisible);
     ini.writeBool("FlowControlWindow", "Visible", FlowControlWindow);
+    ini.writeBool("Editor", "SyntaxColouring", SyntaxColouring);
     ini.writeInteger("WindowIndex", "SEQ", SeqIndex);
     ini.writeInteger("WindowIndex", "Params", ParamsIndex);
     if (Window)

@@ -62,6 +62,7 @@ public:
     std::string CodeFilter = kDesignedFilter;   // filter of the NC open and save dialogs
     bool ControlPanelVisible = true;
     bool FlowControlWindow = false;
+    bool SyntaxColouring = true;                // the editors colour their text
     std::int32_t SeqIndex = 0;                  // DXF separator dialog selection
     std::int32_t ParamsIndex = 0;               // code-generation profile dialog selection
     FontRecord Font;                            // font of both editors

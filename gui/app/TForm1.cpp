@@ -98,6 +98,7 @@ constexpr std::array kHandlers{
     std::pair{CommandId::AKeres, &TForm1::AKeresExecute},
     std::pair{CommandId::AUjraKeres, &TForm1::AUjraKeresExecute},
     std::pair{CommandId::ASorraUgras, &TForm1::ASorraUgrasExecute},
+    std::pair{CommandId::ASzinezes, &TForm1::ASzinezesExecute},
     std::pair{CommandId::ATagol, &TForm1::ATagolExecute},
     std::pair{CommandId::ANagybetu, &TForm1::ANagybetuExecute},
     std::pair{CommandId::AForrasCodeStringAtir, &TForm1::AForrasCodeStringAtirExecute},
@@ -486,6 +487,9 @@ void TForm1::applySettings()
     ncKodFilter_ = QString::fromStdString(beallitasok_.CodeFilter);
     Vezerles->setVisible(beallitasok_.ControlPanelVisible);
     action(CommandId::Folyamatjelzablak1)->setChecked(beallitasok_.FlowControlWindow);
+    action(CommandId::ASzinezes)->setChecked(beallitasok_.SyntaxColouring);
+    for (CodeEditor* editor : {Forras, NCKod})
+        editor->setColouring(beallitasok_.SyntaxColouring);
     recentFiles_->refresh();
 }
 
@@ -688,6 +692,7 @@ bool TForm1::FormCloseQuery()
         return false;
     beallitasok_.ControlPanelVisible = !Vezerles->isHidden();
     beallitasok_.FlowControlWindow = action(CommandId::Folyamatjelzablak1)->isChecked();
+    beallitasok_.SyntaxColouring = action(CommandId::ASzinezes)->isChecked();
     beallitasok_.CodeFilter = ncKodFilter_.toStdString();
     keepPortValues();
     // A window never shown has no place of its own: the last one stays.

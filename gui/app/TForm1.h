@@ -182,6 +182,7 @@ public slots:
     void AKeresExecute();
     void AUjraKeresExecute();
     void ASorraUgrasExecute();
+    void ASzinezesExecute();
     // Text tools
     void ATagolExecute();
     void ANagybetuExecute();

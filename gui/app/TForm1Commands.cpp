@@ -161,6 +161,13 @@ void TForm1::ASorraUgrasExecute()
         editor->goToLine(*line);
 }
 
+void TForm1::ASzinezesExecute()
+{
+    const bool on = action(CommandId::ASzinezes)->isChecked();
+    for (CodeEditor* editor : {Forras, NCKod})
+        editor->setColouring(on);
+}
+
 // ---------------------------------------------------------------------------
 // Text tools
 

@@ -75,7 +75,7 @@ private slots:
                                              "Nyomtató beállítása>NyomtatoBeallit", "Nyomtat>AFileNyomtat", "-",
                                              "Panel ki/bekapcsolása>APanelKiBe", "-", "Kilépés>Kilep"};
         QStringList editing{"Kivág>EditCut1", "Másol>EditCopy1", "Beilleszt>EditPaste1", "Töröl>EditDelete1",
-                            "-",          "Visszavon>EditUndo1", "-", "Keres>AKeres", "Újra keres>AUjraKeres", "Ugrás sorra>ASorraUgras"};
+                            "-",          "Visszavon>EditUndo1", "-", "Keres>AKeres", "Újra keres>AUjraKeres", "Ugrás sorra>ASorraUgras", "-", "Szintaxis színezése>ASzinezes"};
         QTest::newRow("Szerkeszt") << "SzerkesztMenu" << editing;
         QTest::newRow("Forrás") << "ForrasMenu"
                                 << QStringList{"Forrás feldolgozása\tF7>AFeldolgoz", "-",
@@ -201,8 +201,8 @@ private slots:
         QStringList names;
         for (QAction* action : window_->actions())
             names << action->objectName();
-        QCOMPARE(names.size(), 46);
-        QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), 46);
+        QCOMPARE(names.size(), 47);
+        QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), 47);
     }
 
     void buttonsFollowTheirCommands_data()
@@ -322,7 +322,7 @@ private slots:
                                     "AFileUj",     "AFileMegnyit",   "Betutipus",    "NyomtatoBeallit",
                                     "APanelKiBe",  "Kilep",          "APolyLine",    "ACodes",
                                     "RS232Beallit", "Folyamatjelzablak1", "Paramterek1", "Fejleszts1",
-                                    "Nevjegy"};
+                                    "Nevjegy",     "ASzinezes"};
         for (QAction* action : window_->actions())
             QVERIFY2(action->isEnabled() == enabled.contains(action->objectName()), qPrintable(action->objectName()));
         QVERIFY(!window_->Forras->isEnabled());

@@ -86,6 +86,7 @@ TEST_F(SettingsFixture, FirstStartInAnEmptyHome)
     EXPECT_EQ(s.CodeFilter, kBuiltInFilter);
     EXPECT_TRUE(s.ControlPanelVisible);
     EXPECT_FALSE(s.FlowControlWindow);
+    EXPECT_TRUE(s.SyntaxColouring);
     EXPECT_EQ(s.SeqIndex, 0);
     EXPECT_EQ(s.ParamsIndex, 0);
     EXPECT_EQ(s.AdatBazisURL, kDefaultAdatBazisURL);
@@ -130,6 +131,7 @@ TEST_F(SettingsFixture, SaveAndLoadGiveBackEveryValue)
     s.CodeFilter = "NC (*.nc;*.vdo)|*.nc;*.vdo";
     s.ControlPanelVisible = false;
     s.FlowControlWindow = true;
+    s.SyntaxColouring = false;
     s.SeqIndex = 2;
     s.ParamsIndex = 5;
     s.Font.faceName = "Liberation Mono";
@@ -144,7 +146,7 @@ TEST_F(SettingsFixture, SaveAndLoadGiveBackEveryValue)
     EXPECT_NE(file("Vordex.ini").find("Filter=\"NC (*.nc;*.vdo)|*.nc;*.vdo\""), std::string::npos);
     EXPECT_EQ(ini.readString("NCDir", "Tornado", ""), "/műhely/nc");
     EXPECT_EQ(ini.sections(), (std::vector<std::string>{"RS232", "LastDir", "AdatBazis", "NCDir", "CodeFilter",
-                                                        "ControlPanel", "FlowControlWindow", "WindowIndex"}));
+                                                        "ControlPanel", "FlowControlWindow", "Editor", "WindowIndex"}));
 
     auto t = make();
     portCalls = 0;
@@ -160,6 +162,7 @@ TEST_F(SettingsFixture, SaveAndLoadGiveBackEveryValue)
     EXPECT_EQ(t.CodeFilter, s.CodeFilter);
     EXPECT_FALSE(t.ControlPanelVisible);
     EXPECT_TRUE(t.FlowControlWindow);
+    EXPECT_FALSE(t.SyntaxColouring);
     EXPECT_EQ(t.SeqIndex, 2);
     EXPECT_EQ(t.ParamsIndex, 5);
     EXPECT_TRUE(t.FontRestored);
