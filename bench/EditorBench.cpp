@@ -26,6 +26,9 @@
 #include <cstring>
 #include <deque>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
 class AnswerFileDialogs : public vordex::gui::FileDialogs {
@@ -94,19 +97,33 @@ int main(int argc, char** argv)
 
     const QString program = home.path() + "/program.nct";
     const QString source = home.path() + "/program.vds";
-    std::size_t spacedSize = 0;
-    double mb = 0;
-    {
+    // The files are written by a child process, so that the program text
+    // generated for them does not count in this process's peak memory.
+    std::size_t sizes[2] = {0, 0};  // the file, F8's result on disk
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0)
+        return 1;
+    const pid_t child = fork();
+    if (child == 0) {
         const std::string text = vordex::bench::generateNcProgram(lines);
         const std::string bytes = vordex::encodeDocument(text, vordex::TextEncoding::Ansi);
         for (const QString& name : {program, source}) {
             QFile f(name);
             if (!f.open(QIODevice::WriteOnly) || f.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()))
-                return 1;
+                _exit(1);
         }
-        mb = double(bytes.size()) / 1e6;
-        spacedSize = vordex::encodeDocument(vordex::SorokTagolasa(text), vordex::TextEncoding::Ansi).size();
+        const std::size_t result[2] = {
+            bytes.size(), vordex::encodeDocument(vordex::SorokTagolasa(text), vordex::TextEncoding::Ansi).size()};
+        _exit(write(pipeEnds[1], result, sizeof result) == sizeof result ? 0 : 1);
     }
+    close(pipeEnds[1]);
+    int status = 0;
+    if (child < 0 || read(pipeEnds[0], sizes, sizeof sizes) != sizeof sizes || waitpid(child, &status, 0) != child
+        || status != 0)
+        return 1;
+    close(pipeEnds[0]);
+    const std::size_t spacedSize = sizes[1];
+    const double mb = double(sizes[0]) / 1e6;
     std::printf("program: %zu lines, %.1f MB\n", lines, mb);
     const double floor = pythonFloor(program);
     const double baseline = peakMegabytes();

@@ -1,5 +1,6 @@
 #include "gui/app/CodeEditor.h"
 
+#include "core/textio/TextSearch.h"
 #include "core/textio/Utf8.h"
 
 #include <Qsci/qsciprinter.h>
@@ -364,25 +365,20 @@ void CodeEditor::notifyCaret()
 bool CodeEditor::find(const QString& what, bool backwards, bool wrap)
 {
     const QByteArray needle = what.toUtf8();
-    const long length = SendScintilla(Base::SCI_GETLENGTH);
-    const long selectionStart = SendScintilla(Base::SCI_GETSELECTIONSTART);
-    const long selectionEnd = SendScintilla(Base::SCI_GETSELECTIONEND);
-    // Without SCFIND_MATCHCASE letters match in either case.
-    SendScintilla(Base::SCI_SETSEARCHFLAGS, 0L);
-    auto search = [&](long from, long to) {
-        SendScintilla(Base::SCI_SETTARGETRANGE, static_cast<unsigned long>(from), to);
-        return SendScintilla(Base::SCI_SEARCHINTARGET, static_cast<unsigned long>(needle.size()),
-                             needle.constData());
-    };
-    long found = backwards ? search(selectionStart, 0) : search(selectionEnd, length);
-    if (found < 0 && wrap)
-        found = backwards ? search(length, selectionStart) : search(0, selectionEnd);
-    if (found < 0) {
-        SendScintilla(Base::SCI_SETEMPTYSELECTION, static_cast<unsigned long>(backwards ? selectionStart : selectionEnd));
+    const std::string_view text = utf8();
+    const std::string_view wanted(needle.constData(), std::size_t(needle.size()));
+    const std::size_t selectionStart = std::size_t(SendScintilla(Base::SCI_GETSELECTIONSTART));
+    const std::size_t selectionEnd = std::size_t(SendScintilla(Base::SCI_GETSELECTIONEND));
+    // Letters match in either case, accented ones too.
+    std::optional<TextMatch> match = findIgnoringCase(text, wanted, backwards ? selectionStart : selectionEnd, backwards);
+    if (!match && wrap)
+        match = findIgnoringCase(text, wanted, backwards ? text.size() : 0, backwards);
+    if (!match) {
+        SendScintilla(Base::SCI_SETEMPTYSELECTION,
+                      static_cast<unsigned long>(backwards ? selectionStart : selectionEnd));
         return false;
     }
-    const long end = SendScintilla(Base::SCI_GETTARGETEND);
-    SendScintilla(Base::SCI_SETSEL, static_cast<unsigned long>(found), end);
+    SendScintilla(Base::SCI_SETSEL, static_cast<unsigned long>(match->start), long(match->end));
     SendScintilla(Base::SCI_SCROLLCARET);
     return true;
 }

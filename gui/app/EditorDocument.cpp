@@ -216,8 +216,7 @@ bool EditorDocument::load(const QString& fileName)
 
 bool EditorDocument::write(const QString& fileName)
 {
-    std::string text(editor_->utf8());
-    if (model_.encoding() == TextEncoding::Ansi && !isRepresentableInCp1250(text)) {
+    if (model_.encoding() == TextEncoding::Ansi && !isRepresentableInCp1250(editor_->utf8())) {
         DialogAnswer answer = env_.dialogs->show(
             {Title,
              "A program olyan karaktert tartalmaz, amely az ANSI (Windows-1250) kódlapon nem írható le.\n"
@@ -232,10 +231,11 @@ bool EditorDocument::write(const QString& fileName)
     bool existed = false;
     bool written = false;
     BusyIndicator busy(env_.window, "Mentés: " + QFileInfo(fileName).fileName());
+    // The encoding reads the editor's buffer itself: nothing changes it
+    // meanwhile, as user input waits.
+    const std::string_view text = editor_->utf8();
     busy.runInBackground([&] {
-        std::string bytes = encodeDocument(text, model_.encoding());
-        text.clear();
-        text.shrink_to_fit();
+        const std::string bytes = encodeDocument(text, model_.encoding());
         written = writeFileAtomically(pathFromUtf8(fileName.toStdString()), bytes, &reason, &existed);
     });
     if (!written) {
@@ -334,10 +334,6 @@ void EditorDocument::Nyomtat(bool printerAvailable)
 
 std::optional<QString> EditorDocument::choosePdfFile()
 {
-    DialogAnswer answer = env_.dialogs->show({Title, "Nincs nyomtató telepítve. Menti a programot PDF állományba?",
-                                              DialogIcon::Question, DialogButtons::YesNo});
-    if (answer != DialogAnswer::Yes)
-        return std::nullopt;
     const QString base = QFileInfo(fileName()).completeBaseName();
     FileDialogRequest request{QStringLiteral("Nyomtatás PDF állományba"), QString::fromStdString(*env_.directory),
                               base + QStringLiteral(".pdf"), QStringLiteral("PDF állomány (*.pdf)|*.pdf")};

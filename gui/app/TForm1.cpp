@@ -457,14 +457,17 @@ bool TForm1::VanNyomtato() const
     return services_.printerProbe ? services_.printerProbe() : printerServiceHasPrinter();
 }
 
-// Without a printer the print commands are not offered at all.
+// Without a printer the print commands are not offered, but for the File
+// menu's, which then prints into a PDF file.
 void TForm1::MenuAktualizal()
 {
     printerFound_ = VanNyomtato();
     if (printerFound_)
         return;
     for (const CommandRow& row : commandTable()) {
-        if (row.withoutPrinter == WithoutPrinter::HideItem)
+        if (row.id == CommandId::AFileNyomtat)
+            action(row.id)->setText(QStringLiteral("Nyomtatás PDF állományba"));
+        else if (row.withoutPrinter == WithoutPrinter::HideItem)
             action(row.id)->setVisible(false);
         else if (row.withoutPrinter == WithoutPrinter::HideButton)
             Vezerles->button(row.id)->setVisible(false);

@@ -58,6 +58,15 @@ gui::MainWindowServices FakeServices::services()
         }
         return printAnswer;
     };
+    s.askLine = [this](int current, int last, QWidget*) {
+        lineQuestions.emplace_back(current, last);
+        std::optional<int> answer;
+        if (!lineAnswers.empty()) {
+            answer = lineAnswers.front();
+            lineAnswers.pop_front();
+        }
+        return answer;
+    };
     s.searchDialog = [this](gui::TKerAbl& dialog) {
         ++searchDialogs;
         if (searchAnswers.empty())

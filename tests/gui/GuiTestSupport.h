@@ -62,6 +62,8 @@ struct FakeServices {
     int printDialogs = 0;
     std::deque<std::optional<QString>> searchAnswers;  // text typed and OK, or Cancel
     int searchDialogs = 0;
+    std::deque<std::optional<int>> lineAnswers;        // the go-to-line number, or Cancel
+    std::vector<std::pair<int, int>> lineQuestions;    // the caret's line and the last line offered
 
     ScriptedDialogs dialogs;
     bool printer = true;

@@ -1,0 +1,276 @@
+// The editors in the main window: undo after the text tools and after a
+// calculator paste, search backwards and round the end, going to a line,
+// colouring, and printing to PDF without a printer.
+
+#include "GuiTestSupport.h"
+
+#include "gui/app/CodeEditor.h"
+#include "gui/app/MainStatusBar.h"
+#include "gui/app/TForm1.h"
+#include "gui/app/TKerAbl.h"
+#include "gui/calc/CalculatorBar.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+using vordex::gui::CodeEditor;
+using vordex::gui::TForm1;
+using namespace vordex::test;
+
+namespace {
+
+void writeFile(const QString& name, const QByteArray& bytes)
+{
+    QFile f(name);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QByteArray readFile(const QString& name)
+{
+    QFile f(name);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+// Whether an indicator (a colour) covers the byte at `position`.
+bool coloured(CodeEditor* editor, long position)
+{
+    const long all = editor->SendScintilla(QsciScintillaBase::SCI_INDICATORALLONFOR, static_cast<unsigned long>(position));
+    return all != 0;
+}
+
+} // namespace
+
+class EditorTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ScratchHome> home_;
+    std::unique_ptr<FakeServices> fakes_;
+    std::unique_ptr<TForm1> w_;
+    std::unique_ptr<QTemporaryDir> files_;
+
+    QString file(const QString& name) const { return QDir(files_->path()).filePath(name); }
+    QAction* act(const char* name) const { return w_->action(QString::fromUtf8(name)); }
+    void openNc(const QString& name, const QByteArray& bytes)
+    {
+        writeFile(file(name), bytes);
+        fakes_->fileDialogs.answers = {file(name)};
+        act("ANCKodMegnyit")->trigger();
+        w_->NCKod->setFocus();
+    }
+
+private slots:
+    void init()
+    {
+        home_ = std::make_unique<ScratchHome>();
+        fakes_ = std::make_unique<FakeServices>();
+        files_ = std::make_unique<QTemporaryDir>();
+        w_ = makeWindow(*fakes_);
+        QVERIFY(showActive(*w_));
+    }
+    void cleanup()
+    {
+        if (w_)
+            closeWithoutQuestions(*w_);
+        w_.reset();
+        fakes_.reset();
+        files_.reset();
+        home_.reset();
+    }
+
+    // Undoing F8 or F9 brings back the text, the caret and the view of
+    // before, and the edits before the tool stay undoable.
+    void textToolUndoRestoresCaretViewAndHistory_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("F8") << "ATagol";
+        QTest::newRow("F9") << "ANagybetu";
+    }
+    void textToolUndoRestoresCaretViewAndHistory()
+    {
+        QFETCH(QString, command);
+        QByteArray bytes;
+        for (int i = 0; i < 400; ++i)
+            bytes += QStringLiteral("n%1g1x%1.5y-2 (megjegyzes a sor vegen, hosszu, hogy legyen mit gorgetni)\r\n")
+                         .arg(i)
+                         .toLatin1();
+        openNc("t.nct", bytes);
+        CodeEditor* nc = w_->NCKod;
+        nc->setCaretPosition(0);
+        nc->insertPlainText(QStringLiteral("%"));
+        const QString typed = nc->toPlainText();
+        nc->setCaretPosition(5000);
+        nc->verticalScrollBar()->setValue(150);
+        nc->horizontalScrollBar()->setValue(40);
+
+        w_->action(command)->trigger();
+        QVERIFY(nc->toPlainText() != typed);
+        // The view moves elsewhere before the undo, as a user would scroll.
+        nc->verticalScrollBar()->setValue(0);
+        nc->setCaretPosition(3);
+        act("EditUndo1")->trigger();
+        QCOMPARE(nc->toPlainText(), typed);
+        QCOMPARE(nc->caretPosition(), 5000);
+        QCOMPARE(nc->verticalScrollBar()->value(), 150);
+        QCOMPARE(nc->horizontalScrollBar()->value(), 40);
+        QVERIFY(act("EditUndo1")->isEnabled());
+        act("EditUndo1")->trigger();
+        QCOMPARE(nc->toPlainText().toLatin1() + "\n", QByteArray(bytes).replace("\r\n", "\n"));
+    }
+
+    // The calculator's paste is an undo step of its own: Ctrl+Z takes back
+    // the paste and nothing before it.
+    void calculatorPasteIsAnUndoStepOfItsOwn_data()
+    {
+        QTest::addColumn<bool>("afterF9");
+        QTest::newRow("after typing") << false;
+        QTest::newRow("after F9") << true;
+    }
+    void calculatorPasteIsAnUndoStepOfItsOwn()
+    {
+        QFETCH(bool, afterF9);
+        openNc("p.nct", "g1 x\r\n");
+        CodeEditor* nc = w_->NCKod;
+        nc->setCaretPosition(4);
+        if (afterF9) {
+            act("ANagybetu")->trigger();
+        } else {
+            QTest::keyClicks(nc, QStringLiteral(" y"));
+        }
+        const QString before = nc->toPlainText();
+        QTest::keyClicks(w_->Kalkulator->Szamolando, "2*3");
+        QTest::mouseClick(w_->Kalkulator->NCbe, Qt::LeftButton);
+        QVERIFY(nc->toPlainText() != before);
+        QTest::keySequence(nc, QKeySequence::Undo);
+        QCOMPARE(nc->toPlainText(), before);
+    }
+
+    // Backwards and round the end, through the dialog's check boxes; both
+    // are off at first, and then the search behaves as it always did.
+    void searchBackwardsAndRound()
+    {
+        openNc("s.nct", "G01 X1\r\nG02\r\ng01 Y2\r\n");
+        CodeEditor* nc = w_->NCKod;
+        auto* dialog = w_->findChild<vordex::gui::TKerAbl*>();
+        QVERIFY(dialog);
+        QVERIFY(!dialog->Visszafele->isChecked());
+        QVERIFY(!dialog->Korbe->isChecked());
+
+        struct Step {
+            bool backwards, wrap;
+            int expected;  // selection start, -1: not found
+        };
+        nc->setCaretPosition(int(nc->toPlainText().size()));
+        fakes_->searchAnswers = {QStringLiteral("g01")};
+        dialog->Visszafele->setChecked(true);
+        act("AKeres")->trigger();
+        QCOMPARE(nc->selectionStartPosition(), 11);
+        const Step steps[] = {
+            {true, false, 0},    // the next one up
+            {true, false, -1},   // none above the first
+            {true, true, 11},    // round: from the end again
+            {false, false, -1},  // forwards from the last: none
+            {false, true, 0},    // round: from the start
+        };
+        for (const Step& step : steps) {
+            dialog->Visszafele->setChecked(step.backwards);
+            dialog->Korbe->setChecked(step.wrap);
+            const std::size_t boxes = fakes_->dialogs.shown.size();
+            act("AUjraKeres")->trigger();
+            if (step.expected < 0) {
+                QCOMPARE(fakes_->dialogs.shown.size(), boxes + 1);
+                QCOMPARE(fakes_->dialogs.shown.back().text, std::string("Nem találtam!"));
+                QVERIFY(!nc->hasSelection());
+                // The caret stays where the search started, so the next
+                // search goes on from there.
+                nc->selectRange(step.backwards ? 0 : 11, step.backwards ? 3 : 14);
+            } else {
+                QCOMPARE(fakes_->dialogs.shown.size(), boxes);
+                QCOMPARE(nc->selectionStartPosition(), step.expected);
+                QCOMPARE(nc->selectedText().toUpper(), QStringLiteral("G01"));
+            }
+        }
+        // Accented letters match in either case too.
+        nc->setPlainText(QStringLiteral("(ŐRLÉS)"));
+        dialog->Korbe->setChecked(true);
+        fakes_->searchAnswers = {QStringLiteral("őrlés")};
+        act("AKeres")->trigger();
+        QCOMPARE(nc->selectedText(), QStringLiteral("ŐRLÉS"));
+    }
+
+    // Ctrl+G: the line asked for (clamped) gets the caret; the status bar
+    // shows where the caret is.
+    void goToLineAndCaretInTheStatusBar()
+    {
+        openNc("g.nct", "N1\r\nN2\r\nN3 G1 X5\r\nN4\r\n");
+        CodeEditor* nc = w_->NCKod;
+        fakes_->lineAnswers = {3, 99, std::nullopt};
+        QTest::keySequence(w_.get(), QKeySequence(QStringLiteral("Ctrl+G")));
+        QCOMPARE(fakes_->lineQuestions, (std::vector<std::pair<int, int>>{{1, 4}}));
+        QCOMPARE(nc->caretLine(), 3);
+        QTRY_COMPARE(w_->StatusBar1->caretPanel()->text(), QStringLiteral("Sor: 3  Oszlop: 1"));
+        QTest::keyClick(nc, Qt::Key_End);
+        QTRY_COMPARE(w_->StatusBar1->caretPanel()->text(), QStringLiteral("Sor: 3  Oszlop: 9"));
+        act("ASorraUgras")->trigger();
+        QCOMPARE(nc->caretLine(), 4);
+        act("ASorraUgras")->trigger();
+        QCOMPARE(nc->caretLine(), 4);
+    }
+
+    // Colours are shown on the lines on screen, go with the menu switch,
+    // and never reach the file.
+    void colouringShowsAndIsSwitchedOffButNeverSaved()
+    {
+        const QByteArray bytes = "N10 G01 X5 (MEGJEGYZ\xC9S)\r\nM30\r\n";
+        openNc("c.nct", bytes);
+        CodeEditor* nc = w_->NCKod;
+        QTRY_VERIFY(coloured(nc, 4));  // G01
+        QVERIFY(!coloured(nc, 3));      // the blank between
+        QVERIFY(act("ASzinezes")->isChecked());
+        act("ASzinezes")->trigger();
+        QVERIFY(!nc->colouring());
+        QVERIFY(!w_->Forras->colouring());
+        QVERIFY(!coloured(nc, 4));
+        act("ASzinezes")->trigger();
+        QTRY_VERIFY(coloured(nc, 4));
+
+        fakes_->fileDialogs.answers = {file("d.nct")};
+        act("ANCKodMentMaskent")->trigger();
+        QCOMPARE(readFile(file("d.nct")), bytes);
+    }
+
+    // Without a printer, Nyomtat offers a PDF file instead of doing nothing.
+    void printsToPdfWithoutAPrinter()
+    {
+        closeWithoutQuestions(*w_);
+        w_.reset();
+        fakes_->printer = false;
+        w_ = makeWindow(*fakes_);
+        QVERIFY(showActive(*w_));
+        openNc("p.nct", "N1 G0 X0\r\n");
+        QAction* print = act("AFileNyomtat");
+        QVERIFY(print->isVisible());
+        QCOMPARE(print->text(), QStringLiteral("Nyomtatás PDF állományba"));
+        QVERIFY(!act("NyomtatoBeallit")->isVisible());
+        fakes_->fileDialogs.answers = {file("program")};
+        print->trigger();
+        QCOMPARE(fakes_->printDialogs, 0);
+        QVERIFY(readFile(file("program.pdf")).startsWith("%PDF"));
+        QVERIFY(fakes_->dialogs.shown.empty());
+        // Cancel in the file dialog: nothing is written.
+        QVERIFY(QFile::remove(file("program.pdf")));
+        print->trigger();
+        QVERIFY(!QFile::exists(file("program.pdf")));
+    }
+};
+
+VORDEX_GUI_TEST_MAIN(EditorTest)
+#include "EditorTest.moc"
