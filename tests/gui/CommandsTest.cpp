@@ -351,10 +351,13 @@ private slots:
         window_ = makeWindow(*fakes_);
         QCOMPARE(window_->VanNyomtato(), printer);
         QCOMPARE(window_->action("NyomtatoBeallit")->isVisible(), printer);
-        QCOMPARE(window_->action("AFileNyomtat")->isVisible(), printer);
+        // Added: without a printer the File menu's item prints into a PDF file.
+        QVERIFY(window_->action("AFileNyomtat")->isVisible());
+        QCOMPARE(window_->action("AFileNyomtat")->text(),
+                 printer ? QStringLiteral("Nyomtat") : QStringLiteral("Nyomtatás PDF állományba"));
         QCOMPARE(!window_->findChild<QToolButton*>("SBFNyomtat")->isHidden(), printer);
         QCOMPARE(!window_->findChild<QToolButton*>("SBNCNyomtat")->isHidden(), printer);
-        // The side commands stay: a key could still reach them, they print nothing.
+        // The side commands stay: a key could still reach them (into a PDF file).
         QVERIFY(window_->action("AForrasNyomtat")->isVisible());
     }
 
