@@ -33,27 +33,25 @@ DecodeResult decodeDocument(std::string_view bytes)
 
 std::string encodeDocument(std::string_view text, TextEncoding encoding)
 {
-    // Lines get CR LF, the last one included.
-    std::string crlf;
-    crlf.reserve(text.size() + text.size() / 16 + 2);
+    // Lines get CR LF, the last one included. They are converted a piece of
+    // lines at a time, so that a large text is not held a second time
+    // besides the result.
+    constexpr std::size_t kPiece = std::size_t(1) << 20;
+    const bool wide = encoding == TextEncoding::Utf16LE || encoding == TextEncoding::Utf16BE;
+    std::string out(encodingMark(encoding));
+    out.reserve(out.size() + (text.size() + text.size() / 16 + 2) * (wide ? 2 : 1));
+    std::string piece;
     if (!text.empty()) {
         for (std::string_view line : TextLines(text)) {
-            crlf.append(line);
-            crlf.append("\r\n");
+            piece.append(line);
+            piece.append("\r\n");
+            if (piece.size() >= kPiece) {
+                appendEncoded(out, piece, encoding);
+                piece.clear();
+            }
         }
     }
-
-    switch (encoding) {
-    case TextEncoding::Ansi:
-        return utf8ToCp1250(crlf);
-    case TextEncoding::Utf8:
-        return std::string(kBomUtf8) + crlf;
-    case TextEncoding::Utf16LE:
-    case TextEncoding::Utf16BE:
-        break;
-    }
-    std::string out(encodingMark(encoding));
-    appendEncoded(out, crlf, encoding);
+    appendEncoded(out, piece, encoding);
     return out;
 }
 

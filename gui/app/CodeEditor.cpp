@@ -145,6 +145,8 @@ void CodeEditor::setPlainText(const QString& text)
     load(std::string_view(bytes.constData(), std::size_t(bytes.size())));
 }
 
+void CodeEditor::clear() { load({}); }
+
 void CodeEditor::load(std::string_view text, const Progress& progress)
 {
     QuietChanges quiet(*this);

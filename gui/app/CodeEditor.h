@@ -46,6 +46,8 @@ public:
     std::string_view utf8() const;
     // Replaces the text without an undo step; caret at the start, unmodified.
     void setPlainText(const QString& text);
+    // Empties the editor and forgets the texts before the text tools.
+    void clear() override;
     // The same for a text of any size, in pieces, in a fresh buffer.
     void load(std::string_view utf8, const Progress& progress = {});
     // Replaces the whole text as one undo step. Caret (clamped to the new
