@@ -90,6 +90,11 @@ void BusyIndicator::place()
 
 void BusyIndicator::runInBackground(const std::function<void()>& work)
 {
+    runInBackground(work, [this] { progress(-1); });
+}
+
+void BusyIndicator::runInBackground(const std::function<void()>& work, const std::function<void()>& meanwhile)
+{
     std::atomic<bool> done{false};
     std::exception_ptr failure;
     std::thread worker([&] {
@@ -101,10 +106,11 @@ void BusyIndicator::runInBackground(const std::function<void()>& work)
         done = true;
     });
     while (!done) {
-        progress(-1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        meanwhile();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     worker.join();
+    meanwhile();
     if (failure)
         std::rethrow_exception(failure);
 }

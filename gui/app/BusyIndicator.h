@@ -34,6 +34,9 @@ public:
     // Runs `work` on a thread of its own and keeps the window alive until it
     // ends. `work` must not touch widgets. Its exception comes through.
     void runInBackground(const std::function<void()>& work);
+    // The same, calling `meanwhile` on this thread again and again until
+    // the work has ended, and once after it.
+    void runInBackground(const std::function<void()>& work, const std::function<void()>& meanwhile);
 
     bool shown() const { return box_ != nullptr; }
 

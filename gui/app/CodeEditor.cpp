@@ -149,12 +149,39 @@ void CodeEditor::clear() { load({}); }
 
 void CodeEditor::load(std::string_view text, const Progress& progress)
 {
-    QuietChanges quiet(*this);
+    beginLoad(text.size());
+    for (std::size_t from = 0; from < text.size();) {
+        const std::size_t end = pieceEnd(text, from);
+        appendLoaded(text.substr(from, end - from));
+        from = end;
+        if (progress)
+            progress(double(from) / double(text.size()));
+    }
+    endLoad(longestLineOf(text));
+}
+
+void CodeEditor::beginLoad(std::size_t expectedSize)
+{
+    SendScintilla(Base::SCI_SETMODEVENTMASK, 0L);
     forgetEarlierTexts();
     freshDocument();
-    fill(text, progress);
+    SendScintilla(Base::SCI_ALLOCATE, static_cast<unsigned long>(expectedSize + 1));
+    SendScintilla(Base::SCI_SETUNDOCOLLECTION, 0L);
+}
+
+void CodeEditor::appendLoaded(std::string_view piece)
+{
+    SendScintilla(Base::SCI_APPENDTEXT, static_cast<unsigned long>(piece.size()), piece.data());
+}
+
+void CodeEditor::endLoad(std::size_t longestLine)
+{
+    QuietChanges quiet(*this);
+    SendScintilla(Base::SCI_SETUNDOCOLLECTION, 1L);
+    SendScintilla(Base::SCI_EMPTYUNDOBUFFER);
     SendScintilla(Base::SCI_SETSAVEPOINT);
     SendScintilla(Base::SCI_GOTOPOS, 0L);
+    setScrollWidth(longestLine);
     // A text set while the editor is still disabled must show its
     // start once enabled.
     notifyCaret();
@@ -433,6 +460,11 @@ void CodeEditor::updateScrollWidth(std::string_view text)
 {
     // The horizontal scroll bar covers the longest line from the start,
     // not only the lines that have been on screen; typing widens it further.
+    setScrollWidth(longestLineOf(text));
+}
+
+std::size_t CodeEditor::longestLineOf(std::string_view text)
+{
     std::size_t longest = 0;
     for (std::size_t from = 0; from < text.size();) {
         const void* found = std::memchr(text.data() + from, '\n', text.size() - from);
@@ -440,6 +472,11 @@ void CodeEditor::updateScrollWidth(std::string_view text)
         longest = std::max(longest, end - from);
         from = end + 1;
     }
+    return longest;
+}
+
+void CodeEditor::setScrollWidth(std::size_t longest)
+{
     const long digit = SendScintilla(Base::SCI_TEXTWIDTH, static_cast<unsigned long>(Base::STYLE_DEFAULT), "0");
     SendScintilla(Base::SCI_SETSCROLLWIDTH, std::max(1L, long(longest) * digit));
 }

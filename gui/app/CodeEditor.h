@@ -50,6 +50,11 @@ public:
     void clear() override;
     // The same for a text of any size, in pieces, in a fresh buffer.
     void load(std::string_view utf8, const Progress& progress = {});
+    // The same, with the text given a piece at a time (each ending after a
+    // line end but the last): as a file is read.
+    void beginLoad(std::size_t expectedSize);
+    void appendLoaded(std::string_view piece);
+    void endLoad(std::size_t longestLine);
     // Replaces the whole text as one undo step. Caret (clamped to the new
     // text) and view stay; undoing the step brings them back as they were,
     // and the undo history before it.
@@ -143,6 +148,8 @@ private:
     void applyDocumentSettings();
     void updateMarginWidth();
     void updateScrollWidth(std::string_view text);
+    void setScrollWidth(std::size_t longestLine);
+    static std::size_t longestLineOf(std::string_view text);
     void colourVisibleLines();
     void scheduleColouring();
     void clearColours();

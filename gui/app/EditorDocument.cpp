@@ -3,6 +3,7 @@
 #include "gui/app/BusyIndicator.h"
 #include "gui/app/ClickLabel.h"
 #include "gui/app/CodeEditor.h"
+#include "gui/app/LoadPieces.h"
 #include "gui/app/FileDialogs.h"
 #include "core/settings/FileFilter.h"
 #include "core/nctext/Tagolas.h"
@@ -191,19 +192,36 @@ bool EditorDocument::load(const QString& fileName)
 
     BusyIndicator busy(env_.window, "Megnyitás: " + QFileInfo(fileName).fileName());
     DocumentFileError failure;
-    std::optional<DecodedDocument> document;
+    TextEncoding encoding = TextEncoding::Ansi;
+    bool read = false;
+    // The file is read and decoded on a thread of its own while this one
+    // puts the pieces read so far into the editor.
+    LoadPieces pieces;
+    const double size = double(std::max<qint64>(1, QFileInfo(fileName).size()));
+    std::size_t loaded = 0;
+    editor_->beginLoad(std::size_t(size));
     busy.runInBackground(
-        [&] { document = readDocumentFile(pathFromUtf8(fileName.toStdString()), &failure); });
-    if (!document) {
+        [&] {
+            read = readDocumentLines(
+                pathFromUtf8(fileName.toStdString()),
+                [&](std::string_view line, TextEncoding) { return pieces.addLine(line); }, &encoding, &failure);
+            pieces.finish();
+        },
+        [&] {
+            for (std::string piece; pieces.take(piece);) {
+                editor_->appendLoaded(piece);
+                loaded += piece.size();
+            }
+            busy.progress(double(loaded) / size);
+        });
+    editor_->endLoad(pieces.longestLine());
+    if (!read) {
         const std::string reason = failure.decoding ? failure.reason + ", ezért nem nyitható meg." : failure.reason;
         // Nothing of the file is in the editor, so nothing may be saved over it.
         noDocument();
         error("Hiba a(z) " + fileName.toStdString() + " állomány megnyitásánál:\n" + reason);
         return false;
     }
-    const TextEncoding encoding = document->encoding;
-    editor_->load(document->text, [&busy](double done) { busy.progress(done); });
-    document.reset();
     // Colours by the rules of the control the program is for, told as F8 tells it.
     if (editor_->language() == CodeEditor::Language::Nc)
         editor_->setNcDialect(SiemensProgram(fileName.toStdString(), editor_->utf8()) ? NcDialect::Siemens
