@@ -189,24 +189,68 @@ void CodeEditor::endLoad(std::size_t longestLine)
 
 void CodeEditor::replaceAll(std::string_view text, const Progress& progress)
 {
-    QuietChanges quiet(*this);
+    beginReplace();
+    for (std::size_t from = 0; from < text.size();) {
+        const std::size_t end = pieceEnd(text, from);
+        appendLoaded(text.substr(from, end - from));
+        from = end;
+        if (progress)
+            progress(double(from) / double(text.size()));
+    }
+    endReplace(longestLineOf(text));
+}
+
+std::string_view CodeEditor::beginReplace()
+{
+    SendScintilla(Base::SCI_SETMODEVENTMASK, 0L);
     const View before = currentView();
-    const std::size_t caret = utf8CharacterCount(utf8().substr(0, std::size_t(before.caret)));
+    replacedText_ = utf8();
+    replacedCaret_ = utf8CharacterCount(replacedText_.substr(0, std::size_t(before.caret)));
 
     // The old text stays as it was, with its own undo history, in a buffer
     // of its own: undo() goes back to it whole. Cheaper in time and memory
-    // than recording the removal and insertion of every byte.
+    // than recording the removal and insertion of every byte. Nothing
+    // changes it meanwhile, so the view of it stays valid.
     const long old = SendScintilla(Base::SCI_GETDOCPOINTER);
     SendScintilla(Base::SCI_ADDREFDOCUMENT, 0UL, reinterpret_cast<void*>(old));
     earlier_.push_back({old, before});
     freshDocument();
-    fill(text, progress);
+    SendScintilla(Base::SCI_ALLOCATE, static_cast<unsigned long>(replacedText_.size() + replacedText_.size() / 8 + 1));
+    SendScintilla(Base::SCI_SETUNDOCOLLECTION, 0L);
+    return replacedText_;
+}
 
+bool CodeEditor::endReplace(std::size_t longestLine)
+{
+    SendScintilla(Base::SCI_SETUNDOCOLLECTION, 1L);
+    SendScintilla(Base::SCI_EMPTYUNDOBUFFER);
+    SendScintilla(Base::SCI_SETMODEVENTMASK, kModEvents);
+    const Earlier earlier = earlier_.back();
+    const std::string_view text = utf8();
+    const bool changed = text != replacedText_;
+    replacedText_ = {};
+    if (!changed) {
+        // The same text: back to the old buffer, and no undo step.
+        earlier_.pop_back();
+        SendScintilla(Base::SCI_SETDOCPOINTER, 0UL, reinterpret_cast<void*>(earlier.document));
+        SendScintilla(Base::SCI_RELEASEDOCUMENT, 0UL, reinterpret_cast<void*>(earlier.document));
+        applyDocumentSettings();
+        colouredFirst_ = -1;
+        scheduleColouring();
+        restoreView(earlier.view);
+        return false;
+    }
+    setScrollWidth(longestLine);
     // The caret stays at the same character count, or at the end of a
     // text that got shorter than that.
-    View after = before;
-    after.caret = long(utf8ByteOffset(text, caret));
+    View after = earlier.view;
+    after.caret = long(utf8ByteOffset(text, replacedCaret_));
     restoreView(after);
+    ++version_;
+    updateMarginWidth();
+    scheduleColouring();
+    emit textChanged();
+    return true;
 }
 
 void CodeEditor::insertPlainText(const QString& text)

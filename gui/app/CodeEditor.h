@@ -59,6 +59,11 @@ public:
     // text) and view stay; undoing the step brings them back as they were,
     // and the undo history before it.
     void replaceAll(std::string_view utf8, const Progress& progress = {});
+    // The same with the new text given a piece at a time through
+    // appendLoaded(). beginReplace() gives the old text, which stays as it
+    // is until endReplace(); that makes no step when the text is the same.
+    std::string_view beginReplace();
+    bool endReplace(std::size_t longestLine);
     // Replaces the selection as typed text would; the caret goes after it.
     void insertPlainText(const QString& text);
     // Appends at the end as an edit, leaving caret and view alone.
@@ -173,6 +178,8 @@ private:
     int lastLine_ = 0, lastColumn_ = 0;
     // The texts before each whole-text change, the last one last.
     std::vector<Earlier> earlier_;
+    std::string_view replacedText_;
+    std::size_t replacedCaret_ = 0;
 };
 
 } // namespace vordex::gui

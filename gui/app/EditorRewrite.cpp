@@ -2,19 +2,37 @@
 
 #include "gui/app/BusyIndicator.h"
 #include "gui/app/CodeEditor.h"
+#include "gui/app/LoadPieces.h"
 
 namespace vordex::gui {
 
 void rewriteEditorText(CodeEditor* editor, const QString& what,
-                       const std::function<std::string(std::string_view text)>& transform)
+                       const std::function<std::string(std::string_view lines)>& transform)
 {
     BusyIndicator busy(editor->window(), what);
-    // The transform reads the editor's buffer itself: nothing changes it
-    // meanwhile, as user input waits.
-    std::string text;
-    busy.runInBackground([&] { text = transform(editor->utf8()); });
-    if (text != editor->utf8())
-        editor->replaceAll(text, [&busy](double done) { busy.progress(done); });
+    const std::string_view text = editor->beginReplace();
+    LoadPieces pieces;
+    std::size_t done = 0;
+    busy.runInBackground(
+        [&] {
+            for (std::size_t from = 0;;) {
+                std::size_t end = std::min(text.size(), from + LoadPieces::kPiece);
+                end = end == text.size() ? end : std::min(text.size(), text.find('\n', end));
+                pieces.addLines(transform(text.substr(from, end - from)));
+                if (end == text.size())
+                    break;
+                from = end + 1;
+            }
+            pieces.finish();
+        },
+        [&] {
+            for (std::string piece; pieces.take(piece);) {
+                editor->appendLoaded(piece);
+                done += piece.size();
+            }
+            busy.progress(double(done) / double(std::max<std::size_t>(1, text.size())));
+        });
+    editor->endReplace(pieces.longestLine());
     editor->setFocus();
 }
 

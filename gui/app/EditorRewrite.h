@@ -1,8 +1,9 @@
 #pragma once
 // Rewrites the whole text of an editor through a text transform, keeping the
 // caret and the view, as one edit: one undo step brings the old text back,
-// with the caret and view it had. The transform runs on a thread of its own
-// while the window shows `what` it is doing.
+// with the caret and view it had. The transform runs on a thread of its own,
+// a few megabytes of lines at a time, while the editor takes what it has
+// given so far and the window shows `what` it is doing.
 
 #include <QString>
 
@@ -14,9 +15,10 @@ namespace vordex::gui {
 
 class CodeEditor;
 
-// `transform` gets the text as UTF-8, lines separated by '\n', and gives the
-// new text.
+// `transform` works line by line: it gets a run of whole lines (UTF-8,
+// separated by '\n', none after the last) and gives their new text, with as
+// many lines; the runs' results joined by '\n' are the new text.
 void rewriteEditorText(CodeEditor* editor, const QString& what,
-                       const std::function<std::string(std::string_view text)>& transform);
+                       const std::function<std::string(std::string_view lines)>& transform);
 
 } // namespace vordex::gui

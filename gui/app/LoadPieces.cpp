@@ -17,6 +17,23 @@ bool LoadPieces::addLine(std::string_view line)
     return true;
 }
 
+void LoadPieces::addLines(std::string_view lines)
+{
+    if (!first_)
+        filling_.push_back('\n');
+    first_ = false;
+    filling_.append(lines);
+    for (std::size_t from = 0;;) {
+        const std::size_t end = lines.find('\n', from);
+        longest_ = std::max(longest_, (end == std::string_view::npos ? lines.size() : end) - from);
+        if (end == std::string_view::npos)
+            break;
+        from = end + 1;
+    }
+    if (filling_.size() >= kPiece)
+        hand();
+}
+
 void LoadPieces::finish()
 {
     if (!filling_.empty())

@@ -17,6 +17,8 @@ public:
     // The reading side: lines without their ends, then finish(). Always
     // true: reading goes on.
     bool addLine(std::string_view line);
+    // A run of whole lines separated by '\n', as one line would be added.
+    void addLines(std::string_view lines);
     void finish();
 
     // The editor's side: the next piece, if one is ready.

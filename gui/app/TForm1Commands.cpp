@@ -176,10 +176,13 @@ void TForm1::ATagolExecute()
     if (!ncKodModel_.open())
         return;
     const std::string fileName = ncKodModel_.fileName();
-    rewriteEditorText(NCKod, QStringLiteral("Tagolás…"), [&fileName](std::string_view text) {
-        if (!SiemensProgram(fileName, text))
-            return SorokTagolasa(text);
-        std::string upper(text);
+    // A Siemens program is told by its name or its last line: decided once,
+    // before the lines go through a piece at a time.
+    const bool siemens = SiemensProgram(fileName, NCKod->utf8());
+    rewriteEditorText(NCKod, QStringLiteral("Tagolás…"), [siemens](std::string_view lines) {
+        if (!siemens)
+            return SorokTagolasa(lines);
+        std::string upper(lines);
         NagyBetu(upper);
         return upper;
     });

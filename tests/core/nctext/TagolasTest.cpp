@@ -73,3 +73,17 @@ TEST(Tagolas, SiemensRecognition)
     for (const auto& c : cases)
         EXPECT_EQ(SiemensProgram(c.name, c.text), c.siemens) << c.name << " | " << c.text;
 }
+
+// The editor spaces a large program a run of lines at a time: the runs'
+// results joined by '\n' must be the result for the whole text.
+TEST(Tagolas, RunsOfLinesGiveTheWholeResult)
+{
+    const std::string text = "g1x1\n\n(megjegyz\xC3\xA9s\n#1=[#2+3]\nif[#1gt5]goto10\ng2y2\n\nx.5";
+    for (std::size_t cut = 0; cut < text.size(); ++cut) {
+        if (text[cut] != '\n')
+            continue;
+        const std::string joined = SorokTagolasa(std::string_view(text).substr(0, cut)) + "\n"
+                                   + SorokTagolasa(std::string_view(text).substr(cut + 1));
+        EXPECT_EQ(joined, SorokTagolasa(text)) << cut;
+    }
+}
