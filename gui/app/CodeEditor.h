@@ -136,6 +136,12 @@ private:
         CodeEditor& editor_;
     };
 
+    // The changes reported while no bulk change runs.
+    static constexpr long kModEvents = QsciScintillaBase::SC_MOD_INSERTTEXT | QsciScintillaBase::SC_MOD_DELETETEXT
+                                       | QsciScintillaBase::SC_PERFORMED_USER | QsciScintillaBase::SC_PERFORMED_UNDO
+                                       | QsciScintillaBase::SC_PERFORMED_REDO
+                                       | QsciScintillaBase::SC_LASTSTEPINUNDOREDO;
+
     struct View {
         long caret = 0;       // bytes
         long firstLine = 0;
@@ -148,7 +154,6 @@ private:
     };
 
     void freshDocument();
-    void fill(std::string_view utf8, const Progress& progress);
     void forgetEarlierTexts();
     void applyDocumentSettings();
     void updateMarginWidth();

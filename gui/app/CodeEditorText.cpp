@@ -1,0 +1,312 @@
+// The text of the editor as a whole: loading, whole-text changes kept for
+// undo as buffers of their own, and undo that brings the view back.
+
+#include "gui/app/CodeEditor.h"
+
+#include "core/textio/Utf8.h"
+
+#include <QKeyEvent>
+
+#include <algorithm>
+
+namespace vordex::gui {
+namespace {
+
+using Base = QsciScintillaBase;
+
+// Pieces in which large texts go into the buffer, so that the window can
+// repaint between them.
+constexpr std::size_t kPiece = std::size_t(4) << 20;
+
+// The end of the piece that starts at `from`: after a line end, so that no
+// character is cut in two.
+std::size_t pieceEnd(std::string_view text, std::size_t from)
+{
+    if (text.size() - from <= kPiece)
+        return text.size();
+    const std::size_t newline = text.find('\n', from + kPiece);
+    return newline == std::string_view::npos ? text.size() : newline + 1;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// The buffer
+
+void CodeEditor::freshDocument()
+{
+    // No style bytes: colours come from indicators on the visible lines, so
+    // the buffer costs one byte per byte of text. Positions are 64-bit.
+    const long options = Base::SC_DOCUMENTOPTION_STYLES_NONE | Base::SC_DOCUMENTOPTION_TEXT_LARGE;
+    const long document = SendScintilla(Base::SCI_CREATEDOCUMENT, 0UL, options);
+    SendScintilla(Base::SCI_SETDOCPOINTER, 0UL, reinterpret_cast<void*>(document));
+    SendScintilla(Base::SCI_RELEASEDOCUMENT, 0UL, reinterpret_cast<void*>(document));
+    applyDocumentSettings();
+    colouredFirst_ = colouredLast_ = -1;
+    ++version_;
+}
+
+void CodeEditor::forgetEarlierTexts()
+{
+    for (const Earlier& earlier : earlier_)
+        SendScintilla(Base::SCI_RELEASEDOCUMENT, 0UL, reinterpret_cast<void*>(earlier.document));
+    earlier_.clear();
+}
+
+CodeEditor::~CodeEditor() { forgetEarlierTexts(); }
+
+void CodeEditor::applyDocumentSettings()
+{
+    // Code page and line-end mode belong to the buffer.
+    SendScintilla(Base::SCI_SETCODEPAGE, long(Base::SC_CP_UTF8));
+    SendScintilla(Base::SCI_SETEOLMODE, long(Base::SC_EOL_LF));
+}
+
+CodeEditor::QuietChanges::QuietChanges(CodeEditor& editor) : editor_(editor)
+{
+    // The component reports each change with its text converted and its
+    // position counted in characters from the start of the text, for
+    // accessibility: for a piece of megabytes that costs more than the
+    // change itself.
+    editor_.SendScintilla(Base::SCI_SETMODEVENTMASK, 0L);
+}
+
+CodeEditor::QuietChanges::~QuietChanges()
+{
+    editor_.SendScintilla(Base::SCI_SETMODEVENTMASK, kModEvents);
+    ++editor_.version_;
+    editor_.updateMarginWidth();
+    editor_.scheduleColouring();
+    emit editor_.textChanged();
+}
+
+QString CodeEditor::toPlainText() const
+{
+    const std::string_view text = utf8();
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+std::string_view CodeEditor::utf8() const
+{
+    const long length = SendScintilla(Base::SCI_GETLENGTH);
+    const auto* data = reinterpret_cast<const char*>(SendScintilla(Base::SCI_GETCHARACTERPOINTER));
+    return length > 0 && data ? std::string_view(data, std::size_t(length)) : std::string_view();
+}
+
+void CodeEditor::setPlainText(const QString& text)
+{
+    const QByteArray bytes = text.toUtf8();
+    load(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+}
+
+void CodeEditor::clear() { load({}); }
+
+void CodeEditor::load(std::string_view text, const Progress& progress)
+{
+    beginLoad(text.size());
+    for (std::size_t from = 0; from < text.size();) {
+        const std::size_t end = pieceEnd(text, from);
+        appendLoaded(text.substr(from, end - from));
+        from = end;
+        if (progress)
+            progress(double(from) / double(text.size()));
+    }
+    endLoad(longestLineOf(text));
+}
+
+void CodeEditor::beginLoad(std::size_t expectedSize)
+{
+    SendScintilla(Base::SCI_SETMODEVENTMASK, 0L);
+    forgetEarlierTexts();
+    freshDocument();
+    SendScintilla(Base::SCI_ALLOCATE, static_cast<unsigned long>(expectedSize + 1));
+    SendScintilla(Base::SCI_SETUNDOCOLLECTION, 0L);
+}
+
+void CodeEditor::appendLoaded(std::string_view piece)
+{
+    SendScintilla(Base::SCI_APPENDTEXT, static_cast<unsigned long>(piece.size()), piece.data());
+}
+
+void CodeEditor::endLoad(std::size_t longestLine)
+{
+    QuietChanges quiet(*this);
+    SendScintilla(Base::SCI_SETUNDOCOLLECTION, 1L);
+    SendScintilla(Base::SCI_EMPTYUNDOBUFFER);
+    SendScintilla(Base::SCI_SETSAVEPOINT);
+    SendScintilla(Base::SCI_GOTOPOS, 0L);
+    setScrollWidth(longestLine);
+    // A text set while the editor is still disabled must show its
+    // start once enabled.
+    notifyCaret();
+}
+
+void CodeEditor::replaceAll(std::string_view text, const Progress& progress)
+{
+    beginReplace();
+    for (std::size_t from = 0; from < text.size();) {
+        const std::size_t end = pieceEnd(text, from);
+        appendLoaded(text.substr(from, end - from));
+        from = end;
+        if (progress)
+            progress(double(from) / double(text.size()));
+    }
+    endReplace(longestLineOf(text));
+}
+
+std::string_view CodeEditor::beginReplace()
+{
+    SendScintilla(Base::SCI_SETMODEVENTMASK, 0L);
+    const View before = currentView();
+    replacedText_ = utf8();
+    replacedCaret_ = utf8CharacterCount(replacedText_.substr(0, std::size_t(before.caret)));
+
+    // The old text stays as it was, with its own undo history, in a buffer
+    // of its own: undo() goes back to it whole. Cheaper in time and memory
+    // than recording the removal and insertion of every byte. Nothing
+    // changes it meanwhile, so the view of it stays valid.
+    const long old = SendScintilla(Base::SCI_GETDOCPOINTER);
+    SendScintilla(Base::SCI_ADDREFDOCUMENT, 0UL, reinterpret_cast<void*>(old));
+    earlier_.push_back({old, before});
+    freshDocument();
+    SendScintilla(Base::SCI_ALLOCATE, static_cast<unsigned long>(replacedText_.size() + replacedText_.size() / 8 + 1));
+    SendScintilla(Base::SCI_SETUNDOCOLLECTION, 0L);
+    return replacedText_;
+}
+
+bool CodeEditor::endReplace(std::size_t longestLine)
+{
+    SendScintilla(Base::SCI_SETUNDOCOLLECTION, 1L);
+    SendScintilla(Base::SCI_EMPTYUNDOBUFFER);
+    SendScintilla(Base::SCI_SETMODEVENTMASK, kModEvents);
+    const Earlier earlier = earlier_.back();
+    const std::string_view text = utf8();
+    const bool changed = text != replacedText_;
+    replacedText_ = {};
+    if (!changed) {
+        // The same text: back to the old buffer, and no undo step.
+        earlier_.pop_back();
+        SendScintilla(Base::SCI_SETDOCPOINTER, 0UL, reinterpret_cast<void*>(earlier.document));
+        SendScintilla(Base::SCI_RELEASEDOCUMENT, 0UL, reinterpret_cast<void*>(earlier.document));
+        applyDocumentSettings();
+        colouredFirst_ = -1;
+        scheduleColouring();
+        restoreView(earlier.view);
+        return false;
+    }
+    setScrollWidth(longestLine);
+    // The caret stays at the same character count, or at the end of a
+    // text that got shorter than that.
+    View after = earlier.view;
+    after.caret = long(utf8ByteOffset(text, replacedCaret_));
+    restoreView(after);
+    ++version_;
+    updateMarginWidth();
+    scheduleColouring();
+    emit textChanged();
+    return true;
+}
+
+void CodeEditor::insertPlainText(const QString& text)
+{
+    SendScintilla(Base::SCI_REPLACESEL, text.toUtf8().constData());
+}
+
+void CodeEditor::appendText(std::string_view text)
+{
+    SendScintilla(Base::SCI_APPENDTEXT, static_cast<unsigned long>(text.size()), text.data());
+}
+
+void CodeEditor::insertSelected(const QString& text)
+{
+    const long at = SendScintilla(Base::SCI_GETSELECTIONSTART);
+    const QByteArray bytes = text.toUtf8();
+    if (!bytes.isEmpty()) {
+        // An undo step of its own: it must not take typing or a text tool
+        // before it along.
+        SendScintilla(Base::SCI_BEGINUNDOACTION);
+        SendScintilla(Base::SCI_INSERTTEXT, static_cast<unsigned long>(at), bytes.constData());
+        SendScintilla(Base::SCI_ENDUNDOACTION);
+    }
+    SendScintilla(Base::SCI_SETSEL, static_cast<unsigned long>(at), at + long(bytes.size()));
+    setFocus();
+}
+
+void CodeEditor::removeSelection()
+{
+    if (!hasSelectedText())
+        return;
+    SendScintilla(Base::SCI_BEGINUNDOACTION);
+    SendScintilla(Base::SCI_REPLACESEL, "");
+    SendScintilla(Base::SCI_ENDUNDOACTION);
+}
+
+// ---------------------------------------------------------------------------
+// Undo with the view
+
+CodeEditor::View CodeEditor::currentView()
+{
+    return {SendScintilla(Base::SCI_GETCURRENTPOS), SendScintilla(Base::SCI_GETFIRSTVISIBLELINE),
+            SendScintilla(Base::SCI_GETXOFFSET)};
+}
+
+void CodeEditor::restoreView(const View& view)
+{
+    SendScintilla(Base::SCI_SETEMPTYSELECTION, static_cast<unsigned long>(view.caret));
+    SendScintilla(Base::SCI_SETFIRSTVISIBLELINE, view.firstLine);
+    SendScintilla(Base::SCI_SETXOFFSET, view.xOffset);
+}
+
+bool CodeEditor::undoAvailable() const { return isUndoAvailable() || !earlier_.empty(); }
+
+void CodeEditor::undo()
+{
+    if (isUndoAvailable()) {
+        QuietChanges quiet(*this);
+        const View before = currentView();
+        SendScintilla(Base::SCI_UNDO);
+        // Scintilla puts the caret at the change and scrolls to it; the
+        // view stays where it was when the change is on screen already.
+        const View after = currentView();
+        SendScintilla(Base::SCI_SETFIRSTVISIBLELINE, before.firstLine);
+        SendScintilla(Base::SCI_SETXOFFSET, before.xOffset);
+        SendScintilla(Base::SCI_SETEMPTYSELECTION, static_cast<unsigned long>(after.caret));
+        SendScintilla(Base::SCI_SCROLLCARET);
+    } else if (!earlier_.empty()) {
+        // Everything since the last whole-text change is undone: back to
+        // the text before it, with the caret and view of then.
+        QuietChanges quiet(*this);
+        const Earlier earlier = earlier_.back();
+        earlier_.pop_back();
+        SendScintilla(Base::SCI_SETDOCPOINTER, 0UL, reinterpret_cast<void*>(earlier.document));
+        SendScintilla(Base::SCI_RELEASEDOCUMENT, 0UL, reinterpret_cast<void*>(earlier.document));
+        applyDocumentSettings();
+        colouredFirst_ = colouredLast_ = -1;
+        updateScrollWidth(utf8());
+        restoreView(earlier.view);
+    }
+}
+
+void CodeEditor::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Undo)
+        || (event->key() == Qt::Key_Backspace && event->modifiers() == Qt::AltModifier)) {
+        if (!isReadOnly())
+            undo();
+        event->accept();
+        return;
+    }
+    QsciScintilla::keyPressEvent(event);
+}
+
+void CodeEditor::modified(int, int type, const char*, int, int linesAdded, int, int, int, int, int)
+{
+    if (type & (Base::SC_MOD_INSERTTEXT | Base::SC_MOD_DELETETEXT)) {
+        ++version_;
+        if (linesAdded != 0)
+            updateMarginWidth();
+        scheduleColouring();
+    }
+}
+
+} // namespace vordex::gui
