@@ -25,6 +25,8 @@ TEST(FixedCell, WidthDecimalsAndRounding)
         {-2.5, 0, 0, "-3"},
         {-0.4, 0, 0, "0"},
         {1e30, 0, 0, "1E30"},
+        {1.5e20, 8, 3, "  1.5E20"},  // beyond 18 whole digits as the calculator writes it
+        {-1e300, 8, 3, "  -1E300"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(fixedCell(c.value, c.width, c.decimals), c.text) << c.value;

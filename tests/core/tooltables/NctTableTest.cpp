@@ -104,8 +104,8 @@ TEST(NctTable, EdgeCases)
          {"G03 " + E + E + E + E + " Q 3 ", "G04 " + E + E + E + E + " Q -3 ", "G05 " + E + E + E + E + " Q 7 "},
          {"W03 " + E + E + E + E, "W04 " + E + E + E + E, "W05 " + E + E + E + E},
          {}},
-        {"-99999 and below are empty", "#15003=-99999\n#16004=-1e6\n#15005=5\n#16005=-99999", {
-             "G05  X    5.000 " + E + E + E + " ... "}, {"W05 " + E + E + E + E}, {}},
+        {"-99999 and below are empty", "#15003=-99999\n#16004=-1e6\n#15005=5\n#16005=-99999",
+         {"G05  X    5.000 " + E + E + E + " ... "}, {"W05 " + E + E + E + E}, {}},
         {"just above -99999 is a value", "#15006=-99998.5", {"G06  X -99998.500 " + E + E + E + " ... "},
          {"W06 " + E + E + E + E}, {}},
         {"tools 0 and 123", "#11000=1\n#15000=1\n#15123=5", {}, {}, {}},
@@ -126,8 +126,9 @@ TEST(NctTable, EdgeCases)
          {}, {}, {}},
         {"not starting with #", "15001=1\nN10 #15001=1\n;#15001=1", {}, {}, {}},
         {"number beyond the double range", "#15001=1e400\n#5221=-1e999", {}, {}, {}},
-        {"huge and tiny numbers", "#15001=123456789.5\n#13001=1e30\n#16001=1e-300",
-         {"G01  X 123456789.500 " + E + " Z    0.000 " + E + " Q 1E30 "}, {"W01 " + E + E + E + E}, {}},
+        {"huge and tiny numbers", "#15001=123456789.5\n#13001=1e30\n#16001=1e-300\n#19001=1.5e300\n#14001=-1.5e300\n#10001=1e19",
+         {"G01  X 123456789.500  Y  1.5E300  Z    0.000 " + E + " Q 1E30 "},
+         {"W01  X     1E19 " + E + E + E}, {}},  // a huge negative value is empty
         {"line ends with CR LF", "#15001=100\r\n#10001=-0.02\r\n", {g01x100}, {"W01  X   -0.020 " + E + E + E}, {}},
         {"a tab is not a space", "#15001=\t1", {}, {}, {}},
         {"hexadecimal is no variable number", "#$1451=5\n#$2711=5", {}, {}, {}},
