@@ -2,7 +2,7 @@
 
 #include "core/settings/FileFilter.h"
 #include "core/textio/Utf8.h"
-#include "core/tooltables/TableNumber.h"
+#include "core/tooltables/FixedCell.h"
 
 #include <algorithm>
 #include <numeric>
@@ -43,7 +43,7 @@ std::string paddedName(const std::string& name)
 // Zero shows as an empty cell.
 std::string wearCell(double value)
 {
-    return value == 0 ? std::string(6, ' ') : tableNumber(value, 6);
+    return value == 0 ? std::string(6, ' ') : fixedCell(value, 6, 3);
 }
 
 // The edge lines of a tool: the first starts with `prefix` (place and name),
@@ -58,9 +58,9 @@ bool appendEdges(std::vector<std::string>& lines, const szerszam& tool, const st
         line += "|D";
         line += static_cast<char>('1' + e);
         line += '|';
-        line += tableNumber(tool.x[e], 7);
+        line += fixedCell(tool.x[e], 7, 3);
         line += '|';
-        line += tableNumber(tool.z[e], 7);
+        line += fixedCell(tool.z[e], 7, 3);
         line += '|';
         line += wearCell(tool.r[e]);
         line += '|';
@@ -85,7 +85,7 @@ std::string frameValues(const FrameRow& row, std::size_t first)
 {
     std::string text;
     for (std::size_t i = first; i < first + 3; ++i)
-        text += tableNumber(row[i], 8) + "|";
+        text += fixedCell(row[i], 8, 3) + "|";
     return text;
 }
 

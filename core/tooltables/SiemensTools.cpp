@@ -1,11 +1,12 @@
 #include "core/tooltables/SiemensTools.h"
 
-#include "core/codegen/DecimalText.h"
+#include "core/calc/NumberText.h"
 #include "core/textio/IntParse.h"
 #include "core/textio/TextLines.h"
 #include "core/textio/Utf8.h"
 #include "core/tooltables/SorTisztit.h"
 
+#include <cmath>
 #include <optional>
 
 namespace vordex {
@@ -47,12 +48,19 @@ Whole readWhole(std::string_view text)
     return w;
 }
 
-// A decimal value; one that fails keeps the number it begins with, or 0.
+// A decimal value: "." the only separator, optional sign and exponent, and
+// finite. One that fails keeps the number it begins with, or 0.
 Decimal readDecimal(std::string_view text)
 {
-    if (std::optional<double> whole = parseDecimal(text))
-        return {*whole, true};
-    return {parseLeadingDecimal(text).value_or(0), false};
+    NumberRead read = readNumber(text);
+    const bool whole = read.valid && read.length == text.size() && std::isfinite(read.value);
+    if (!read.valid) {
+        // An exponent letter without digits ends the number before it.
+        const std::size_t letter = text.substr(0, read.length).find_first_of("Ee");
+        if (letter != std::string_view::npos)
+            read = readNumber(text.substr(0, letter));
+    }
+    return {read.valid && std::isfinite(read.value) ? read.value : 0, whole};
 }
 
 std::string toolName(std::string_view quoted)

@@ -9,7 +9,7 @@ std::string SorTisztit(std::string_view line)
     for (char c : line) {
         if (c == ' ')
             continue;
-        out += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+        out += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
     }
     return out;
 }

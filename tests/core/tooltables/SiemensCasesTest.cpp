@@ -157,6 +157,10 @@ TEST(SiemensTable, TurretPositions)
         {"a reported decimal keeps the number it begins with",
          "$TC_MPP6[1,1]=2\n$TC_TP2[2]=\"A\"\n$TC_DP1[2,1]=1\n$TC_DP3[2,1]=12,5\n$TC_DP4[2,1]=X", 1,
          {"|T01|A                |D1| 12.000|  0.000|      |0|      |      |      |"}},
+        {"an exponent without digits ends the number, one beyond a double is 0",
+         "$TC_MPP6[1,1]=2\n$TC_TP2[2]=\"A\"\n$TC_DP1[2,1]=1\n$TC_DP3[2,1]=1.5E\n$TC_DP4[2,1]=1E400\n$TC_DP6[2,1]=+.5\n"
+         "$TC_DP12[2,1]=1E-400\n$TC_DP13[2,1]=-2.5e1",
+         1, {"|T01|A                |D1|  1.500|  0.000| 0.500|0|      |-25.000|      |"}},
         {"a reported turret line keeps the number it begins with",
          "$TC_MPP6[1,1]=2X\n$TC_TP2[2]=\"A\"\n$TC_DP1[2,1]=1", 1,
          {"|T01|A                |D1|  0.000|  0.000|      |0|      |      |      |"}},
