@@ -21,4 +21,7 @@ int receive(const std::vector<std::string>& args);
 // ports: which of COM1 to COM12 open
 int ports(const std::vector<std::string>& args);
 
+// tools FILE [--name NAME] [--all]: the tool window's table
+int tools(const std::vector<std::string>& args);
+
 } // namespace vordex::cli

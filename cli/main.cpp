@@ -34,6 +34,10 @@ void usage(std::ostream& out)
            "                                KÓD: a záró karakter (0-255, alapesetben 20); az első byte-ra\n"
            "                                MP másodpercig vár (alapesetben Ctrl+C-ig)\n"
            "  ports                         a megnyitható soros portok (COM1..COM12) és eszközeik\n"
+           "  tools ÁLLOMÁNY [--name NÉV] [--all]\n"
+           "                                az NCT (.nct) vagy Siemens (.spi, .ini) szerszámtáblázat (F11),\n"
+           "                                UTF-8 kódolással, LF sorvégekkel; NÉV: a dokumentum neve (ennek\n"
+           "                                kiterjesztése dönt), --all: az összes szerszám listája is\n"
            "  help                          ez a súgó\n"
            "  version                       a program változata\n"
            "A szövegeszközök eredménye a szabványos kimenetre kerül, az állomány kódolásában, CR LF\n"
@@ -72,6 +76,8 @@ int main(int argc, char** argv)
         return vordex::cli::receive(args);
     if (command == "ports")
         return vordex::cli::ports(args);
+    if (command == "tools")
+        return vordex::cli::tools(args);
     std::cerr << "vordex-cli: ismeretlen parancs: " << command << '\n';
     usage(std::cerr);
     return 2;

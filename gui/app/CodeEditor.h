@@ -106,6 +106,9 @@ public:
     // Which control's rules colour an NC program.
     void setNcDialect(NcDialect dialect);
 
+    // Read-only for the user; the program still loads and appends text.
+    void setReadOnly(bool readOnly) override;
+
     // Undo that keeps the view; Scintilla's own undo keys lead here too.
     // After the edits since a whole-text change, it undoes that change.
     void undo() override;
@@ -175,6 +178,7 @@ private:
     QFont font_;
     QColor textColor_;
     bool colouring_ = true;
+    bool readOnly_ = false;
     NcDialect dialect_ = NcDialect::Iso;
     bool colouringScheduled_ = false;
     long colouredFirst_ = -1, colouredLast_ = -1, colouredVersion_ = -1;

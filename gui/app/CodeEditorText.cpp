@@ -57,9 +57,16 @@ CodeEditor::~CodeEditor() { forgetEarlierTexts(); }
 
 void CodeEditor::applyDocumentSettings()
 {
-    // Code page and line-end mode belong to the buffer.
+    // Code page, line-end mode and read-only belong to the buffer.
     SendScintilla(Base::SCI_SETCODEPAGE, long(Base::SC_CP_UTF8));
     SendScintilla(Base::SCI_SETEOLMODE, long(Base::SC_EOL_LF));
+    SendScintilla(Base::SCI_SETREADONLY, long(readOnly_));
+}
+
+void CodeEditor::setReadOnly(bool readOnly)
+{
+    readOnly_ = readOnly;
+    QsciScintilla::setReadOnly(readOnly);
 }
 
 CodeEditor::QuietChanges::QuietChanges(CodeEditor& editor) : editor_(editor)
@@ -125,7 +132,9 @@ void CodeEditor::beginLoad(std::size_t expectedSize)
 
 void CodeEditor::appendLoaded(std::string_view piece)
 {
+    SendScintilla(Base::SCI_SETREADONLY, 0L);
     SendScintilla(Base::SCI_APPENDTEXT, static_cast<unsigned long>(piece.size()), piece.data());
+    SendScintilla(Base::SCI_SETREADONLY, long(readOnly_));
 }
 
 void CodeEditor::endLoad(std::size_t longestLine)
@@ -214,7 +223,9 @@ void CodeEditor::insertPlainText(const QString& text)
 
 void CodeEditor::appendText(std::string_view text)
 {
+    SendScintilla(Base::SCI_SETREADONLY, 0L);
     SendScintilla(Base::SCI_APPENDTEXT, static_cast<unsigned long>(text.size()), text.data());
+    SendScintilla(Base::SCI_SETREADONLY, long(readOnly_));
 }
 
 void CodeEditor::insertSelected(const QString& text)

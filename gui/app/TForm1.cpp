@@ -24,6 +24,7 @@
 #include "gui/calc/CalculatorBar.h"
 #include "gui/codegen/ProcessCommand.h"
 #include "gui/serial/TransferCommands.h"
+#include "gui/tooltables/TSzerszamozas.h"
 #include "core/app/CommandTable.h"
 #include "core/nctext/Tagolas.h"
 #include "core/platform/FileIo.h"
@@ -99,6 +100,7 @@ constexpr std::array kHandlers{
     std::pair{CommandId::AUjraKeres, &TForm1::AUjraKeresExecute},
     std::pair{CommandId::ASorraUgras, &TForm1::ASorraUgrasExecute},
     std::pair{CommandId::ASzinezes, &TForm1::ASzinezesExecute},
+    std::pair{CommandId::ASzerszamozas, &TForm1::ASzerszamozasExecute},
     std::pair{CommandId::ATagol, &TForm1::ATagolExecute},
     std::pair{CommandId::ANagybetu, &TForm1::ANagybetuExecute},
     std::pair{CommandId::AForrasCodeStringAtir, &TForm1::AForrasCodeStringAtirExecute},
@@ -281,6 +283,7 @@ void TForm1::createWindows()
         new InfoDialog(QStringLiteral("ChangeLogWindow"), QStringLiteral("Fejlesztések"), changeLogText(), this);
     helpWindow_ = new HelpWindow(helpDir, this);
     createPortSetupDialog();
+    createToolWindow();
 }
 
 void TForm1::createDocuments()

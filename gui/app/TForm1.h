@@ -37,6 +37,7 @@ class CodeEditor;
 class EditorDocument;
 class FileDialogs;
 class TForm2;
+class TSzerszamozas;
 class TForm4;
 class TForm5;
 class TKerAbl;
@@ -80,6 +81,8 @@ struct MainWindowServices {
     std::function<void(TForm4& dialog)> portSetupDialog;
     // Its name entry shown modally; true on OK. Default: exec().
     std::function<bool(TForm5& dialog)> nameDialog;
+    // The tool window shown modally. Default: exec().
+    std::function<void(TSzerszamozas& window)> toolWindow;
 };
 
 class TForm1 : public QMainWindow {
@@ -183,6 +186,9 @@ public slots:
     void AUjraKeresExecute();
     void ASorraUgrasExecute();
     void ASzinezesExecute();
+    void ASzerszamozasExecute();
+    void createToolWindow();
+    TSzerszamozas* Szerszamozas() const { return szerszamozas_; }
     // Text tools
     void ATagolExecute();
     void ANagybetuExecute();
@@ -263,6 +269,7 @@ private:
     TForm4* Form4_ = nullptr;
     std::array<bool, 12> ElerhetoPortok_{};
     TKerAbl* kerAbl_ = nullptr;
+    TSzerszamozas* szerszamozas_ = nullptr;
     QString forrasOpenFilter_;
     QString forrasSaveFilter_;
     QString ncKodFilter_;

@@ -67,6 +67,7 @@ gui::MainWindowServices FakeServices::services()
         }
         return answer;
     };
+    s.toolWindow = toolWindow;
     s.searchDialog = [this](gui::TKerAbl& dialog) {
         ++searchDialogs;
         if (searchAnswers.empty())

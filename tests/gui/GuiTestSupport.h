@@ -76,6 +76,8 @@ struct FakeServices {
     std::function<void(gui::TForm4&)> portSetupDialog;
     int portSetupDialogs = 0;
     std::deque<std::optional<QString>> nameAnswers;  // the setup name entry: text and OK, or Mégse
+    // Runs in place of the tool window's modal run.
+    std::function<void(gui::TSzerszamozas&)> toolWindow;
 
     gui::MainWindowServices services();
 };

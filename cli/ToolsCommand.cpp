@@ -1,0 +1,65 @@
+// tools: the tool window's table of an NC program on standard output.
+
+#include "cli/Commands.h"
+#include "cli/StandardOutput.h"
+
+#include "core/textio/DocumentFile.h"
+#include "core/tooltables/ToolTables.h"
+#include "core/platform/FileIo.h"
+
+#include <iostream>
+
+namespace vordex::cli {
+namespace {
+
+int usage()
+{
+    std::cerr << "Használat: vordex-cli tools ÁLLOMÁNY [--name NÉV] [--all]\n";
+    return 2;
+}
+
+} // namespace
+
+int tools(const std::vector<std::string>& args)
+{
+    std::string file;
+    std::string name;
+    bool haveName = false;
+    bool all = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--name") {
+            if (i + 1 >= args.size())
+                return usage();
+            name = args[++i];
+            haveName = true;
+        } else if (args[i] == "--all") {
+            all = true;
+        } else if (file.empty() && !args[i].empty() && args[i].rfind("--", 0) != 0) {
+            file = args[i];
+        } else {
+            return usage();
+        }
+    }
+    if (file.empty())
+        return usage();
+
+    DocumentFileError error;
+    const std::optional<DecodedDocument> document = readDocumentFile(pathFromUtf8(file), &error);
+    if (!document) {
+        std::cerr << "vordex-cli: " << file << ": " << error.reason << '\n';
+        return 2;
+    }
+    // The name decides the format and gives the table's header lines, as
+    // the window's file-name label would.
+    ToolTables tables;
+    const ToolTables::Content content = tables.build(document->text, haveName ? name : file);
+    std::string out;
+    for (const std::string& line : content.lines)
+        out += line + '\n';
+    if (all && content.kind == ToolFileKind::Siemens)
+        for (const std::string& line : tables.allTools())
+            out += line + '\n';
+    return writeStandardOutput(out) ? 0 : 1;
+}
+
+} // namespace vordex::cli
