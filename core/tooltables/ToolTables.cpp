@@ -1,36 +1,32 @@
 #include "core/tooltables/ToolTables.h"
 
-#include "core/textio/TextCase.h"
+#include "core/tooltables/NctTable.h"
+#include "core/tooltables/SiemensTable.h"
 
 namespace vordex {
-namespace {
 
-const std::vector<std::string> kNote{
-    "",
-    "   NCT és Siemens szerszámfájlok feldolgozása",
-    "",
-    "      Kiterjesztés: .spi vagy .ini (Siemens),",
-    "                    illetve .nct (NCT) legyen.",
-};
-
-std::string lowerExtension(std::string_view fileName)
+ToolTables::Content ToolTables::build(std::string_view text, std::string_view fileName)
 {
-    const std::size_t slash = fileName.find_last_of("/\\");
-    const std::string_view base = slash == std::string_view::npos ? fileName : fileName.substr(slash + 1);
-    const std::size_t dot = base.rfind('.');
-    return dot == std::string_view::npos ? std::string() : toLowerUtf8(base.substr(dot));
+    Content content;
+    content.kind = toolFileKind(fileName);
+    siemensBuilt_ = content.kind == ToolFileKind::Siemens;
+    switch (content.kind) {
+    case ToolFileKind::Nct:
+        content.lines = NCTFeldolgoz(text);
+        break;
+    case ToolFileKind::Siemens:
+        content.lines = SiemensFeldolgoz(siemens_, text, fileName);
+        break;
+    case ToolFileKind::Other:
+        content.lines = otherFileNote();
+        break;
+    }
+    return content;
 }
 
-} // namespace
-
-ToolFileKind toolFileKind(std::string_view fileName)
+std::vector<std::string> ToolTables::allTools() const
 {
-    const std::string extension = lowerExtension(fileName);
-    if (extension == ".nct")
-        return ToolFileKind::Nct;
-    if (extension == ".spi" || extension == ".ini")
-        return ToolFileKind::Siemens;
-    return ToolFileKind::Other;
+    return siemensBuilt_ ? OsszesSzerszam(siemens_) : std::vector<std::string>();
 }
 
 } // namespace vordex

@@ -4,6 +4,7 @@
 #include "gui/app/ContextHelp.h"
 #include "gui/app/Kereses.h"
 #include "gui/app/TKerAbl.h"
+#include "core/tooltables/ToolWindowPlacement.h"
 
 #include <Qsci/qsciprinter.h>
 
@@ -12,7 +13,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <cmath>
 
 namespace vordex::gui {
 namespace {
@@ -82,7 +82,7 @@ void TSzerszamozas::FormShow()
     const ToolTables::Content content = tables_.build(env_.text(), name.toStdString());
     setWindowTitle(name);
     SzerszamEdit->setTextFont(env_.font());
-    placeOverMainWindow(content.widthFactor, ToolTables::Content::heightFactor);
+    placeOverMainWindow(toolWindowWidthFactor(content.kind));
     Button1->setEnabled(content.kind != ToolFileKind::Other);
     Button2->setVisible(content.kind == ToolFileKind::Siemens);
     Button2->setEnabled(content.kind == ToolFileKind::Siemens);
@@ -92,10 +92,10 @@ void TSzerszamozas::FormShow()
 void TSzerszamozas::showLines(const std::vector<std::string>& lines, bool append)
 {
     std::string text;
-    for (const std::string& line : lines) {
-        if (!text.empty() || append)
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0 || append)
             text.push_back('\n');
-        text += line;
+        text += lines[i];
     }
     if (append)
         SzerszamEdit->appendText(text);
@@ -103,16 +103,16 @@ void TSzerszamozas::showLines(const std::vector<std::string>& lines, bool append
         SzerszamEdit->load(text);
 }
 
-void TSzerszamozas::placeOverMainWindow(double widthFactor, double heightFactor)
+void TSzerszamozas::placeOverMainWindow(double widthFactor)
 {
     QWidget* main = env_.mainWindow;
     if (!main)
         return;
     const QRect frame = main->frameGeometry();
-    const int width = int(std::lround(frame.width() * widthFactor));
-    const int height = int(std::lround(frame.height() * heightFactor));
-    resize(width, height);
-    move(frame.left() + (frame.width() - width) / 2, frame.top() + (frame.height() - height) / 2);
+    const ToolWindowRect place =
+        toolWindowPlacement({frame.left(), frame.top(), frame.width(), frame.height()}, widthFactor);
+    resize(place.width, place.height);
+    move(place.left, place.top);
 }
 
 void TSzerszamozas::Button1Click()

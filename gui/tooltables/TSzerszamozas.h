@@ -59,7 +59,7 @@ protected:
 
 private:
     void showLines(const std::vector<std::string>& lines, bool append);
-    void placeOverMainWindow(double widthFactor, double heightFactor);
+    void placeOverMainWindow(double widthFactor);
 
     ToolWindowEnvironment env_;
     ToolTables tables_;

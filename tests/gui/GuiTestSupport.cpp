@@ -3,6 +3,7 @@
 #include "gui/app/MenuProxyAction.h"
 #include "gui/app/TKerAbl.h"
 #include "gui/serial/TForm5.h"
+#include "gui/tooltables/TSzerszamozas.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -67,7 +68,16 @@ gui::MainWindowServices FakeServices::services()
         }
         return answer;
     };
-    s.toolWindow = toolWindow;
+    // Never the modal run: by default the window is shown and closed again.
+    s.toolWindow = [this](gui::TSzerszamozas& window) {
+        ++toolWindows;
+        if (toolWindow) {
+            toolWindow(window);
+        } else {
+            window.show();
+            window.hide();
+        }
+    };
     s.searchDialog = [this](gui::TKerAbl& dialog) {
         ++searchDialogs;
         if (searchAnswers.empty())

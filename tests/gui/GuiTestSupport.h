@@ -78,6 +78,7 @@ struct FakeServices {
     std::deque<std::optional<QString>> nameAnswers;  // the setup name entry: text and OK, or Mégse
     // Runs in place of the tool window's modal run.
     std::function<void(gui::TSzerszamozas&)> toolWindow;
+    int toolWindows = 0;
 
     gui::MainWindowServices services();
 };

@@ -5,6 +5,7 @@
 
 #include "GuiTestSupport.h"
 
+#include "gui/app/ClickLabel.h"
 #include "gui/app/CodeEditor.h"
 #include "gui/app/TForm1.h"
 #include "gui/app/TKerAbl.h"
