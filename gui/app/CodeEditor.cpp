@@ -212,8 +212,19 @@ void CodeEditor::setScrollWidth(std::size_t longest)
     SendScintilla(Base::SCI_SETSCROLLWIDTH, std::max(1L, long(longest) * digit));
 }
 
+void CodeEditor::setLineNumbers(bool on)
+{
+    lineNumbers_ = on;
+    marginDigits_ = -1;
+    updateMarginWidth();
+}
+
 void CodeEditor::updateMarginWidth()
 {
+    if (!lineNumbers_) {
+        SendScintilla(Base::SCI_SETMARGINWIDTHN, 0UL, 0L);
+        return;
+    }
     int digits = 3;
     for (int lines = lineCount(); lines >= 1000; lines /= 10)
         ++digits;

@@ -101,6 +101,9 @@ public:
     QFont textFont() const { return font_; }
     void setTextColor(const QColor& color);
 
+    // The line-number margin, on by default.
+    void setLineNumbers(bool on);
+
     bool colouring() const { return colouring_; }
     void setColouring(bool on);
     // Which control's rules colour an NC program.
@@ -179,6 +182,7 @@ private:
     QColor textColor_;
     bool colouring_ = true;
     bool readOnly_ = false;
+    bool lineNumbers_ = true;
     NcDialect dialect_ = NcDialect::Iso;
     bool colouringScheduled_ = false;
     long colouredFirst_ = -1, colouredLast_ = -1, colouredVersion_ = -1;

@@ -40,7 +40,7 @@ TSzerszamozas::TSzerszamozas(ToolWindowEnvironment environment, QWidget* parent)
     SzerszamEdit->setObjectName(QStringLiteral("SzerszamEdit"));
     SzerszamEdit->setReadOnly(true);
     SzerszamEdit->setColouring(false);
-    SzerszamEdit->setMarginWidth(0, 0);
+    SzerszamEdit->setLineNumbers(false);
     SzerszamEdit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     SzerszamEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Button2 = boldButton(QStringLiteral("Az összes szerszám megjelenítése"), this);

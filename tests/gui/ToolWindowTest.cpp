@@ -127,6 +127,7 @@ private slots:
         QCOMPARE(tools()->width(), int(std::lround(main.width() * 0.79)));
         QCOMPARE(tools()->height(), int(std::lround(main.height() * 0.89)));
         QVERIFY(tools()->SzerszamEdit->isReadOnly());
+        QCOMPARE(tools()->SzerszamEdit->marginWidth(0), 0);  // a plain table, no line numbers
         // Unsaved edits count: the table comes from the editor.
         w_->NCKod->setCaretPosition(0);
         w_->NCKod->insertPlainText(QStringLiteral("#15002=5\n"));
