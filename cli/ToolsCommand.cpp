@@ -7,6 +7,7 @@
 #include "core/tooltables/ToolTables.h"
 #include "core/platform/FileIo.h"
 
+#include <filesystem>
 #include <iostream>
 
 namespace vordex::cli {
@@ -50,9 +51,15 @@ int tools(const std::vector<std::string>& args)
         return 2;
     }
     // The name decides the format and gives the table's header lines, as
-    // the window's file-name label would.
+    // the window's file-name label would: by default the file's full path,
+    // as the editor holds it once opened.
+    if (!haveName) {
+        std::error_code ec;
+        const std::filesystem::path full = std::filesystem::absolute(pathFromUtf8(file), ec);
+        name = ec ? file : pathToUtf8(full.lexically_normal());
+    }
     ToolTables tables;
-    const ToolTables::Content content = tables.build(document->text, haveName ? name : file);
+    const ToolTables::Content content = tables.build(document->text, name);
     std::string out;
     for (const std::string& line : content.lines)
         out += line + '\n';

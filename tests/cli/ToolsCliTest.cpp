@@ -50,6 +50,12 @@ TEST(ToolsCli, PrintsTheWindowsTables)
     r = runCli({"tools", (spi / "input.spi").string(), "--name", name, "--all"});
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.out, expectedOutput(spi / "expected.txt") + expectedOutput(spi / "expected-all.txt"));
+
+    // Without --name the header names the file by its full, normal path.
+    r = runCli({"tools", (spi / ".." / "turret-and-frames" / "input.spi").string()});
+    EXPECT_EQ(r.code, 0) << r.err;
+    const std::string folder = fs::absolute(spi).lexically_normal().string();
+    EXPECT_NE(r.out.find("\nKönyvtár: " + folder + "\nFájlnév : input.spi\n"), std::string::npos) << r.out;
 }
 
 TEST(ToolsCli, NoteForOtherNamesAndBadUsage)
