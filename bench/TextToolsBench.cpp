@@ -2,31 +2,16 @@
 // copy of the same bytes measured in the same run (these machines are noisy;
 // the ratio is what to compare between runs).
 
+#include "bench/BestTime.h"
 #include "bench/NcProgramGenerator.h"
 #include "core/textio/DocumentCodec.h"
 #include "core/nctext/Tagolas.h"
 
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
-namespace {
-
-template <typename F>
-double bestSeconds(int runs, F&& f)
-{
-    double best = 1e30;
-    for (int i = 0; i < runs; ++i) {
-        auto t0 = std::chrono::steady_clock::now();
-        f();
-        double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        best = s < best ? s : best;
-    }
-    return best;
-}
-
-} // namespace
+using vordex::bench::bestSeconds;
 
 int main(int argc, char** argv)
 {

@@ -69,16 +69,8 @@ void closeModalSoon(QObject* context)
 
 } // namespace
 
-class CommandRoutesTest : public QObject {
+class CommandRoutesTest : public WindowTest {
     Q_OBJECT
-
-    std::unique_ptr<ScratchHome> home_;
-    std::unique_ptr<FakeServices> fakes_;
-    std::unique_ptr<TForm1> w_;
-    std::unique_ptr<QTemporaryDir> files_;
-
-    QAction* act(const char* name) const { return w_->action(QString::fromUtf8(name)); }
-    QString file(const QString& name) const { return QDir(files_->path()).filePath(name); }
 
     // The enabled commands among those the window enables from its state.
     QString enabledCommands() const
@@ -105,21 +97,10 @@ class CommandRoutesTest : public QObject {
 private slots:
     void init()
     {
-        home_ = std::make_unique<ScratchHome>();
-        fakes_ = std::make_unique<FakeServices>();
-        files_ = std::make_unique<QTemporaryDir>();
-        w_ = makeWindow(*fakes_);
-        QVERIFY(showActive(*w_));
+        begin();
+        QVERIFY(openWindow());
     }
-    void cleanup()
-    {
-        if (w_)
-            closeWithoutQuestions(*w_);
-        w_.reset();
-        fakes_.reset();
-        files_.reset();
-        home_.reset();
-    }
+    void cleanup() { end(); }
 
     // Every owned key runs exactly its own command, whatever else is enabled.
     void everyKeyRunsItsCommand_data()

@@ -32,33 +32,9 @@ using vordex::DialogAnswer;
 using vordex::gui::TForm1;
 using namespace vordex::test;
 
-namespace {
-
-QByteArray readFile(const QString& name)
-{
-    QFile f(name);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void writeFile(const QString& name, const QByteArray& bytes)
-{
-    QFile f(name);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-} // namespace
-
-class DocumentsTest : public QObject {
+class DocumentsTest : public WindowTest {
     Q_OBJECT
 
-    std::unique_ptr<ScratchHome> home_;
-    std::unique_ptr<FakeServices> fakes_;
-    std::unique_ptr<TForm1> w_;
-    std::unique_ptr<QTemporaryDir> files_;
-
-    QString file(const QString& name) const { return QDir(files_->path()).filePath(name); }
-    QAction* act(const char* name) const { return w_->action(QString::fromUtf8(name)); }
     std::vector<std::string> boxTexts() const
     {
         std::vector<std::string> t;
@@ -110,21 +86,10 @@ class DocumentsTest : public QObject {
 private slots:
     void init()
     {
-        home_ = std::make_unique<ScratchHome>();
-        fakes_ = std::make_unique<FakeServices>();
-        files_ = std::make_unique<QTemporaryDir>();
-        w_ = makeWindow(*fakes_);
-        QVERIFY(showActive(*w_));
+        begin();
+        QVERIFY(openWindow());
     }
-    void cleanup()
-    {
-        if (w_)
-            closeWithoutQuestions(*w_);
-        w_.reset();
-        fakes_.reset();
-        files_.reset();
-        home_.reset();
-    }
+    void cleanup() { end(); }
 
     void stateAfterEveryOperation_data()
     {

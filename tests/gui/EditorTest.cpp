@@ -27,19 +27,6 @@ using namespace vordex::test;
 
 namespace {
 
-void writeFile(const QString& name, const QByteArray& bytes)
-{
-    QFile f(name);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-QByteArray readFile(const QString& name)
-{
-    QFile f(name);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
 // Whether an indicator (a colour) covers the byte at `position`.
 bool coloured(CodeEditor* editor, long position)
 {
@@ -49,16 +36,9 @@ bool coloured(CodeEditor* editor, long position)
 
 } // namespace
 
-class EditorTest : public QObject {
+class EditorTest : public WindowTest {
     Q_OBJECT
 
-    std::unique_ptr<ScratchHome> home_;
-    std::unique_ptr<FakeServices> fakes_;
-    std::unique_ptr<TForm1> w_;
-    std::unique_ptr<QTemporaryDir> files_;
-
-    QString file(const QString& name) const { return QDir(files_->path()).filePath(name); }
-    QAction* act(const char* name) const { return w_->action(QString::fromUtf8(name)); }
     void openNc(const QString& name, const QByteArray& bytes)
     {
         writeFile(file(name), bytes);
@@ -70,21 +50,10 @@ class EditorTest : public QObject {
 private slots:
     void init()
     {
-        home_ = std::make_unique<ScratchHome>();
-        fakes_ = std::make_unique<FakeServices>();
-        files_ = std::make_unique<QTemporaryDir>();
-        w_ = makeWindow(*fakes_);
-        QVERIFY(showActive(*w_));
+        begin();
+        QVERIFY(openWindow());
     }
-    void cleanup()
-    {
-        if (w_)
-            closeWithoutQuestions(*w_);
-        w_.reset();
-        fakes_.reset();
-        files_.reset();
-        home_.reset();
-    }
+    void cleanup() { end(); }
 
     // Undoing F8 or F9 brings back the text, the caret and the view of
     // before, and the edits before the tool stay undoable.

@@ -6,6 +6,7 @@
 #include "gui/tooltables/TSzerszamozas.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPrinter>
 
@@ -155,5 +156,45 @@ QAction* commandOf(QAction* item)
         return proxy->target();
     return item;
 }
+
+void writeFile(const QString& name, const QByteArray& bytes)
+{
+    QFile f(name);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+QByteArray readFile(const QString& name)
+{
+    QFile f(name);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+void WindowTest::begin()
+{
+    home_ = std::make_unique<ScratchHome>();
+    fakes_ = std::make_unique<FakeServices>();
+    files_ = std::make_unique<QTemporaryDir>();
+}
+
+bool WindowTest::openWindow()
+{
+    w_ = makeWindow(*fakes_);
+    return showActive(*w_);
+}
+
+void WindowTest::end()
+{
+    if (w_)
+        closeWithoutQuestions(*w_);
+    w_.reset();
+    fakes_.reset();
+    files_.reset();
+    home_.reset();
+}
+
+QString WindowTest::file(const QString& name) const { return QDir(files_->path()).filePath(name); }
+
+QAction* WindowTest::act(const char* name) const { return w_->action(QString::fromUtf8(name)); }
 
 } // namespace vordex::test

@@ -94,6 +94,32 @@ void closeWithoutQuestions(gui::TForm1& window);
 // The command a menu item runs: itself, or the action a proxy item stands for.
 QAction* commandOf(QAction* item);
 
+// Writes a test file whole; the test fails when it cannot.
+void writeFile(const QString& name, const QByteArray& bytes);
+// A file's bytes, or "<missing>".
+QByteArray readFile(const QString& name);
+
+// The usual surroundings of a window test: a scratch home, the fakes, a
+// folder for the test's files and the main window. A test class derives
+// from it, calls begin() and openWindow() from init() and end() from
+// cleanup().
+class WindowTest : public QObject {
+protected:
+    void begin();
+    // Makes the window on the fakes (set them up before) and shows it.
+    bool openWindow();
+    // Closes the window without questions, then drops everything.
+    void end();
+
+    QString file(const QString& name) const;
+    QAction* act(const char* name) const;
+
+    std::unique_ptr<ScratchHome> home_;
+    std::unique_ptr<FakeServices> fakes_;
+    std::unique_ptr<QTemporaryDir> files_;
+    std::unique_ptr<gui::TForm1> w_;
+};
+
 } // namespace vordex::test
 
 // A test main that moves HOME and the XDG folders away before the

@@ -23,26 +23,17 @@ using vordex::gui::TForm1;
 using vordex::gui::TSzerszamozas;
 using namespace vordex::test;
 
-class ToolWindowTest : public QObject {
+class ToolWindowTest : public WindowTest {
     Q_OBJECT
 
-    std::unique_ptr<ScratchHome> home_;
-    std::unique_ptr<FakeServices> fakes_;
-    std::unique_ptr<TForm1> w_;
-    std::unique_ptr<QTemporaryDir> files_;
     int shown_ = 0;
 
-    QString file(const QString& name) const { return QDir(files_->path()).filePath(name); }
-    QAction* act(const char* name) const { return w_->action(QString::fromUtf8(name)); }
     TSzerszamozas* tools() const { return w_->Szerszamozas(); }
     QString table() const { return tools()->SzerszamEdit->toPlainText(); }
 
     void openNc(const QString& name, const QByteArray& bytes)
     {
-        QFile f(file(name));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-        f.close();
+        writeFile(file(name), bytes);
         fakes_->fileDialogs.answers = {file(name)};
         act("ANCKodMegnyit")->trigger();
     }
@@ -55,27 +46,16 @@ class ToolWindowTest : public QObject {
 private slots:
     void init()
     {
-        home_ = std::make_unique<ScratchHome>();
-        fakes_ = std::make_unique<FakeServices>();
-        files_ = std::make_unique<QTemporaryDir>();
+        begin();
         // Shown without its own event loop: the test looks at it afterwards.
         fakes_->toolWindow = [this](TSzerszamozas& window) {
             ++shown_;
             window.hide();
             window.show();
         };
-        w_ = makeWindow(*fakes_);
-        QVERIFY(showActive(*w_));
+        QVERIFY(openWindow());
     }
-    void cleanup()
-    {
-        if (w_)
-            closeWithoutQuestions(*w_);
-        w_.reset();
-        fakes_.reset();
-        files_.reset();
-        home_.reset();
-    }
+    void cleanup() { end(); }
 
     // F11 is enabled for an open NC document only.
     void enabledWithAnNcDocument()
