@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <filesystem>
 #include <string>
 
 namespace vordex {
@@ -50,9 +51,17 @@ private:
     enum State : int { Free, Filling, Registered };
     struct Slot {
         std::atomic<int> state{Free};
-        Char path[kPathRoom];
+        Char path[kPathRoom]{};
     };
     Slot slots_[kSlots];
 };
+
+// The one table of the program, in the OS's own file-name characters.
+using RemovalTable = RemovalSlots<std::filesystem::path::value_type>;
+RemovalTable& removalTable();
+
+// Installs the OS's handler that empties the table, once; each OS file has
+// its own.
+void installRemovalHandlers();
 
 } // namespace vordex

@@ -10,8 +10,6 @@
 namespace vordex {
 namespace {
 
-RemovalSlots<char> slots;
-
 constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
 // Async-signal-safe: atomics, unlink, signal and raise only. The signal is
@@ -19,12 +17,14 @@ constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
 // action, as soon as it returns.
 extern "C" void removeRegisteredFiles(int signal)
 {
-    slots.forEachRegistered([](const char* path) { ::unlink(path); });
+    removalTable().forEachRegistered([](const char* path) { ::unlink(path); });
     std::signal(signal, SIG_DFL);
     std::raise(signal);
 }
 
-void installHandlers()
+} // namespace
+
+void installRemovalHandlers()
 {
     static std::once_flag once;
     std::call_once(once, [] {
@@ -41,23 +41,6 @@ void installHandlers()
             ::sigaction(signal, &action, nullptr);
         }
     });
-}
-
-} // namespace
-
-void RemovedOnSignal::add(const std::filesystem::path& file)
-{
-    release();
-    installHandlers();
-    slot_ = slots.add(file.native());
-}
-
-void RemovedOnSignal::release()
-{
-    if (slot_ < 0)
-        return;
-    slots.release(slot_);
-    slot_ = -1;
 }
 
 } // namespace vordex

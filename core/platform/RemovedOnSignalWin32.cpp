@@ -8,8 +8,6 @@
 namespace vordex {
 namespace {
 
-RemovalSlots<wchar_t> slots;
-
 // Runs on a thread of its own while the program goes on; the files were
 // created with delete sharing (createNewFile), so they can be deleted while
 // still open. FALSE lets the default handler end the process.
@@ -21,7 +19,7 @@ BOOL WINAPI removeRegisteredFiles(DWORD event)
     case CTRL_CLOSE_EVENT:
     case CTRL_LOGOFF_EVENT:
     case CTRL_SHUTDOWN_EVENT:
-        slots.forEachRegistered([](const wchar_t* path) { DeleteFileW(path); });
+        removalTable().forEachRegistered([](const wchar_t* path) { DeleteFileW(path); });
         break;
     default:
         break;
@@ -29,27 +27,12 @@ BOOL WINAPI removeRegisteredFiles(DWORD event)
     return FALSE;
 }
 
-void installHandler()
+} // namespace
+
+void installRemovalHandlers()
 {
     static std::once_flag once;
     std::call_once(once, [] { SetConsoleCtrlHandler(removeRegisteredFiles, TRUE); });
-}
-
-} // namespace
-
-void RemovedOnSignal::add(const std::filesystem::path& file)
-{
-    release();
-    installHandler();
-    slot_ = slots.add(file.native());
-}
-
-void RemovedOnSignal::release()
-{
-    if (slot_ < 0)
-        return;
-    slots.release(slot_);
-    slot_ = -1;
 }
 
 } // namespace vordex
