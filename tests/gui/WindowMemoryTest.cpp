@@ -23,13 +23,6 @@ using namespace vordex::test;
 
 namespace {
 
-void writeFile(const QString& name, const QByteArray& bytes)
-{
-    QFile f(name);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
 // Shown and laid out once, so the split stands where the layout keeps it.
 void showSettled(TForm1& w)
 {
