@@ -56,6 +56,8 @@ DialogAnswer QtDialogs::show(const DialogMessage& message)
     QWidget* parent = parent_ ? parent_.data() : QApplication::activeWindow();
     QMessageBox box(toQtIcon(message.icon), QString::fromStdString(message.title),
                     QString::fromStdString(message.text), toQtButtons(message.buttons), parent);
+    // Texts come from files, servers and the user: never taken for markup.
+    box.setTextFormat(Qt::PlainText);
     if (message.buttons == DialogButtons::YesNoCancel)
         box.setEscapeButton(QMessageBox::Cancel);
     else if (message.buttons == DialogButtons::YesNo)

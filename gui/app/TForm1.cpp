@@ -20,6 +20,7 @@
 #include "gui/app/MainStatusBar.h"
 #include "gui/app/QtDialogs.h"
 #include "gui/app/RecentFilesMenu.h"
+#include "gui/app/TextDownload.h"
 #include "gui/app/WindowPlacement.h"
 #include "gui/calc/CalculatorBar.h"
 #include "gui/codegen/ProcessCommand.h"
@@ -139,7 +140,8 @@ TForm1::TForm1(const QStringList& arguments, MainWindowServices services, QWidge
       ownDialogs_(services_.dialogs ? nullptr : std::make_unique<QtDialogs>(this)),
       beallitasok_(Beallitasok::Environment{.dialogs = &dialogs(), .registry = &registry_}),
       forrasModel_(kForrasUntitled.toStdString()),
-      ncKodModel_(kNCKodUntitled.toStdString())
+      ncKodModel_(kNCKodUntitled.toStdString()),
+      databaseDownload_(std::make_unique<TextDownload>())
 {
     setObjectName(QStringLiteral("Form1"));
     setHelpTopic(this, 11);
@@ -361,6 +363,8 @@ void TForm1::connectCommands()
     connect(Filenev1, &ClickLabel::mouseEntered, forrasDoc_, &EditorDocument::FilenevMouseEnter);
     connect(Filenev2, &ClickLabel::clicked, ncKodDoc_, &EditorDocument::FilenevClick);
     connect(Filenev2, &ClickLabel::mouseEntered, ncKodDoc_, &EditorDocument::FilenevMouseEnter);
+    connect(Vezerles->Label1, &ClickLabel::clicked, this, &TForm1::Label1Click);
+    connect(Vezerles->Label2, &ClickLabel::clicked, this, &TForm1::Label2Click);
 
     Kalkulator->setPasteTargets(Forras, NCKod);
     connect(Kalkulator, &CalculatorBar::messageChanged, StatusBar1->panel(2), &QLabel::setText);

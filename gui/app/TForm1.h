@@ -8,6 +8,7 @@
 #include "gui/app/CommandActions.h"
 #include "core/app/AppState.h"
 #include "core/app/CommandLine.h"
+#include "core/app/DirectoryLookup.h"
 #include "core/app/DocumentModel.h"
 #include "core/app/MainLayout.h"
 #include "core/codegen/Profiles.h"
@@ -49,6 +50,7 @@ class InfoDialog;
 class MainStatusBar;
 class ProcessCommand;
 class RecentFilesMenu;
+class TextDownload;
 class TransferCommands;
 
 // What the window asks of its surroundings. Each has a real default; tests
@@ -121,6 +123,8 @@ public:
     TKerAbl* KerAbl() const { return kerAbl_; }
     // The program's one serial port object.
     TRS232& port() { return *port_; }
+    // Fetches the shop database's directory file for the caption clicks.
+    TextDownload& databaseDownload() { return *databaseDownload_; }
     TForm4* portSetupDialog() const { return Form4_; }
     // Which of COM1 to COM12 the last probe could open.
     const std::array<bool, 12>& ElerhetoPortok() const { return ElerhetoPortok_; }
@@ -201,6 +205,10 @@ public slots:
     void APufferTorolExecute();
     void KeresesAktualizal();
     void FilemenuClick();
+    // The captions "Forrásállomány" and "NC program": that side's folder
+    // from the shop database.
+    void Label1Click();
+    void Label2Click();
     // Serial port
     void RS232BeallitClick();
     void AGepValtExecute();
@@ -230,6 +238,7 @@ private:
     bool FormCloseQuery();
     void KeresAblakbol(CodeEditor* Hol);
     bool showSearchDialog();
+    void lookUpDirectory(LookupSide side);
 
     void FormCreate(const QStringList& arguments);
     void applyStartGeometry();
@@ -287,6 +296,7 @@ private:
     EditCommands* editCommands_ = nullptr;
     std::unique_ptr<ProcessCommand> processCommand_;
     std::unique_ptr<TransferCommands> transferCommands_;
+    std::unique_ptr<TextDownload> databaseDownload_;
     ContextHelp* contextHelp_ = nullptr;
     QMenu* fileMenu_ = nullptr;
     HelpWindow* helpWindow_ = nullptr;

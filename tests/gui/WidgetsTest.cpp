@@ -183,6 +183,7 @@ private slots:
         QString title, text;
         QMessageBox::Icon shownIcon = QMessageBox::NoIcon;
         int shownButtons = 0;
+        Qt::TextFormat format = Qt::AutoText;
         QTimer::singleShot(0, this, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box)
@@ -191,6 +192,7 @@ private slots:
             text = box->text();
             shownIcon = box->icon();
             shownButtons = int(box->standardButtons());
+            format = box->textFormat();
             if (press)
                 box->button(QMessageBox::StandardButton(press))->click();
             else
@@ -204,6 +206,7 @@ private slots:
         QCOMPARE(shownIcon, qtIcon);
         QCOMPARE(shownButtons, qtButtons);
         QCOMPARE(got, answer);
+        QCOMPARE(format, Qt::PlainText);  // a server's "<h1>" or a file name shows as written
     }
 };
 
