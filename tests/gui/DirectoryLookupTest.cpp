@@ -55,17 +55,12 @@ char* toString(const std::string& s)
 }
 } // namespace QTest
 
-class DirectoryLookupTest : public QObject {
+class DirectoryLookupTest : public WindowTest {
     Q_OBJECT
-
-    std::unique_ptr<ScratchHome> home_;
-    std::unique_ptr<FakeServices> fakes_;
-    std::unique_ptr<TForm1> w_;
-    std::unique_ptr<QTemporaryDir> folders_;
 
     QString folder(const QString& name) const
     {
-        const QString path = QDir(folders_->path()).filePath(name);
+        const QString path = file(name);
         QDir().mkpath(path);
         return path;
     }
@@ -95,23 +90,12 @@ private slots:
     }
     void init()
     {
-        home_ = std::make_unique<ScratchHome>();
-        fakes_ = std::make_unique<FakeServices>();
-        folders_ = std::make_unique<QTemporaryDir>();
-        w_ = makeWindow(*fakes_);
-        QVERIFY(showActive(*w_));
+        begin();
+        QVERIFY(openWindow());
         w_->beallitasok().ForrasDir = "elozo-forras";
         w_->beallitasok().NCKodDir = "elozo-nc";
     }
-    void cleanup()
-    {
-        if (w_)
-            closeWithoutQuestions(*w_);
-        w_.reset();
-        fakes_.reset();
-        folders_.reset();
-        home_.reset();
-    }
+    void cleanup() { end(); }
 
     void ncFolderSetForTheNextOpenDialogOnly()
     {
@@ -189,7 +173,7 @@ private slots:
         QFETCH(QByteArray, expectedText);
         QFETCH(bool, found);
 
-        const QByteArray base = folders_->path().toUtf8();
+        const QByteArray base = files_->path().toUtf8();
         QFile file(QDir(folder(folderName)).filePath(QStringLiteral("program.vdo")));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.close();
@@ -211,7 +195,7 @@ private slots:
     // Longer than a piece: a folder path of over 1024 bytes arrives whole.
     void longFileJoinedWithoutLoss()
     {
-        QString dir = folders_->path();
+        QString dir = files_->path();
         for (const char c : {'a', 'b', 'c', 'd', 'e'})
             dir += QLatin1Char('/') + QString(250, QChar::fromLatin1(c));
         QVERIFY(QDir().mkpath(dir));
