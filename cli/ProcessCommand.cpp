@@ -27,14 +27,19 @@ int usage()
 
 // Profiles of the working directory; a file the program has not copied
 // there yet (it does so at its first start) comes from the shipped defaults.
+// One that is there but cannot be read stays the one used, so the run fails
+// instead of quietly using other profiles.
 ProfileFiles defaultProfiles()
 {
     ProfileFiles files = ProfileFiles::inDirectory(programWorkingDirectory());
     const std::filesystem::path shipped = defaultFilesDir();
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(files.codes, ec))
+    const auto missing = [](const std::filesystem::path& file) {
+        std::error_code ec;
+        return std::filesystem::status(file, ec).type() == std::filesystem::file_type::not_found;
+    };
+    if (missing(files.codes))
         files.codes = shipped / "Codes.ini";
-    if (!std::filesystem::is_regular_file(files.seq, ec))
+    if (missing(files.seq))
         files.seq = shipped / "Seq.ini";
     return files;
 }

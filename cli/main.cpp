@@ -2,8 +2,10 @@
 
 #include "cli/Commands.h"
 #include "cli/Console.h"
+#include "cli/StandardOutput.h"
 
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -57,13 +59,12 @@ int main(int argc, char** argv)
     const std::string command = all[1];
     const std::vector<std::string> args(all.begin() + 2, all.end());
     if (command == "help" || command == "--help" || command == "-h") {
-        usage(std::cout);
-        return 0;
+        std::ostringstream text;
+        usage(text);
+        return vordex::cli::writeStandardOutput(text.str()) ? 0 : 1;
     }
-    if (command == "version" || command == "--version") {
-        std::cout << "Vordex " << VORDEX_VERSION << '\n';
-        return 0;
-    }
+    if (command == "version" || command == "--version")
+        return vordex::cli::writeStandardOutput(std::string("Vordex ") + VORDEX_VERSION + '\n') ? 0 : 1;
     if (command == "format" || command == "upper" || command == "dollar")
         return vordex::cli::textTool(command, args);
     if (command == "calc")

@@ -20,8 +20,8 @@ OsError osErrorFromErrno(int code)
     case EISDIR: return OsError::IsDirectory;
     case EILSEQ:
     case EINVAL: return OsError::InvalidName;
-    case ENAMETOOLONG:
-    case ELOOP: return OsError::NameTooLong;
+    case ENAMETOOLONG: return OsError::NameTooLong;
+    case ELOOP: return OsError::LinkLoop;
     case EBUSY:
     case ETXTBSY: return OsError::InUse;
     case EIO: return OsError::Io;
@@ -51,6 +51,7 @@ const char* osErrorText(OsError error)
     case OsError::IsDirectory: return "Ez könyvtár, nem állomány.";
     case OsError::InvalidName: return "Az állomány neve érvénytelen karaktert tartalmaz.";
     case OsError::NameTooLong: return "Az állomány neve vagy elérési útja túl hosszú.";
+    case OsError::LinkLoop: return "A szimbolikus hivatkozások körbeérnek vagy túl hosszú láncot alkotnak.";
     case OsError::InUse: return "Az állományt egy másik program használja.";
     case OsError::Io: return "Az eszköz olvasása vagy írása nem sikerült.";
     case OsError::Other: break;

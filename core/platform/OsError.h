@@ -17,6 +17,7 @@ enum class OsError {
     IsDirectory,   // a folder where a file was expected
     InvalidName,   // characters a file name may not hold
     NameTooLong,
+    LinkLoop,      // symbolic links that lead round in a circle, or too long a chain of them
     InUse,         // another program holds the file
     Io,            // the device failed to read or write
     Other,

@@ -35,6 +35,7 @@ OsError osErrorFromSystemCode(unsigned long code)
     case ERROR_NO_UNICODE_TRANSLATION: return OsError::InvalidName;
     case ERROR_FILENAME_EXCED_RANGE:
     case ERROR_BUFFER_OVERFLOW: return OsError::NameTooLong;
+    case ERROR_CANT_RESOLVE_FILENAME: return OsError::LinkLoop;
     case ERROR_SHARING_VIOLATION:
     case ERROR_LOCK_VIOLATION:
     case ERROR_BUSY: return OsError::InUse;

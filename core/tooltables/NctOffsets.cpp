@@ -1,6 +1,7 @@
 #include "core/tooltables/NctOffsets.h"
 
 #include "core/calc/NumberText.h"
+#include "core/textio/TextLines.h"
 #include "core/tooltables/SorTisztit.h"
 
 #include <cmath>
@@ -101,15 +102,10 @@ void NctOffsets::readLine(std::string_view raw)
 NctOffsets readNctOffsets(std::string_view text)
 {
     NctOffsets offsets;
-    while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
+    for (std::string_view line : TextLines(text, LineEnds::Terminate)) {
         if (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
         offsets.readLine(line);
-        if (end == std::string_view::npos)
-            break;
-        text.remove_prefix(end + 1);
     }
     return offsets;
 }

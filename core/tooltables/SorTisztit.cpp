@@ -1,5 +1,7 @@
 #include "core/tooltables/SorTisztit.h"
 
+#include "core/textio/AsciiText.h"
+
 namespace vordex {
 
 std::string SorTisztit(std::string_view line)
@@ -9,7 +11,7 @@ std::string SorTisztit(std::string_view line)
     for (char c : line) {
         if (c == ' ')
             continue;
-        out += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+        out += asciiUpper(c);
     }
     return out;
 }

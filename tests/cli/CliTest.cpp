@@ -81,3 +81,14 @@ TEST(CliTextTools, UnreadableFilesSayWhy)
     EXPECT_EQ(dir.read("stray.vds"), strayBytes);
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "stray.nct"));
 }
+
+// Help and version are results too: lost on a full output, they fail.
+TEST(CliTextTools, HelpAndVersionOnAFullOutputFail)
+{
+    for (const char* command : {"help", "version"}) {
+        EXPECT_EQ(run({command}).code, 0) << command;
+        auto r = vordex::test::runCli({command}, {.stdoutFile = "/dev/full"});
+        EXPECT_EQ(r.code, 1) << command;
+        EXPECT_EQ(r.err, "vordex-cli: írási hiba a kimeneten\n") << command;
+    }
+}

@@ -153,6 +153,14 @@ TEST(CliProcess, DefaultProfilesAreTheProgramsWorkingDirectory)
     r = run({"process", source, "--yes"});
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(dir.read("p.vdo"), "G0 X0 Y0\r\nG1 X-5 Y10\r\n");
+    // A profile file of its own that cannot be read is not swapped for the
+    // shipped one behind the user's back: the run fails as with a bad file.
+    std::filesystem::remove(dir.path() / "home/.local/share/Vordex/Codes.ini");
+    std::filesystem::create_directory(dir.path() / "home/.local/share/Vordex/Codes.ini");
+    r = run({"process", source, "--yes"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err, "Vordex - Hiányos vagy helytelen paraméterek!: 1. sor: ^CODE,ESZTERGA\n");
+    EXPECT_EQ(dir.read("p.vdo"), "G0 X0 Y0\r\nG1 X-5 Y10\r\n");
 }
 
 TEST(CliProcess, Usage)

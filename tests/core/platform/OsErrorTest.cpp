@@ -24,6 +24,7 @@ TEST(OsError, ErrnoToReasonLine)
         {EISDIR, OsError::IsDirectory, "Ez könyvtár, nem állomány."},
         {EILSEQ, OsError::InvalidName, "Az állomány neve érvénytelen karaktert tartalmaz."},
         {ENAMETOOLONG, OsError::NameTooLong, "Az állomány neve vagy elérési útja túl hosszú."},
+        {ELOOP, OsError::LinkLoop, "A szimbolikus hivatkozások körbeérnek vagy túl hosszú láncot alkotnak."},
         {EBUSY, OsError::InUse, "Az állományt egy másik program használja."},
         {ETXTBSY, OsError::InUse, "Az állományt egy másik program használja."},
         {EIO, OsError::Io, "Az eszköz olvasása vagy írása nem sikerült."},
@@ -57,4 +58,10 @@ TEST(OsError, FileFailuresGiveTheReasonLine)
     EXPECT_FALSE(writeFileAtomically(protectedFile, "G1\r\n", &error));
     EXPECT_EQ(error, "Az állomány vagy a lemez írásvédett.");
     EXPECT_EQ(dir.read("ro.vdo"), "G0\r\n");
+
+    // A link that leads back to itself: the links are the trouble, not the name.
+    std::filesystem::create_symlink("kor.vdo", dir.path() / "kor.vdo");
+    EXPECT_FALSE(writeFileAtomically(dir.path() / "kor.vdo", "G1\r\n", &error));
+    EXPECT_EQ(error, "A szimbolikus hivatkozások körbeérnek vagy túl hosszú láncot alkotnak.");
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.path() / "kor.vdo"));
 }

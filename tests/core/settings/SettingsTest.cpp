@@ -403,6 +403,33 @@ TEST_F(SettingsFixture, UnreadableVordexIniSurvivesTheRun)
     EXPECT_TRUE(std::filesystem::exists(initDir / "LastFont.vdi"));  // the font is written as ever
 }
 
+// Settings files kept elsewhere and linked into the working directory stay
+// links: their targets get the new values.
+TEST_F(SettingsFixture, LinkedSettingsFilesStayLinks)
+{
+    writeInit("Vordex.ini", "");
+    auto first = make();
+    ASSERT_TRUE(first.BeallitasokBetoltese("", portOk));
+    first.BeallitasokMentese();
+    std::filesystem::create_directories(dir.path() / "dotfiles");
+    for (const char* name : {"Vordex.ini", "LastFont.vdi"}) {
+        std::filesystem::rename(initDir / name, dir.path() / "dotfiles" / name);
+        std::filesystem::create_symlink(dir.path() / "dotfiles" / name, initDir / name);
+    }
+
+    auto s = make();
+    ASSERT_TRUE(s.BeallitasokBetoltese("", portOk));
+    s.NCKodDir = "/linked/nc";
+    s.Font.faceName = "Liberation Mono";
+    s.BeallitasokMentese();
+    for (const char* name : {"Vordex.ini", "LastFont.vdi"})
+        EXPECT_TRUE(std::filesystem::is_symlink(initDir / name)) << name;
+    EXPECT_EQ(IniFile(dir.path() / "dotfiles/Vordex.ini").readString("LastDir", "Code", ""), "/linked/nc");
+    auto again = make();
+    ASSERT_TRUE(again.BeallitasokBetoltese("", portOk));
+    EXPECT_EQ(again.Font.faceName, "Liberation Mono");
+}
+
 TEST_F(SettingsFixture, EveryUnreadableSettingsFileIsNamed)
 {
     std::filesystem::create_directories(initDir / "Codes.ini");
