@@ -4,6 +4,7 @@
 #include "core/platform/OsError.h"
 #include "core/platform/Paths.h"
 #include "core/platform/PathsOs.h"
+#include "core/platform/ReplaceFile.h"
 #include "core/platform/WideText.h"
 
 #include <gtest/gtest.h>
@@ -74,6 +75,42 @@ TEST(FileIoWin32, AccentedNamesThroughTheWideCalls)
 
     EXPECT_FALSE(readWholeFile(dir.path / "nincs.vdo", &error));
     EXPECT_EQ(error, "Az állomány vagy a könyvtár nem létezik.");
+}
+
+// A save replaces the old file whole and leaves nothing beside it; a
+// read-only file is refused and stays as it was.
+TEST(FileIoWin32, SavesReplaceWholeAndRefuseReadOnly)
+{
+    TempFolder dir;
+    const std::filesystem::path file = dir.path / pathFromUtf8("Régi.nc");
+    std::string error;
+    ASSERT_TRUE(writeFileAtomically(file, "OLD\r\n", &error)) << error;
+    ASSERT_TRUE(writeFileAtomically(file, "NEW\r\n", &error)) << error;
+    EXPECT_EQ(readWholeFile(file), "NEW\r\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path), std::filesystem::directory_iterator()), 1);
+
+    ASSERT_TRUE(SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_READONLY));
+    EXPECT_FALSE(writeFileAtomically(file, "LOST\r\n", &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(readWholeFile(file), "NEW\r\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path), std::filesystem::directory_iterator()), 1);
+    SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+// The console's close handler deletes temporary files that are still open:
+// they are created with delete sharing.
+TEST(FileIoWin32, NewFilesCanBeDeletedWhileOpen)
+{
+    TempFolder dir;
+    const std::filesystem::path file = dir.path / "p.vdo.tmp1";
+    std::FILE* f = createNewFile(file);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(createNewFile(file), nullptr);
+    EXPECT_EQ(errno, EEXIST);
+    std::fputs("G0\r\n", f);
+    EXPECT_TRUE(DeleteFileW(file.c_str()));
+    std::fclose(f);
+    EXPECT_FALSE(std::filesystem::exists(file));
 }
 
 TEST(PathsWin32, WideEnvironmentAndProgramFolder)
