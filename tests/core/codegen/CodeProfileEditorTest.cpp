@@ -60,7 +60,7 @@ TEST(CodeProfileEditor, ANewProfileIsWrittenWithAllFourteenKeys)
     EXPECT_EQ(e->Nevek().names(), (std::vector<std::string>{"Meglevo", "Uj gep"}));
     EXPECT_EQ(e->Nevek().selectedName(), "Uj gep");
     EXPECT_EQ(shown(*e.editor), kDefaults);
-    EXPECT_EQ(e.codes(), "[Meglevo]\r\nDXF=R13\r\n"
+    EXPECT_EQ(e.codes(), "[Meglevo]\r\nDXF=R13\r\n\r\n"
                          "[Uj gep]\r\nCAD_X_Mul=1\r\nCAD_Y_Mul=2\r\nCAD_Z_Mul=1\r\nCAD_X=Z\r\nCAD_Y=X\r\nCAD_Z=-\r\n"
                          "G_Kod=0\r\nG2G3=0\r\nRadiusz=0\r\nMegj=0\r\nTizedesek=4\r\nFelkor=0\r\nDXF=\r\nMelyseg=0\r\n");
     EXPECT_TRUE(e->deleteEnabled());

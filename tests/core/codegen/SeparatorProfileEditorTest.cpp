@@ -122,7 +122,7 @@ TEST(SeparatorProfileEditor, ANewProfileStoresTheSeparatorsAndWhatChanged)
         // Nothing shown before: the layout and section line already read as the new values.
         {"", "[Uj]\r\nPolyLineSeparator=AcDbPolyline\r\nPointSeparator=-\r\n"},
         {"[Regi]\r\nDXFVer=R13\r\nSectionSeparator=SZAKASZ\r\nRound=2\r\n",
-         "[Regi]\r\nDXFVer=R13\r\nSectionSeparator=SZAKASZ\r\nRound=2\r\n"
+         "[Regi]\r\nDXFVer=R13\r\nSectionSeparator=SZAKASZ\r\nRound=2\r\n\r\n"
          "[Uj]\r\nDXFVer=2012\r\nSectionSeparator=Entities\r\nPolyLineSeparator=AcDbPolyline\r\nPointSeparator=-\r\n"},
     };
     for (const Case& c : cases) {
