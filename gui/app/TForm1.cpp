@@ -106,6 +106,8 @@ constexpr std::array kHandlers{
     std::pair{CommandId::ANagybetu, &TForm1::ANagybetuExecute},
     std::pair{CommandId::AForrasCodeStringAtir, &TForm1::AForrasCodeStringAtirExecute},
     std::pair{CommandId::AFeldolgoz, &TForm1::AFeldolgozExecute},
+    std::pair{CommandId::ACodes, &TForm1::ACodesExecute},
+    std::pair{CommandId::APolyLine, &TForm1::APolyLineExecute},
     std::pair{CommandId::RS232Beallit, &TForm1::RS232BeallitClick},
     std::pair{CommandId::AGepValt, &TForm1::AGepValtExecute},
     std::pair{CommandId::AElkuld, &TForm1::AElkuldExecut},
@@ -286,6 +288,7 @@ void TForm1::createWindows()
     helpWindow_ = new HelpWindow(helpDir, this);
     createPortSetupDialog();
     createToolWindow();
+    createProfileDialogs();
 }
 
 void TForm1::createDocuments()

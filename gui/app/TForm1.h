@@ -49,6 +49,9 @@ class HelpWindow;
 class InfoDialog;
 class MainStatusBar;
 class ProcessCommand;
+class ProfileNameDialog;
+class TDXFElv;
+class TPar;
 class RecentFilesMenu;
 class TextDownload;
 class TransferCommands;
@@ -85,6 +88,11 @@ struct MainWindowServices {
     std::function<bool(TForm5& dialog)> nameDialog;
     // The tool window shown modally. Default: exec().
     std::function<void(TSzerszamozas& window)> toolWindow;
+    // The profile dialogs shown modally. Default: exec().
+    std::function<void(TPar& dialog)> codeProfileDialog;
+    std::function<void(TDXFElv& dialog)> separatorProfileDialog;
+    // Their name dialogs shown modally; true on OK. Default: exec().
+    std::function<bool(ProfileNameDialog& dialog)> profileNameDialog;
 };
 
 class TForm1 : public QMainWindow {
@@ -126,6 +134,8 @@ public:
     // Fetches the shop database's directory file for the caption clicks.
     TextDownload& databaseDownload() { return *databaseDownload_; }
     TForm4* portSetupDialog() const { return Form4_; }
+    TPar* codeProfileDialog() const { return Par_; }
+    TDXFElv* separatorProfileDialog() const { return DXFElv_; }
     // Which of COM1 to COM12 the last probe could open.
     const std::array<bool, 12>& ElerhetoPortok() const { return ElerhetoPortok_; }
 
@@ -199,6 +209,9 @@ public slots:
     void AForrasCodeStringAtirExecute();
     // Source processing
     void AFeldolgozExecute();
+    // Profiles
+    void ACodesExecute();
+    void APolyLineExecute();
     // Serial transfer
     void AElkuldExecut();
     void AFogadExecute();
@@ -245,6 +258,7 @@ private:
     void setCaptionDate();
     void MenuAktualizal();
     void createPortSetupDialog();
+    void createProfileDialogs();
     bool PortBeallit();
     void loadPortMap();
     void PortokKeresese();
@@ -276,6 +290,8 @@ private:
     std::unique_ptr<FileDialogs> ownFileDialogs_;
     TForm2* Form2_ = nullptr;
     TForm4* Form4_ = nullptr;
+    TPar* Par_ = nullptr;
+    TDXFElv* DXFElv_ = nullptr;
     std::array<bool, 12> ElerhetoPortok_{};
     TKerAbl* kerAbl_ = nullptr;
     TSzerszamozas* szerszamozas_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include "gui/app/MenuProxyAction.h"
 #include "gui/app/TKerAbl.h"
+#include "gui/codegen/ProfileNameDialog.h"
 #include "gui/serial/TForm5.h"
 #include "gui/tooltables/TSzerszamozas.h"
 
@@ -96,6 +97,25 @@ gui::MainWindowServices FakeServices::services()
             portSetupDialog(dialog);
     };
     s.nameDialog = [this](gui::TForm5& dialog) {
+        if (nameAnswers.empty())
+            return false;
+        const std::optional<QString> answer = nameAnswers.front();
+        nameAnswers.pop_front();
+        if (answer)
+            dialog.Edit1->setText(*answer);
+        return answer.has_value();
+    };
+    s.codeProfileDialog = [this](gui::TPar& dialog) {
+        ++profileDialogs;
+        if (codeProfileDialog)
+            codeProfileDialog(dialog);
+    };
+    s.separatorProfileDialog = [this](gui::TDXFElv& dialog) {
+        ++profileDialogs;
+        if (separatorProfileDialog)
+            separatorProfileDialog(dialog);
+    };
+    s.profileNameDialog = [this](gui::ProfileNameDialog& dialog) {
         if (nameAnswers.empty())
             return false;
         const std::optional<QString> answer = nameAnswers.front();

@@ -79,6 +79,11 @@ struct FakeServices {
     // Runs in place of the tool window's modal run.
     std::function<void(gui::TSzerszamozas&)> toolWindow;
     int toolWindows = 0;
+    // Run in place of the profile dialogs' modal runs; every run is counted.
+    // Their name dialogs answer from nameAnswers.
+    std::function<void(gui::TPar&)> codeProfileDialog;
+    std::function<void(gui::TDXFElv&)> separatorProfileDialog;
+    int profileDialogs = 0;
 
     gui::MainWindowServices services();
 };

@@ -1,0 +1,42 @@
+#pragma once
+// The name of a new profile: one edit box, OK and "Mégse". TForm8 asks for a
+// code-generation profile's name, TForm7 for a DXF-separator profile's.
+
+#include "core/codegen/ProfileList.h"
+
+#include <QDialog>
+
+#include <functional>
+
+class QLineEdit;
+
+namespace vordex::gui {
+
+class ProfileNameDialog : public QDialog {
+    Q_OBJECT
+public:
+    ProfileNameDialog(const char* objectName, const char* caption, QWidget* parent);
+
+    QLineEdit* Edit1;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+};
+
+class TForm8 : public ProfileNameDialog {
+    Q_OBJECT
+public:
+    explicit TForm8(QWidget* parent = nullptr);
+};
+
+class TForm7 : public ProfileNameDialog {
+    Q_OBJECT
+public:
+    explicit TForm7(QWidget* parent = nullptr);
+};
+
+// Shows the name dialog modally with an empty edit box: through `run` when
+// given (tests), else exec().
+ProfileNameAnswer askProfileName(ProfileNameDialog& dialog, const std::function<bool(ProfileNameDialog&)>& run);
+
+} // namespace vordex::gui
