@@ -4,23 +4,19 @@
 
 #include "core/codegen/ProfileList.h"
 
-#include <QDialog>
+#include "gui/app/NameDialog.h"
 
 #include <functional>
 
-class QLineEdit;
-
 namespace vordex::gui {
 
-class ProfileNameDialog : public QDialog {
+class ProfileNameDialog : public NameDialog {
     Q_OBJECT
 public:
-    ProfileNameDialog(const char* objectName, const char* caption, QWidget* parent);
-
-    QLineEdit* Edit1;
-
-protected:
-    void showEvent(QShowEvent* event) override;
+    ProfileNameDialog(const char* objectName, const char* caption, QWidget* parent)
+        : NameDialog(objectName, caption, 1514, parent)
+    {
+    }
 };
 
 class TForm8 : public ProfileNameDialog {

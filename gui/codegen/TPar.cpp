@@ -1,6 +1,7 @@
 #include "gui/codegen/TPar.h"
 
 #include "gui/app/ContextHelp.h"
+#include "gui/codegen/ProfileButtons.h"
 #include "gui/codegen/ProfileNameDialog.h"
 
 #include <QAction>
@@ -93,10 +94,13 @@ void TPar::createControls()
         Nevek->setFocus();
     });
 
-    AUj = new QAction(QStringLiteral("Új"), this);
-    AUj->setObjectName(QStringLiteral("AUj"));
-    ATorol = new QAction(QStringLiteral("Töröl"), this);
-    ATorol->setObjectName(QStringLiteral("ATorol"));
+    const ProfileButtons buttons = createProfileButtons(*this, Nevek);
+    AUj = buttons.AUj;
+    ATorol = buttons.ATorol;
+    Button1 = buttons.Button1;
+    Button2 = buttons.Button2;
+    BitBtn1 = buttons.BitBtn1;
+    BitBtn2 = buttons.BitBtn2;
     Form8 = new TForm8(this);
     connect(AUj, &QAction::triggered, this, [this] {
         editor_.AUjExecute([this] { return askProfileName(*Form8, env_.nameDialog); });
@@ -109,34 +113,11 @@ void TPar::createControls()
         Nevek->setFocus();
     });
 
-    auto button = [this](const char* name, const char* caption) {
-        auto* b = new QPushButton(QString::fromUtf8(caption), this);
-        b->setObjectName(QString::fromUtf8(name));
-        b->setAutoDefault(false);
-        return b;
-    };
-    Button1 = button("Button1", "Új");
-    Button2 = button("Button2", "Töröl");
-    BitBtn1 = button("BitBtn1", "OK");
-    BitBtn2 = button("BitBtn2", "Mégse");
-    connect(Button1, &QPushButton::clicked, AUj, &QAction::trigger);
-    connect(Button2, &QPushButton::clicked, ATorol, &QAction::trigger);
-    // Every choice is already written: both only close.
-    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 
-    auto* names = new QHBoxLayout;
-    names->addWidget(Nevek, 1);
-    names->addWidget(Button1);
-    names->addWidget(Button2);
-    auto* bottom = new QHBoxLayout;
-    bottom->addStretch(1);
-    bottom->addWidget(BitBtn1);
-    bottom->addWidget(BitBtn2);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(names);
+    layout->addLayout(buttons.listRow);
     layout->addLayout(grid);
-    layout->addLayout(bottom);
+    layout->addLayout(buttons.closeRow);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
