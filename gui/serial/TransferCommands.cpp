@@ -2,6 +2,7 @@
 
 #include "gui/app/TForm1.h"
 #include "gui/serial/TransferWindows.h"
+#include "core/textio/TextLines.h"
 #include "core/app/CommandTable.h"
 #include "core/serial/PacedSlots.h"
 
@@ -55,13 +56,8 @@ std::vector<std::string> TransferCommands::programLines() const
     const std::string_view text = window_.NCKod->utf8();
     if (text.empty())
         return lines;
-    for (std::size_t from = 0;;) {
-        const std::size_t end = text.find('\n', from);
-        lines.push_back(serialBytesOfLine(std::string(text.substr(from, end - from))));
-        if (end == std::string_view::npos)
-            break;
-        from = end + 1;
-    }
+    for (std::string_view line : TextLines(text))
+        lines.push_back(serialBytesOfLine(std::string(line)));
     return lines;
 }
 
