@@ -26,15 +26,13 @@ bool ReplacedFile::open(const std::filesystem::path& file, std::string& error)
         if (probe)
             std::fclose(probe);
         if (probe || !std::filesystem::exists(target_, ec))
-            f_ = createTempBeside(target_, temp_);
+            f_ = createTempBeside(target_, temp_, tempOnSignal_);
     }
     if (!f_) {
         error = osErrorText(osErrorFromErrno(errno));
         temp_.clear();
         return false;
     }
-    if (!temp_.empty())
-        tempOnSignal_.add(temp_);
     writeErrno_ = 0;
     return true;
 }

@@ -87,12 +87,12 @@ bool writeFileAtomically(const std::filesystem::path& file, std::string_view byt
         return false;
     }
     std::filesystem::path temp;
-    std::FILE* f = createTempBeside(target, temp);
+    RemovedOnSignal removedOnSignal;
+    std::FILE* f = createTempBeside(target, temp, removedOnSignal);
     if (!f) {
         setError(error, lastError());
         return false;
     }
-    RemovedOnSignal removedOnSignal(temp);
     bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size() && flushToDisk(f);
     if (!ok)
         setError(error, lastError());

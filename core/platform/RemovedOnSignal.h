@@ -9,6 +9,7 @@
 // that, or with an over-long name, is simply not removed on a signal.
 // One definition per OS (RemovedOnSignalPosix.cpp, RemovedOnSignalWin32.cpp).
 
+#include <cstddef>
 #include <filesystem>
 
 namespace vordex {
@@ -28,6 +29,21 @@ public:
 
 private:
     int slot_ = -1;
+};
+
+// Holds back, for as long as it lives, the signals that remove files: a file
+// created and registered under it is never found created but unregistered.
+// On POSIX it blocks SIGINT, SIGTERM and SIGHUP for the calling thread; on
+// Windows it does nothing (the console's handler runs on a thread of its own).
+class SignalsHeld {
+public:
+    SignalsHeld();
+    ~SignalsHeld();
+    SignalsHeld(const SignalsHeld&) = delete;
+    SignalsHeld& operator=(const SignalsHeld&) = delete;
+
+private:
+    alignas(std::max_align_t) unsigned char saved_[128];  // the thread's signal mask before (POSIX)
 };
 
 } // namespace vordex

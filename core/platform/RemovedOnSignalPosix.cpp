@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <mutex>
+#include <pthread.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -42,5 +43,17 @@ void installRemovalHandlers()
         }
     });
 }
+
+SignalsHeld::SignalsHeld()
+{
+    static_assert(sizeof(sigset_t) <= sizeof(saved_));
+    sigset_t held;
+    sigemptyset(&held);
+    for (int signal : kSignals)
+        sigaddset(&held, signal);
+    ::pthread_sigmask(SIG_BLOCK, &held, reinterpret_cast<sigset_t*>(saved_));
+}
+
+SignalsHeld::~SignalsHeld() { ::pthread_sigmask(SIG_SETMASK, reinterpret_cast<sigset_t*>(saved_), nullptr); }
 
 } // namespace vordex

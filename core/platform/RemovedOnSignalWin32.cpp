@@ -35,4 +35,8 @@ void installRemovalHandlers()
     std::call_once(once, [] { SetConsoleCtrlHandler(removeRegisteredFiles, TRUE); });
 }
 
+SignalsHeld::SignalsHeld() : saved_{} {}
+
+SignalsHeld::~SignalsHeld() = default;
+
 } // namespace vordex

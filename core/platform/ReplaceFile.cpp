@@ -35,14 +35,18 @@ bool writtenInPlace(const std::filesystem::path& target)
            && !std::filesystem::is_directory(status);
 }
 
-std::FILE* createTempBeside(const std::filesystem::path& target, std::filesystem::path& temp)
+std::FILE* createTempBeside(const std::filesystem::path& target, std::filesystem::path& temp,
+                            RemovedOnSignal& removal)
 {
     std::random_device rd;
     for (int attempt = 0; attempt < 100; ++attempt) {
         temp = target;
         temp += ".tmp" + std::to_string(rd() % 1000000);
-        if (std::FILE* f = createNewFile(temp))
+        const SignalsHeld held;
+        if (std::FILE* f = createNewFile(temp)) {
+            removal.add(temp);
             return f;
+        }
         if (errno != EEXIST)
             return nullptr;
     }

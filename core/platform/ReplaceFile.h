@@ -5,6 +5,8 @@
 // written through: the link stays, its target is replaced (or created, when
 // the link dangles).
 
+#include "core/platform/RemovedOnSignal.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -21,8 +23,10 @@ std::filesystem::path writeTarget(const std::filesystem::path& file, std::error_
 bool writtenInPlace(const std::filesystem::path& target);
 
 // Creates a new, empty temporary file in the folder of `target` and opens it
-// for binary writing; its name goes to `temp`. Null with errno set on failure.
-std::FILE* createTempBeside(const std::filesystem::path& target, std::filesystem::path& temp);
+// for binary writing; its name goes to `temp`, and to `removal`, so a signal
+// at any moment after its creation removes it. Null with errno set on failure.
+std::FILE* createTempBeside(const std::filesystem::path& target, std::filesystem::path& temp,
+                            RemovedOnSignal& removal);
 
 // Puts the closed temporary file in the place of `target`, keeping the access
 // rights of the file it replaces. On failure the temporary file is removed.

@@ -90,18 +90,16 @@ std::FILE* TText::createOutput(const std::string& name)
         f = openFile(target_, "ab");
         if (f) {
             std::fclose(f);
-            f = createTempBeside(target_, temp_);
+            f = createTempBeside(target_, temp_, tempOnSignal_);
         }
     } else {
-        f = createTempBeside(target_, temp_);
+        f = createTempBeside(target_, temp_, tempOnSignal_);
     }
     if (!f) {
         reason_ = osErrorFromErrno(errno);
         temp_.clear();
         return nullptr;
     }
-    if (!temp_.empty())
-        tempOnSignal_.add(temp_);
     return f;
 }
 
