@@ -33,6 +33,17 @@ ScratchHome::~ScratchHome()
 
 QString ScratchHome::initDir() const { return QDir(dir_.path()).filePath(QStringLiteral("data/Vordex")); }
 
+bool FakeServices::answerName(gui::NameDialog& dialog)
+{
+    if (nameAnswers.empty())
+        return false;
+    const std::optional<QString> answer = nameAnswers.front();
+    nameAnswers.pop_front();
+    if (answer)
+        dialog.Edit1->setText(*answer);
+    return answer.has_value();
+}
+
 gui::MainWindowServices FakeServices::services()
 {
     gui::MainWindowServices s;
@@ -96,15 +107,7 @@ gui::MainWindowServices FakeServices::services()
         if (portSetupDialog)
             portSetupDialog(dialog);
     };
-    s.nameDialog = [this](gui::TForm5& dialog) {
-        if (nameAnswers.empty())
-            return false;
-        const std::optional<QString> answer = nameAnswers.front();
-        nameAnswers.pop_front();
-        if (answer)
-            dialog.Edit1->setText(*answer);
-        return answer.has_value();
-    };
+    s.nameDialog = [this](gui::TForm5& dialog) { return answerName(dialog); };
     s.codeProfileDialog = [this](gui::TPar& dialog) {
         ++profileDialogs;
         if (codeProfileDialog)
@@ -115,15 +118,7 @@ gui::MainWindowServices FakeServices::services()
         if (separatorProfileDialog)
             separatorProfileDialog(dialog);
     };
-    s.profileNameDialog = [this](gui::ProfileNameDialog& dialog) {
-        if (nameAnswers.empty())
-            return false;
-        const std::optional<QString> answer = nameAnswers.front();
-        nameAnswers.pop_front();
-        if (answer)
-            dialog.Edit1->setText(*answer);
-        return answer.has_value();
-    };
+    s.profileNameDialog = [this](gui::ProfileNameDialog& dialog) { return answerName(dialog); };
     return s;
 }
 

@@ -4,6 +4,7 @@
 // replaced (no printer service, no modal dialog, no sleeping).
 
 #include "gui/app/FileDialogs.h"
+#include "gui/app/NameDialog.h"
 #include "gui/app/TForm1.h"
 #include "core/platform/Dialogs.h"
 #include "tests/support/FakeSerialDevices.h"
@@ -86,6 +87,8 @@ struct FakeServices {
     int profileDialogs = 0;
 
     gui::MainWindowServices services();
+    // A name dialog's run: the next of nameAnswers typed and OK, or Mégse.
+    bool answerName(gui::NameDialog& dialog);
 };
 
 std::unique_ptr<gui::TForm1> makeWindow(FakeServices& fakes, const QStringList& arguments = {});

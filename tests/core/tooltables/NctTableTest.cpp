@@ -4,32 +4,19 @@
 
 #include "core/tooltables/NctTable.h"
 
+#include "tests/core/tooltables/TableText.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 using namespace vordex;
 
+using vordex::test::fixture;
+using vordex::test::joined;
+
 namespace {
-
-std::string read(const std::filesystem::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-std::string joined(const std::vector<std::string>& lines)
-{
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + "\n";
-    return text;
-}
 
 const std::string E = " .......... ";  // an empty cell with its space
 
@@ -73,7 +60,7 @@ TEST(NctTable, GoldenPrograms)
     std::sort(folders.begin(), folders.end());
     ASSERT_GE(folders.size(), 2u);
     for (const auto& folder : folders)
-        EXPECT_EQ(joined(NCTFeldolgoz(read(folder / "input.nct"))), read(folder / "expected.txt")) << folder;
+        EXPECT_EQ(joined(NCTFeldolgoz(fixture(folder / "input.nct"))), fixture(folder / "expected.txt")) << folder;
 }
 
 TEST(NctTable, FrameLinesHaveTheirWidths)

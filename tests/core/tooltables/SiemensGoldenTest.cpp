@@ -7,35 +7,22 @@
 #include "core/textio/DocumentCodec.h"
 #include "core/tooltables/SiemensTable.h"
 
+#include "tests/core/tooltables/TableText.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 using namespace vordex;
 namespace fs = std::filesystem;
 
+using vordex::test::fixture;
+using vordex::test::joined;
+
 namespace {
 
 const fs::path kCases = fs::path(VORDEX_TOOLTABLES_DATA) / "siemens";
-
-std::string read(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-std::string joined(const std::vector<std::string>& lines)
-{
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + "\n";
-    return text;
-}
 
 std::vector<std::string> caseNames()
 {
@@ -52,14 +39,14 @@ TEST_P(SiemensGolden, TableAndAllTools)
 {
     const fs::path folder = kCases / GetParam();
     const fs::path input = fs::exists(folder / "input.spi") ? folder / "input.spi" : folder / "input.ini";
-    const DecodeResult decoded = decodeDocument(read(input));
+    const DecodeResult decoded = decodeDocument(fixture(input));
     ASSERT_TRUE(decoded.document) << input;
 
     SiemensStore store;
     const std::string name = "D:\\CNC\\Spinner\\" + input.filename().string();
-    EXPECT_EQ(joined(SiemensFeldolgoz(store, decoded.document->text, name)), read(folder / "expected.txt"));
+    EXPECT_EQ(joined(SiemensFeldolgoz(store, decoded.document->text, name)), fixture(folder / "expected.txt"));
     if (fs::exists(folder / "expected-all.txt")) {
-        EXPECT_EQ(joined(OsszesSzerszam(store)), read(folder / "expected-all.txt"));
+        EXPECT_EQ(joined(OsszesSzerszam(store)), fixture(folder / "expected-all.txt"));
     }
 }
 
