@@ -96,7 +96,9 @@ public:
     // What the device refused when configure() last failed; None when the
     // failure was not a refusal (lastError() says why).
     virtual LineRefusal lastRefusal() const { return LineRefusal::None; }
-    // Received bytes dropped since open() because the queue was full.
+    // Received bytes dropped since open() because the queue was full. The
+    // Windows driver keeps the queue itself and does not count what it
+    // loses: there, and in the fakes, this stays 0.
     virtual std::uint64_t droppedBytes() const { return 0; }
     // After the device failed: how many of the bytes the writes took had not
     // left it yet, where the OS can tell; nothing where it cannot. A backend

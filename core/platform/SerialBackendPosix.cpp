@@ -115,7 +115,7 @@ public:
         pty_ = isPseudoTerminal(fd);
         refusal_ = LineRefusal::None;
         dropped_ = 0;
-        unsent_.reset();
+        unsent_ = 0;
         outBudget_ = 0;
         stop_ = false;
         failed_ = OsError::None;
@@ -433,7 +433,7 @@ private:
     // Shared with the reader thread.
     mutable std::mutex mutex_;
     std::atomic<std::uint64_t> dropped_{0};
-    std::optional<std::uint64_t> unsent_;  // set when the device failed
+    std::optional<std::uint64_t> unsent_ = 0;  // set when the device failed
     std::condition_variable changed_;  // data, room, XON/XOFF, failure, stop
     std::deque<std::uint8_t> queue_;
     std::size_t capacity_ = kMinQueue;
