@@ -295,6 +295,7 @@ int receive(const std::vector<std::string>& args)
         progress.done();
     }
     port.HibaJelzes = true;
+    const std::uint64_t dropped = port.droppedBytes();
     port.Lezar();
 
     if (outputFailed) {
@@ -304,6 +305,14 @@ int receive(const std::vector<std::string>& args)
     }
     if (outcome.status != TransferOutcome::Status::Finished) {
         dialogs.show({kTitleSerialWarning, transferFailureText(false, outcome), DialogIcon::Error, DialogButtons::Ok});
+        if (!o->out.empty())
+            std::cerr << "vordex-cli: " << o->out << ": az állomány változatlan maradt\n";
+        return 1;
+    }
+    // The output took the bytes slower than they came for longer than the
+    // queue holds: what is left is not the program the machine sent.
+    if (dropped > 0) {
+        dialogs.show({kTitleSerialWarning, droppedBytesText(dropped), DialogIcon::Error, DialogButtons::Ok});
         if (!o->out.empty())
             std::cerr << "vordex-cli: " << o->out << ": az állomány változatlan maradt\n";
         return 1;

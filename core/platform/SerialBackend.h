@@ -8,11 +8,18 @@
 //   device, by this or another program, fails with OsError::InUse.
 // - Received bytes wait in a queue of at least the size given to
 //   setQueueSizes(); where the OS's own queue is smaller, the backend keeps
-//   draining the device into its own queue for as long as the device is open.
+//   draining the device into its own queue for as long as the device is open,
+//   whatever the queue holds: bytes that find it full are dropped (the newest,
+//   so the queue keeps an unbroken beginning) and counted in droppedBytes().
+//   The flow-control bytes among them still steer the output.
 // - With XonXoff flow control the incoming XON (17) and XOFF (19) bytes steer
 //   the output and are never delivered as data; after an XOFF nothing more is
 //   written until XON, and only a few bytes wait in the OS's transmit queue,
 //   so a machine that says XOFF receives at most a handful more.
+// - configure() either sets what it is given or fails with a reason
+//   (lastRefusal()), the same way on every open: a device that cannot keep a
+//   setting it has no use for (a pseudo-terminal has no character frame) is
+//   accepted every time.
 // - write() and read() wait at most the time given; a wait that runs out is
 //   TimedOut (the line is held, or nothing came), never Failed. Failed means
 //   the device itself failed (unplugged, hung up, I/O error); lastError()
@@ -25,6 +32,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace vordex {
@@ -43,6 +51,9 @@ struct LineSettings {
 };
 
 enum class PortIo : std::uint8_t { Done, TimedOut, Failed };
+
+// The part of the line settings a device refused.
+enum class LineRefusal : std::uint8_t { None, Speed, DataBits, Parity, StopBits, Flow };
 
 inline constexpr std::uint8_t kXon = 17;
 inline constexpr std::uint8_t kXoff = 19;
@@ -82,6 +93,17 @@ public:
     virtual void discard() = 0;
     // Why the last failed call failed.
     virtual OsError lastError() const = 0;
+    // What the device refused when configure() last failed; None when the
+    // failure was not a refusal (lastError() says why).
+    virtual LineRefusal lastRefusal() const { return LineRefusal::None; }
+    // Received bytes dropped since open() because the queue was full. The
+    // Windows driver keeps the queue itself and does not count what it
+    // loses: there, and in the fakes, this stays 0.
+    virtual std::uint64_t droppedBytes() const { return 0; }
+    // After the device failed: how many of the bytes the writes took had not
+    // left it yet, where the OS can tell; nothing where it cannot. A backend
+    // that keeps no transmit queue of its own says 0.
+    virtual std::optional<std::uint64_t> unsentAtFailure() const { return 0; }
     // Closes the device; harmless when it is not open.
     virtual void close() = 0;
 };

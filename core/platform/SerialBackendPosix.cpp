@@ -1,9 +1,12 @@
 #include "core/platform/SerialBackend.h"
 
+#include "core/platform/SerialSpeed.h"
 #include "core/platform/SerialTermios.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <cstdlib>
 #include <condition_variable>
 #include <deque>
 #include <fcntl.h>
@@ -11,6 +14,8 @@
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <thread>
 #include <unistd.h>
 
@@ -29,6 +34,46 @@ int millisecondsUntil(Clock::time_point deadline)
 {
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
     return left < 0 ? 0 : static_cast<int>(left);
+}
+
+// The slave side of a pseudo-terminal (a virtual port such as socat's). It
+// has no character frame: it always passes 8 bits with no parity bit, and it
+// keeps no count of the bytes that wait for the far end.
+bool isPseudoTerminal(int fd)
+{
+#ifdef __linux__
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISCHR(st.st_mode))
+        return false;
+    const unsigned int m = major(st.st_rdev);
+    return (m >= 136 && m <= 143) || m == 3;  // Unix98 and old BSD-style slaves
+#else
+    (void)fd;
+    return false;
+#endif
+}
+
+// A speed the driver reports as in force counts as the one asked for within
+// 2 %: what a UART's divider comes to, and what the far end still reads.
+bool closeEnough(std::uint32_t actual, std::uint32_t wanted)
+{
+    const std::uint64_t diff = actual > wanted ? actual - wanted : wanted - actual;
+    return diff * 50 <= wanted;
+}
+
+// The part of the requested termios frame that `got` does not hold.
+LineRefusal frameRefusal(const termios& wanted, const termios& got)
+{
+    if ((wanted.c_cflag & CSIZE) != (got.c_cflag & CSIZE))
+        return LineRefusal::DataBits;
+    if ((wanted.c_cflag & (PARENB | PARODD)) != (got.c_cflag & (PARENB | PARODD)))
+        return LineRefusal::Parity;
+    if ((wanted.c_cflag & CSTOPB) != (got.c_cflag & CSTOPB))
+        return LineRefusal::StopBits;
+    if ((wanted.c_cflag & CRTSCTS) != (got.c_cflag & CRTSCTS)
+        || (wanted.c_iflag & (IXON | IXOFF)) != (got.c_iflag & (IXON | IXOFF)))
+        return LineRefusal::Flow;
+    return LineRefusal::None;
 }
 
 // A termios device. A reader thread drains the device into the own receive
@@ -51,15 +96,26 @@ public:
             error = OsError::NotFound;  // not a serial device
         // TIOCEXCL keeps other users out, but not root: the lock stops a
         // second Vordex, or any program that locks the device, in any case.
+        // The flag stays on the device until cleared (close() does).
         else if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
             error = errno == EWOULDBLOCK ? OsError::InUse : osErrorFromErrno(errno);
-        else if (::ioctl(fd, TIOCEXCL) != 0 || ::pipe2(wake_, O_CLOEXEC | O_NONBLOCK) != 0)
+        else if (::pipe2(wake_, O_CLOEXEC | O_NONBLOCK) != 0)
             error = osErrorFromErrno(errno);
+        else if (::ioctl(fd, TIOCEXCL) != 0) {
+            error = osErrorFromErrno(errno);
+            ::close(wake_[0]);
+            ::close(wake_[1]);
+            wake_[0] = wake_[1] = -1;
+        }
         if (error != OsError::None) {
             ::close(fd);
             return lastError_ = error;
         }
         fd_ = fd;
+        pty_ = isPseudoTerminal(fd);
+        refusal_ = LineRefusal::None;
+        dropped_ = 0;
+        unsent_ = 0;
         outBudget_ = 0;
         stop_ = false;
         failed_ = OsError::None;
@@ -71,15 +127,43 @@ public:
 
     OsError configure(const LineSettings& settings) override
     {
+        refusal_ = LineRefusal::None;
         termios t{};
         if (fd_ < 0)
             return lastError_ = OsError::NotFound;
         if (::tcgetattr(fd_, &t) != 0)
             return lastError_ = osErrorFromErrno(errno);
-        if (!lineSettingsToTermios(settings, t))
-            return lastError_ = OsError::Other;
-        if (::tcsetattr(fd_, TCSANOW, &t) != 0)
+        LineSettings mapped = settings;
+        // A rate with no termios constant is set on its own below; the
+        // frame goes first with a placeholder rate.
+        const bool anySpeed = termiosSpeed(settings.baud) == B0;
+        if (anySpeed && !anySpeedSupported())
+            return refuse(LineRefusal::Speed);
+        if (anySpeed)
+            mapped.baud = 9600;
+        // A pseudo-terminal has no character frame: it always carries 8 bits
+        // with no parity. Asked for what it keeps, it takes any setting the
+        // same way every time.
+        if (pty_) {
+            mapped.dataBits = 8;
+            mapped.parity = 'n';
+        }
+        if (!lineSettingsToTermios(mapped, t))
+            return refuse(LineRefusal::None);
+        // EINVAL: the C library found the driver kept only part of it; what
+        // is in force tells which part.
+        if (::tcsetattr(fd_, TCSANOW, &t) != 0 && errno != EINVAL)
             return lastError_ = osErrorFromErrno(errno);
+        if (anySpeed && !setAnySpeed(fd_, settings.baud))
+            return errno == EINVAL ? refuse(LineRefusal::Speed) : (lastError_ = osErrorFromErrno(errno));
+        termios got{};
+        if (::tcgetattr(fd_, &got) != 0)
+            return lastError_ = osErrorFromErrno(errno);
+        std::uint32_t speed = 0;
+        if (speedInForce(fd_, speed) ? !closeEnough(speed, settings.baud) : cfgetospeed(&got) != cfgetospeed(&t))
+            return refuse(LineRefusal::Speed);
+        if (const LineRefusal refusal = frameRefusal(t, got); refusal != LineRefusal::None)
+            return refuse(refusal);
         std::lock_guard lock(mutex_);
         xonXoff_ = settings.flow == FlowControl::XonXoff;
         outBudget_ = 0;
@@ -92,7 +176,6 @@ public:
     {
         std::lock_guard lock(mutex_);
         capacity_ = bytes < kMinQueue ? kMinQueue : bytes;
-        changed_.notify_all();
         return OsError::None;
     }
 
@@ -123,7 +206,7 @@ public:
                 // Checked once per budget: system calls cost more than the
                 // byte. What the budget lets out is never more than the OS
                 // queue may hold anyway.
-                if (queue_.size() < capacity_ && (reading_ || incomingWaiting())) {
+                if (reading_ || incomingWaiting()) {
                     // An XOFF may be among the bytes not yet taken in: let
                     // the reader see them first.
                     const std::uint64_t seen = taken_;
@@ -176,12 +259,18 @@ public:
     {
         std::unique_lock lock(mutex_);
         // What arrived before a failure is still delivered.
-        changed_.wait_for(lock, wait, [this] { return !queue_.empty() || failed_ != OsError::None || fd_ < 0; });
+        const auto ready = [this] { return !queue_.empty() || failed_ != OsError::None || fd_ < 0; };
+        changed_.wait_for(lock, wait, ready);
+        // Bytes the device holds but the reader has not taken in yet have
+        // arrived all the same: an empty queue says nothing came only when
+        // the device holds none.
+        if (!ready() && (reading_ || incomingWaiting())) {
+            const std::uint64_t seen = taken_;
+            changed_.wait_for(lock, std::chrono::milliseconds(20), [&] { return taken_ != seen || ready(); });
+        }
         if (!queue_.empty()) {
             byte = queue_.front();
             queue_.pop_front();
-            if (queue_.size() + 1 >= capacity_)
-                changed_.notify_all();
             return PortIo::Done;
         }
         if (fd_ < 0 || failed_ != OsError::None) {
@@ -203,6 +292,13 @@ public:
     }
 
     OsError lastError() const override { return lastError_; }
+    LineRefusal lastRefusal() const override { return refusal_; }
+    std::uint64_t droppedBytes() const override { return dropped_; }
+    std::optional<std::uint64_t> unsentAtFailure() const override
+    {
+        std::lock_guard lock(mutex_);
+        return unsent_;
+    }
 
     void close() override
     {
@@ -219,7 +315,10 @@ public:
         ::close(wake_[0]);
         ::close(wake_[1]);
         wake_[0] = wake_[1] = -1;
-        // Closing the descriptor releases the lock as well.
+        // Closing the descriptor releases the lock, but not the exclusive
+        // use: that flag belongs to the device and would keep every other
+        // user out, this program's next open as well.
+        ::ioctl(fd_, TIOCNXCL);
         ::close(fd_);
         std::lock_guard lock(mutex_);
         fd_ = -1;
@@ -229,12 +328,24 @@ public:
     }
 
 private:
+    OsError refuse(LineRefusal refusal)
+    {
+        refusal_ = refusal;
+        return lastError_ = OsError::Other;
+    }
+
     // The device failed: every later call fails the same way until close().
+    // What it still held to send then never left; a pseudo-terminal cannot
+    // tell how much that is, nor can a device that has gone.
     void markFailed(OsError error)
     {
+        int queued = 0;
+        const bool known = !pty_ && ::ioctl(fd_, TIOCOUTQ, &queued) == 0 && queued >= 0;
         std::lock_guard lock(mutex_);
-        if (failed_ == OsError::None)
+        if (failed_ == OsError::None) {
             failed_ = error;
+            unsent_ = known ? std::optional<std::uint64_t>(static_cast<std::uint64_t>(queued)) : std::nullopt;
+        }
         reading_ = false;
         changed_.notify_all();
     }
@@ -257,16 +368,9 @@ private:
     {
         std::uint8_t buffer[4096];
         for (;;) {
-            std::size_t room = 0;
-            {
-                // A full queue stops the reading: the kernel then keeps the
-                // bytes and, with IXOFF, holds the far end.
-                std::unique_lock lock(mutex_);
-                changed_.wait(lock, [this] { return stop_ || queue_.size() < capacity_; });
-                if (stop_)
-                    return;
-                room = capacity_ - queue_.size();
-            }
+            // The reading never stops while the device is open, however full
+            // the queue: an XON or XOFF behind the bytes must be seen, and a
+            // machine that echoes what it gets must never be held by it.
             pollfd p[2] = {{fd_, POLLIN, 0}, {wake_[0], POLLIN, 0}};
             if (::poll(p, 2, -1) < 0) {
                 if (errno == EINTR)
@@ -284,7 +388,7 @@ private:
                 reading_ = true;
                 discards = discards_;
             }
-            const ssize_t n = ::read(fd_, buffer, room < sizeof buffer ? room : sizeof buffer);
+            const ssize_t n = ::read(fd_, buffer, sizeof buffer);
             if (n < 0 && (errno == EAGAIN || errno == EINTR)) {
                 take(buffer, 0, discards);
                 continue;
@@ -298,7 +402,8 @@ private:
         }
     }
 
-    // Bytes read while a discard() ran are dropped with the rest.
+    // Bytes read while a discard() ran are dropped with the rest; bytes that
+    // find the queue full are dropped and counted.
     void take(const std::uint8_t* bytes, std::size_t count, std::uint64_t discards)
     {
         std::lock_guard lock(mutex_);
@@ -307,8 +412,10 @@ private:
             const std::uint8_t b = bytes[i];
             if (xonXoff_ && (b == kXon || b == kXoff))
                 held_ = b == kXoff;
-            else if (keep)
+            else if (keep && queue_.size() < capacity_)
                 queue_.push_back(b);
+            else if (keep)
+                dropped_.fetch_add(1, std::memory_order_relaxed);
         }
         reading_ = false;
         ++taken_;
@@ -319,10 +426,14 @@ private:
     int wake_[2] = {-1, -1};
     std::thread reader_;
     OsError lastError_ = OsError::None;
+    LineRefusal refusal_ = LineRefusal::None;
+    bool pty_ = false;
     int outBudget_ = 0;  // bytes that may go out before the next look at the line
 
     // Shared with the reader thread.
-    std::mutex mutex_;
+    mutable std::mutex mutex_;
+    std::atomic<std::uint64_t> dropped_{0};
+    std::optional<std::uint64_t> unsent_ = 0;  // set when the device failed
     std::condition_variable changed_;  // data, room, XON/XOFF, failure, stop
     std::deque<std::uint8_t> queue_;
     std::size_t capacity_ = kMinQueue;

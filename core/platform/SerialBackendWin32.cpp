@@ -44,6 +44,8 @@ public:
         }
         handle_ = h;
         failed_ = OsError::None;
+        refusal_ = LineRefusal::None;
+        unsent_ = 0;
         timeoutsSet_ = false;
         return OsError::None;
     }
@@ -54,9 +56,19 @@ public:
         dcb.DCBlength = sizeof dcb;
         if (!isOpen() || !::GetCommState(handle_, &dcb))
             return lastError_ = isOpen() ? osErrorFromSystemCode(::GetLastError()) : OsError::NotFound;
+        refusal_ = LineRefusal::None;
         lineSettingsToDcb(settings, dcb);
-        if (!::SetCommState(handle_, &dcb))
-            return lastError_ = osErrorFromSystemCode(::GetLastError());
+        if (!::SetCommState(handle_, &dcb)) {
+            const DWORD code = ::GetLastError();
+            // The driver says no more than that a parameter is wrong: when
+            // the same block at a common rate is taken, the rate was refused.
+            dcb.BaudRate = 9600;
+            if (code == ERROR_INVALID_PARAMETER && settings.baud != 9600 && ::SetCommState(handle_, &dcb)) {
+                refusal_ = LineRefusal::Speed;
+                return lastError_ = OsError::Other;
+            }
+            return lastError_ = osErrorFromSystemCode(code);
+        }
         return OsError::None;
     }
 
@@ -106,6 +118,8 @@ public:
     }
 
     OsError lastError() const override { return lastError_; }
+    LineRefusal lastRefusal() const override { return refusal_; }
+    std::optional<std::uint64_t> unsentAtFailure() const override { return unsent_; }
 
     void close() override
     {
@@ -144,6 +158,12 @@ private:
 
     PortIo fail(DWORD code)
     {
+        // What the driver still held to send never left; a device that has
+        // gone cannot say how much that was.
+        DWORD errors = 0;
+        COMSTAT status{};
+        unsent_ = ::ClearCommError(handle_, &errors, &status) ? std::optional<std::uint64_t>(status.cbOutQue)
+                                                              : std::nullopt;
         failed_ = ioError(code);
         lastError_ = failed_;
         return PortIo::Failed;
@@ -154,6 +174,8 @@ private:
     bool timeoutsSet_ = false;
     OsError failed_ = OsError::None;
     OsError lastError_ = OsError::None;
+    LineRefusal refusal_ = LineRefusal::None;
+    std::optional<std::uint64_t> unsent_ = 0;
 };
 
 } // namespace

@@ -11,7 +11,8 @@ namespace vordex {
 
 // Raw mode with the speed, character size, parity, stop bits and flow
 // control of `settings`, written over `t`. False (and `t` unchanged) for a
-// speed termios has no constant for, or a field out of its range.
+// speed termios has no constant for, or a field out of its range; the
+// backend sets such a speed on its own (SerialSpeed.h).
 // XON/XOFF turns on IXOFF only: the kernel then holds the far end when its
 // input fills, while the output side is steered by the backend itself.
 bool lineSettingsToTermios(const LineSettings& settings, termios& t);

@@ -53,7 +53,13 @@ void TRS232::Beallit()
     if (applied != OsError::None) {
         lastError_ = applied;
         Rendben = false;
-        report(kTitleSerialWarning, kMsgPortSetupFailed, DialogIcon::Error);
+        // After a failed open the open's message has said why.
+        std::string text = kMsgPortSetupFailed;
+        const std::string reason =
+            PortNyitva ? portSetupReason(backend_->lastRefusal(), applied, DCB) : std::string();
+        if (!reason.empty())
+            text += "\n" + reason;
+        report(kTitleSerialWarning, text.c_str(), DialogIcon::Error);
     }
     if (Rendben)
         PufferBeallit();
@@ -150,6 +156,36 @@ void TRS232::Lezar()
     if (PortNyitva)
         backend_->close();
     PortNyitva = false;
+}
+
+std::string portSetupReason(LineRefusal refusal, OsError error, const LineSettings& settings)
+{
+    switch (refusal) {
+    case LineRefusal::Speed:
+        return "Az eszköz nem fogadja el a(z) " + std::to_string(settings.baud) + " bps sebességet.";
+    case LineRefusal::DataBits:
+        return "Az eszköz nem fogadja el a(z) " + std::to_string(settings.dataBits) + " adatbitet.";
+    case LineRefusal::Parity:
+        return std::string("Az eszköz nem fogadja el a(z) ")
+               + (settings.parity == 'e' ? "páros paritást." : settings.parity == 'o' ? "páratlan paritást." : "paritás nélküli átvitelt.");
+    case LineRefusal::StopBits:
+        return "Az eszköz nem fogadja el a(z) " + std::to_string(settings.stopBits) + " stopbitet.";
+    case LineRefusal::Flow:
+        switch (settings.flow) {
+        case FlowControl::Hardware: return "Az eszköz nem ismeri a hardveres forgalomvezérlést (RTS/CTS).";
+        case FlowControl::XonXoff: return "Az eszköz nem ismeri az XON/XOFF forgalomvezérlést.";
+        case FlowControl::None: return "Az eszköz nem engedi kikapcsolni a forgalomvezérlést.";
+        }
+        break;
+    case LineRefusal::None:
+        break;
+    }
+    return error == OsError::Other ? std::string() : osErrorText(error);
+}
+
+std::string droppedBytesText(std::uint64_t dropped)
+{
+    return "A fogadási puffer megtelt, " + std::to_string(dropped) + " byte elveszett.";
 }
 
 std::string portOpenReason(OsError error, const std::string& device)

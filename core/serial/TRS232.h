@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace vordex {
@@ -76,6 +77,11 @@ public:
                       std::chrono::milliseconds wait);
     // Why the last open or transfer call failed.
     OsError lastError() const { return lastError_; }
+    // Received bytes lost since the port opened because its queue was full.
+    std::uint64_t droppedBytes() const { return backend_->droppedBytes(); }
+    // After a transfer call failed: how many of the bytes written had not
+    // left the port, where the OS can tell.
+    std::optional<std::uint64_t> unsentAtFailure() const { return backend_->unsentAtFailure(); }
     // The device PortNev stands for.
     std::string deviceName() const { return portMap_.deviceOf(PortNev); }
     void setPortMap(PortMap map) { portMap_ = std::move(map); }
@@ -91,5 +97,13 @@ private:
 
 // The reason line added under "A soros port megnyitása sikertelen.".
 std::string portOpenReason(OsError error, const std::string& device);
+
+// The reason line added under "A soros port beállítása sikertelen.": what
+// the device refused of `settings`, or why the system failed; empty when
+// neither is known.
+std::string portSetupReason(LineRefusal refusal, OsError error, const LineSettings& settings);
+
+// The message of a reception that lost bytes because the queue was full.
+std::string droppedBytesText(std::uint64_t dropped);
 
 } // namespace vordex

@@ -58,7 +58,8 @@ std::chrono::milliseconds receptionIdleTime(const LineSettings& settings)
 
 std::string transferFailureText(bool sending, const TransferOutcome& outcome)
 {
-    std::string text = sending ? "A küldés megszakadt, " + std::to_string(outcome.bytes) + " byte ment ki."
+    std::string text = sending ? "A küldés megszakadt, " + std::string(outcome.bytesAtMost ? "legfeljebb " : "")
+                                     + std::to_string(outcome.bytes) + " byte ment ki."
                                : "A fogadás megszakadt, " + std::to_string(outcome.bytes) + " byte érkezett.";
     const char* reason = osErrorText(outcome.error);
     if (*reason)
@@ -103,11 +104,22 @@ Status SendJob::KuldesLepes()
     case PortIo::TimedOut:
         break;  // held: the same byte on the next tick
     case PortIo::Failed:
-        outcome_.status = Status::Failed;
-        outcome_.error = port_.lastError();
+        failed();
         break;
     }
     return outcome_.status;
+}
+
+// The count says what left the port: bytes the system still held when the
+// port failed never reached the machine.
+void SendJob::failed()
+{
+    outcome_.status = Status::Failed;
+    outcome_.error = port_.lastError();
+    if (const std::optional<std::uint64_t> unsent = port_.unsentAtFailure())
+        outcome_.bytes -= std::min(*unsent, outcome_.bytes);
+    else
+        outcome_.bytesAtMost = true;
 }
 
 void SendJob::cancel()
@@ -147,8 +159,7 @@ TransferOutcome SendJob::FolyamatosKuldes(TransferProgress& progress)
                 progress.count(outcome_.bytes);
             }
             if (result == PortIo::Failed) {
-                outcome_.status = Status::Failed;
-                outcome_.error = port_.lastError();
+                failed();
                 return outcome_;
             }
             // Held, or the turn has come: the window lives while the job waits.
@@ -223,13 +234,12 @@ TransferOutcome ReceiveJob::FolyamatosFogadas(TransferProgress& progress)
                 break;
             }
         }
+        // The line is idle only when nothing waits in the queue either:
+        // bytes that came while the output was slow have arrived in time.
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(lastByte_ + idle_ - now);
-        if (left.count() <= 0) {
-            outcome_.status = Status::Finished;
-            break;
-        }
+        const bool idleOver = left.count() <= 0;
         std::uint8_t byte = 0;
-        switch (port_.readByte(byte, std::min(left, kAttempt))) {
+        switch (port_.readByte(byte, idleOver ? std::chrono::milliseconds(0) : std::min(left, kAttempt))) {
         case PortIo::Done:
             lastByte_ = Clock::now();
             ++outcome_.bytes;
@@ -238,6 +248,8 @@ TransferOutcome ReceiveJob::FolyamatosFogadas(TransferProgress& progress)
                 outcome_.status = Status::Finished;
             break;
         case PortIo::TimedOut:
+            if (idleOver)
+                outcome_.status = Status::Finished;
             break;
         case PortIo::Failed:
             outcome_.status = Status::Failed;

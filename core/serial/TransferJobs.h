@@ -22,6 +22,9 @@ struct TransferOutcome {
     Status status = Status::Running;
     std::uint64_t bytes = 0;       // bytes sent or received
     OsError error = OsError::None; // with Failed: why the port failed
+    // With a failed send: `bytes` went to the system, which cannot tell how
+    // many of them left before the port failed; at most that many did.
+    bool bytesAtMost = false;
 };
 
 // What a continuous transfer reports to its window and asks of it.
@@ -75,6 +78,8 @@ public:
     int Oszlopok = 0;
 
 private:
+    void failed();
+
     TRS232& port_;
     std::vector<std::string> lines_;
     TransferOutcome outcome_;

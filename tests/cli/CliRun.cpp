@@ -8,6 +8,7 @@
 #include <random>
 #include <sstream>
 #include <sys/wait.h>
+#include <thread>
 
 namespace vordex::test {
 namespace {
@@ -43,6 +44,8 @@ CliResult runCli(const std::vector<std::string>& args, const CliOptions& options
     FILE* p = ::popen(cmd.c_str(), "r");
     if (!p)
         return r;
+    if (options.readOutputAfterSeconds > 0)
+        std::this_thread::sleep_for(std::chrono::seconds(options.readOutputAfterSeconds));
     char buf[4096];
     std::size_t n;
     while ((n = std::fread(buf, 1, sizeof buf, p)) > 0)

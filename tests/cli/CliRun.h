@@ -19,6 +19,8 @@ struct CliOptions {
                               // input it would wait on or read for ever cannot hang the suite
     int interruptAfterSeconds = 0;  // SIGINT after that many seconds, as Ctrl+C sends it; the
                                     // exit code is then the program's own (killed 10 s later)
+    int readOutputAfterSeconds = 0; // standard output is a pipe not read for that long at first,
+                                    // as a slow consumer leaves it
 };
 
 CliResult runCli(const std::vector<std::string>& args, const CliOptions& options = {});

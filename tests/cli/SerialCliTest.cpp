@@ -181,10 +181,62 @@ TEST(CliSerial, MachineHangingUpEndsTheSendWithTheCount)
     const std::string file = dir.write("long.nc", std::string(300000, 'A') + "\r\n").string();
     auto r = run({"send", "--port", peer.device(), "--init", kInit, file});
     EXPECT_EQ(r.code, 1);
+    // A pseudo-terminal cannot tell what of the bytes it took the machine
+    // got: the count is an upper bound.
     std::smatch m;
-    ASSERT_TRUE(std::regex_search(r.err, m, std::regex("^Vordex - Figyelem!: A küldés megszakadt, ([0-9]+) byte ment ki. .+\n$")))
+    ASSERT_TRUE(std::regex_search(r.err, m, std::regex("^Vordex - Figyelem!: A küldés megszakadt, legfeljebb ([0-9]+) byte ment ki. .+\n$")))
         << r.err;
-    EXPECT_GE(std::stol(m[1].str()), 100);
+    ASSERT_TRUE(peer.waitFinished(10s));
+    EXPECT_GE(std::stol(m[1].str()), static_cast<long>(peer.received().size()));
+}
+
+// The shop's frame of 7 bits and parity on a pseudo-terminal, which has no
+// frame: each send opens and sets the port again, and each is taken alike.
+TEST(CliSerial, SendsOneAfterAnotherOnTheSamePort)
+{
+    TempDir dir;
+    PtyPeerOptions o;
+    o.expect = 9;
+    PtyPeer peer(o);
+    const std::string file = dir.write("prog.nc", "G1\r\n").string();
+    for (const std::string& init : {kInit, kInit + ",x", std::string("14400,o,7,1")}) {
+        auto r = run({"send", "--port", peer.device(), "--init", init, file});
+        EXPECT_EQ(r.code, 0) << init << ": " << r.err;
+        EXPECT_EQ(r.err, "") << init;
+    }
+    ASSERT_TRUE(peer.waitFinished(10s));
+    EXPECT_EQ(peer.received(), "G1\nG1\nG1\n");
+}
+
+// Standard output is a pipe that is not read for a second: the reception
+// goes on for as long as bytes wait. Beyond what the queue holds, bytes are
+// lost, and the reception says so instead of ending as complete.
+TEST(CliSerial, SlowOutputEndsNothingAndLostBytesAreTold)
+{
+    std::string program;
+    for (int i = 0; program.size() < 400000; ++i)
+        program += "N" + std::to_string(i) + " G1 X" + std::to_string(i % 997) + " Y-2.5 F300\n";
+    for (const std::size_t size : {100000u, 400000u}) {
+        SCOPED_TRACE(size);
+        const std::string sent = program.substr(0, program.rfind('\n', size) + 1);
+        PtyPeerOptions o;
+        o.send = sent + "%";
+        o.sendDelay = 300ms;
+        PtyPeer peer(o);
+        vordex::test::CliOptions slow;
+        slow.readOutputAfterSeconds = 1;
+        auto r = run({"receive", "--port", peer.device(), "--init", "115200,n,8,1", "--end", "37"}, slow);
+        if (size == 100000u) {
+            EXPECT_EQ(r.code, 0) << r.err;
+            EXPECT_EQ(r.err, "");
+            EXPECT_EQ(r.out.size(), sent.size() + 2);
+            EXPECT_TRUE(r.out == sent + "%\n");  // the end character ends the last line
+        } else {
+            EXPECT_EQ(r.code, 1);
+            EXPECT_TRUE(std::regex_match(r.err, std::regex("Vordex - Figyelem!: A fogadási puffer megtelt, [1-9][0-9]* byte elveszett.\n")))
+                << r.err;
+        }
+    }
 }
 
 TEST(CliSerial, MissingDeviceFailsWithTheReason)

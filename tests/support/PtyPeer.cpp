@@ -34,6 +34,7 @@ PtyPeer::PtyPeer(const PtyPeerOptions& o)
                                   "--byte-gap", std::to_string(o.byteGap.count()),
                                   "--expect", std::to_string(o.expect),
                                   "--xoff-after", std::to_string(o.xoffAfter),
+                                  "--xoff-when-sent", o.xoffWhenSent ? "1" : "0",
                                   "--hold", std::to_string(o.hold.count()),
                                   "--hangup-after", std::to_string(o.hangupAfter),
                                   "--received-file", dir_.str("received.bin"),

@@ -9,6 +9,7 @@
 //   --byte-gap MS       send one byte per MS instead of all at once
 //   --expect N          end once N bytes have arrived (and all is sent)
 //   --xoff-after N      after the N-th received byte send XOFF (19),
+//   --xoff-when-sent 1  send XOFF once everything to send is sent,
 //   --hold MS           hold the line this long, then send XON (17)
 //   --hangup-after N    close the pseudo-terminal after N received bytes
 //   --received-file F   where the received bytes are written at the end
@@ -34,6 +35,7 @@ struct PtyPeerOptions {
     std::chrono::milliseconds byteGap{0};
     long expect = -1;                 // -1: not waiting for a count
     long xoffAfter = -1;
+    bool xoffWhenSent = false;
     std::chrono::milliseconds hold{0};
     long hangupAfter = -1;
     std::chrono::milliseconds timeout{10000};

@@ -31,6 +31,7 @@ struct Options {
     long byteGap = 0;
     long expect = -1;
     long xoffAfter = -1;
+    bool xoffWhenSent = false;
     long hold = 0;
     long hangupAfter = -1;
     std::string receivedFile;
@@ -60,6 +61,7 @@ bool parseOptions(int argc, char** argv, Options& o)
         else if (key == "--byte-gap") o.byteGap = number;
         else if (key == "--expect") o.expect = number;
         else if (key == "--xoff-after") o.xoffAfter = number;
+        else if (key == "--xoff-when-sent") o.xoffWhenSent = number != 0;
         else if (key == "--hold") o.hold = number;
         else if (key == "--hangup-after") o.hangupAfter = number;
         else if (key == "--timeout") o.timeout = number;
@@ -157,7 +159,21 @@ private:
         if (sendDone()) {
             std::printf("sent\n");
             std::fflush(stdout);
+            if (o_.xoffWhenSent)
+                holdLine();
         }
+    }
+
+    // XOFF now, XON after --hold. Bytes already on their way do not count
+    // as received while held.
+    void holdLine(long alsoInFlight = 0)
+    {
+        int waiting = 0;
+        ::ioctl(master_, FIONREAD, &waiting);
+        inFlight_ = alsoInFlight + waiting;
+        writeAll(master_, &kXoff, 1);
+        holding_ = true;
+        holdUntil_ = Clock::now() + milliseconds(o_.hold);
     }
 
     int pollWait(Clock::time_point now, Clock::time_point deadline) const
@@ -186,15 +202,8 @@ private:
             received_.push_back(static_cast<char>(buffer[i]));
             if (holding_) ++arrivedWhileHolding_;
             const long count = static_cast<long>(received_.size());
-            if (count == o_.xoffAfter) {
-                // Bytes already on their way when XOFF goes out do not count.
-                int waiting = 0;
-                ::ioctl(master_, FIONREAD, &waiting);
-                inFlight_ = static_cast<long>(n - i - 1) + waiting;
-                writeAll(master_, &kXoff, 1);
-                holding_ = true;
-                holdUntil_ = Clock::now() + milliseconds(o_.hold);
-            }
+            if (count == o_.xoffAfter)
+                holdLine(static_cast<long>(n - i - 1));
             if (count == o_.hangupAfter) {
                 ::close(master_);
                 ::close(slave_);
@@ -241,7 +250,7 @@ int main(int argc, char** argv)
     Options options;
     if (!parseOptions(argc, argv, options)) {
         std::fprintf(stderr, "usage: vordex_pty_peer [--send-file F] [--send-delay MS] [--byte-gap MS] "
-                             "[--expect N] [--xoff-after N --hold MS] [--hangup-after N] "
+                             "[--expect N] [--xoff-after N | --xoff-when-sent 1, --hold MS] [--hangup-after N] "
                              "[--received-file F] [--held-file F] [--timeout MS]\n");
         return 2;
     }

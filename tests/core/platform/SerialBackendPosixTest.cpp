@@ -3,15 +3,20 @@
 // settings are checked as termios flags instead.
 
 #include "core/platform/SerialBackend.h"
+#include "core/platform/SerialSpeed.h"
 #include "core/platform/SerialTermios.h"
 #include "tests/support/PtyPeer.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <thread>
-
+#include <fcntl.h>
 #include <string>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 namespace vordex {
 namespace {
@@ -30,6 +35,35 @@ std::string pattern(std::size_t size)
         bytes[i] = static_cast<char>((i * 7 + i / 251) % 256);
     return bytes;
 }
+
+// Text as a machine's status messages: no XON or XOFF among it.
+std::string text(std::size_t size)
+{
+    std::string bytes(size, '\n');
+    for (std::size_t i = 0; i < size; ++i)
+        if (i % 64 != 63)
+            bytes[i] = static_cast<char>('A' + i % 26);
+    return bytes;
+}
+
+// A second descriptor on the device, opened before the backend takes it: it
+// sees the device's state as any other program would.
+struct Observer {
+    explicit Observer(const std::string& device) : fd(::open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK)) {}
+    ~Observer()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    Observer(const Observer&) = delete;
+    Observer& operator=(const Observer&) = delete;
+    bool exclusive() const
+    {
+        int flag = -1;
+        return ::ioctl(fd, TIOCGEXCL, &flag) == 0 && flag != 0;
+    }
+    int fd;
+};
 
 std::unique_ptr<SerialBackend> openedOn(const PtyPeer& peer, const LineSettings& settings)
 {
@@ -209,6 +243,116 @@ TEST(SerialBackendPosix, XoffHoldsTheSendWithoutLosingAByte)
         // At most the 16 bytes the backend lets wait in the OS queue, and the
         // few on their way when the XOFF went out; ignoring it would be thousands.
         EXPECT_LE(peer.receivedWhileHeld(), 32);
+    }
+}
+
+// The machine has sent more than the queue holds (its messages, or the echo
+// of what it got) when it says XOFF: the XOFF is seen all the same. What
+// found the queue full is dropped, the newest bytes, and counted.
+TEST(SerialBackendPosix, XoffBehindAFullQueueStillHoldsTheSend)
+{
+    const std::string messages = text(103000);
+    const std::string data = pattern(50 * 1000);
+    PtyPeer peer({.send = messages, .sendDelay = 300ms, .expect = 50000, .xoffWhenSent = true, .hold = 2s,
+                  .timeout = 30s});
+    auto backend = openedOn(peer, k8N1Xon);
+    int timedOut = 0;
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(data.data());
+    for (std::size_t sent = 0; sent < data.size();) {
+        std::size_t written = 0;
+        const PortIo result = backend->writeSome(bytes + sent, std::min<std::size_t>(37, data.size() - sent), written, 500ms);
+        if (result == PortIo::TimedOut)
+            ++timedOut;
+        else
+            ASSERT_EQ(result, PortIo::Done);
+        sent += written;
+        std::this_thread::sleep_for(1ms);
+    }
+    ASSERT_TRUE(peer.waitFinished(10s));
+    EXPECT_EQ(peer.received(), data);
+    EXPECT_GE(timedOut, 2);
+    EXPECT_LE(peer.receivedWhileHeld(), 32);
+    EXPECT_EQ(backend->droppedBytes(), 600u);
+    EXPECT_EQ(readBytes(*backend, 102400), messages.substr(0, 102400));
+    std::uint8_t b = 0;
+    EXPECT_NE(backend->read(b, 50ms), PortIo::Done);  // the peer has hung up by now
+}
+
+// The exclusive use is a flag of the device, not of the descriptor: left
+// set, it keeps every other user out (root passes it, so the test looks at
+// the flag itself, and tries as an ordinary user where it can).
+TEST(SerialBackendPosix, CloseGivesUpTheExclusiveUse)
+{
+    PtyPeer peer;
+    Observer observer(peer.device());
+    ASSERT_GE(observer.fd, 0);
+    auto backend = makeSystemSerialBackend();
+    ASSERT_EQ(backend->open(peer.device()), OsError::None);
+    EXPECT_TRUE(observer.exclusive());
+    backend->close();
+    EXPECT_FALSE(observer.exclusive());
+
+    if (::geteuid() != 0)
+        return;
+    ASSERT_EQ(::chmod(peer.device().c_str(), 0666), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+            ::_exit(100);
+        auto user = makeSystemSerialBackend();
+        int opened = 0;
+        for (int i = 0; i < 3; ++i) {
+            opened += user->open(peer.device()) == OsError::None;
+            user->close();
+        }
+        ::_exit(opened);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 3);  // opened each time
+}
+
+// A pty carries 8 bits with no parity whatever it is told, and keeps the
+// rest: every frame is taken, on every open alike.
+TEST(SerialBackendPosix, PseudoTerminalTakesEveryFrameOnEveryOpen)
+{
+    PtyPeer peer;
+    const LineSettings frames[] = {
+        {9600, 'e', 7, 2, FlowControl::None},
+        {9600, 'o', 7, 1, FlowControl::XonXoff},
+        {4800, 'n', 5, 1, FlowControl::None},
+        {19200, 'e', 8, 2, FlowControl::Hardware},
+    };
+    auto backend = makeSystemSerialBackend();
+    for (int round = 0; round < 3; ++round) {
+        for (const LineSettings& s : frames) {
+            SCOPED_TRACE(testing::Message() << "round " << round << ", " << s.parity << int(s.dataBits));
+            ASSERT_EQ(backend->open(peer.device()), OsError::None);
+            EXPECT_EQ(backend->configure(s), OsError::None);
+            EXPECT_EQ(backend->lastRefusal(), LineRefusal::None);
+            backend->close();
+        }
+    }
+}
+
+// Rates with no termios constant, as the setup dialog offers some, and any
+// other the device takes.
+TEST(SerialBackendPosix, AnyRateTheDeviceTakes)
+{
+    if (!anySpeedSupported())
+        GTEST_SKIP() << "this system sets only the termios rates";
+    PtyPeer peer;
+    Observer observer(peer.device());
+    auto backend = makeSystemSerialBackend();
+    ASSERT_EQ(backend->open(peer.device()), OsError::None);
+    for (const std::uint32_t baud : {14400u, 28800u, 12345u, 250000u, 9600u}) {
+        SCOPED_TRACE(baud);
+        EXPECT_EQ(backend->configure({baud, 'n', 8, 1, FlowControl::None}), OsError::None);
+        std::uint32_t inForce = 0;
+        ASSERT_TRUE(speedInForce(observer.fd, inForce));
+        EXPECT_EQ(inForce, baud);
     }
 }
 

@@ -197,6 +197,47 @@ public:
     std::string written;
 };
 
+// A device that refuses part of the settings: the message says which part,
+// with the value asked for.
+TEST(TRS232, RefusedSettingIsNamedInTheMessage)
+{
+    class RefusingBackend : public HandshakeBackend {
+    public:
+        explicit RefusingBackend(LineRefusal refusal) : refusal_(refusal) {}
+        OsError configure(const LineSettings&) override { return OsError::Other; }
+        LineRefusal lastRefusal() const override { return refusal_; }
+
+    private:
+        LineRefusal refusal_;
+    };
+    struct Case {
+        LineRefusal refusal;
+        const char* init;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {LineRefusal::Speed, "14400,n,8,1", "Az eszköz nem fogadja el a(z) 14400 bps sebességet."},
+        {LineRefusal::Speed, "250000,n,8,1", "Az eszköz nem fogadja el a(z) 250000 bps sebességet."},
+        {LineRefusal::DataBits, "9600,n,5,1", "Az eszköz nem fogadja el a(z) 5 adatbitet."},
+        {LineRefusal::Parity, "9600,o,7,1", "Az eszköz nem fogadja el a(z) páratlan paritást."},
+        {LineRefusal::StopBits, "9600,n,8,2", "Az eszköz nem fogadja el a(z) 2 stopbitet."},
+        {LineRefusal::Flow, "9600,n,8,1,p", "Az eszköz nem ismeri a hardveres forgalomvezérlést (RTS/CTS)."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.init);
+        ScriptedDialogs dialogs;
+        TRS232 port(dialogs, std::make_unique<RefusingBackend>(c.refusal));
+        port.PortNev = "COM1";
+        port.PortInit = c.init;
+        port.Megnyit();
+        port.Beallit();
+        EXPECT_FALSE(port.PortNyitva);
+        EXPECT_FALSE(port.Rendben);
+        ASSERT_EQ(dialogs.shown.size(), 1u);
+        EXPECT_EQ(dialogs.shown[0].text, std::string(kMsgPortSetupFailed) + "\n" + c.reason);
+    }
+}
+
 TEST(TRS232, HeldHandshakeTimesOutWithoutLosingTheByte)
 {
     ScriptedDialogs dialogs;

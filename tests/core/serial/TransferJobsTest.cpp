@@ -72,6 +72,7 @@ public:
 
     void discard() override {}
     OsError lastError() const override { return OsError::Io; }
+    std::optional<std::uint64_t> unsentAtFailure() const override { return unsent; }
     void close() override {}
 
     void queue(std::string_view bytes)
@@ -88,6 +89,7 @@ public:
     std::optional<std::size_t> heldAtByte;  // the line holds before this byte
     int held = 0;                           // for this many attempts
     std::optional<std::size_t> failWritesAfter;
+    std::optional<std::uint64_t> unsent = 0;  // what the failed device still held
     std::deque<Incoming> incoming;
     bool quiet = false;
     int reads = 0;
@@ -258,6 +260,33 @@ TEST(SendJob, FailedWriteEndsTheTransferWithTheCountInBothWays)
               std::string("A küldés megszakadt, 4 byte ment ki.\n") + osErrorText(OsError::Io));
 }
 
+// Bytes the system still held when the port failed never reached the
+// machine; where it cannot tell how many, the count is an upper bound.
+TEST(SendJob, FailedSendCountsOnlyWhatLeftThePort)
+{
+    struct Case {
+        std::optional<std::uint64_t> unsent;
+        const char* text;
+    };
+    const Case cases[] = {
+        {3, "A küldés megszakadt, 1 byte ment ki.\n"},
+        {std::nullopt, "A küldés megszakadt, legfeljebb 4 byte ment ki.\n"},
+    };
+    for (const Case& c : cases) {
+        for (const bool paced : {true, false}) {
+            SCOPED_TRACE(c.text);
+            Port p;
+            p.line->failWritesAfter = 4;
+            p.line->unsent = c.unsent;
+            SendJob job(*p.port, {"G1", "X2"});
+            RecordingProgress progress(*p.line);
+            const TransferOutcome outcome = paced ? (runPaced(job, *p.line), job.outcome()) : job.FolyamatosKuldes(progress);
+            EXPECT_EQ(outcome.status, Status::Failed);
+            EXPECT_EQ(transferFailureText(true, outcome), c.text + std::string(osErrorText(OsError::Io)));
+        }
+    }
+}
+
 TEST(SerialBytes, EachCharacterAsItsWindows1250Byte)
 {
     struct Case {
@@ -395,6 +424,24 @@ TEST(ReceiveJob, WindowSlowerThanTheIdleTimeLosesNothing)
     EXPECT_EQ(job.FolyamatosFogadas(window).status, Status::Finished);
     job.finish();
     EXPECT_EQ(lines, (std::vector<std::string>{"G1", "X2"}));
+}
+
+// The output takes a line slower than the idle time (a pipe not read, a slow
+// disk): the bytes waiting in the queue meanwhile have arrived in time.
+TEST(ReceiveJob, SlowOutputEndsNothing)
+{
+    Port p;
+    p.port->VegeKarakter = 20;
+    p.line->queue("G1\nX2\nY3\n");
+    std::vector<std::string> lines;
+    ReceiveJob job(*p.port, [&](const std::string& line) {
+        lines.push_back(line);
+        std::this_thread::sleep_for(milliseconds(150));
+    }, milliseconds(100));
+    RecordingProgress progress(*p.line);
+    EXPECT_EQ(job.FolyamatosFogadas(progress).status, Status::Finished);
+    job.finish();
+    EXPECT_EQ(lines, (std::vector<std::string>{"G1", "X2", "Y3"}));
 }
 
 TEST(ReceiveJob, PacedReceptionWaitsTheIdleTimeToo)
