@@ -16,6 +16,7 @@
 #include "core/serial/TransferJobs.h"
 #include "core/textio/DocumentFile.h"
 #include "core/textio/IniFile.h"
+#include "core/textio/TextLines.h"
 
 #include <chrono>
 #include <cstdio>
@@ -262,6 +263,8 @@ int receive(const std::vector<std::string>& args)
 
     bool outputFailed = false;
     TransferOutcome outcome;
+    std::uint64_t kept = 0;
+    std::uint64_t dropped = 0;
     {
         StopRequest stop;
         ShellProgress progress("fogadva", stop);
@@ -278,20 +281,13 @@ int receive(const std::vector<std::string>& args)
         // The port opens only now, so the machine starts sending after the
         // command: until the first byte the reception waits for it (as long
         // as --wait says, or until Ctrl+C); after it, the idle time ends it.
-        const auto idle = receptionIdleTime(o->settings);
-        const auto waitUntil = o->waitSeconds ? Clock::now() + std::chrono::seconds(*o->waitSeconds)
-                                              : Clock::time_point::max();
-        while (true) {
-            ReceiveJob job(port, appendLine, idle);
-            outcome = job.FolyamatosFogadas(progress);
-            job.finish();
-            if (outcome.status != TransferOutcome::Status::Finished || outcome.bytes > 0 || Clock::now() >= waitUntil)
-                break;
-            if (!progress.keepGoing()) {
-                outcome.status = TransferOutcome::Status::Cancelled;
-                break;
-            }
-        }
+        ReceiveJob job(port, appendLine, receptionIdleTime(o->settings));
+        job.waitForFirstByte(o->waitSeconds ? Clock::now() + std::chrono::seconds(*o->waitSeconds)
+                                            : Clock::time_point::max());
+        outcome = job.FolyamatosFogadas(progress);
+        job.finish();
+        kept = job.kept();
+        dropped = job.dropped();
         progress.done();
     }
     port.HibaJelzes = true;
@@ -302,24 +298,44 @@ int receive(const std::vector<std::string>& args)
             std::cerr << "vordex-cli: " << o->out << ": írási hiba, az állomány változatlan maradt\n";
         return 1;
     }
-    if (outcome.status != TransferOutcome::Status::Finished) {
+    const bool finished = outcome.status == TransferOutcome::Status::Finished;
+    if (!finished)
         dialogs.show({kTitleSerialWarning, transferFailureText(false, outcome), DialogIcon::Error, DialogButtons::Ok});
-        if (!o->out.empty())
-            std::cerr << "vordex-cli: " << o->out << ": az állomány változatlan maradt\n";
-        return 1;
-    }
-    if (outcome.bytes == 0) {
+    else if (outcome.bytes == 0) {
         std::cerr << "vordex-cli: " << o->waitSeconds.value_or(0) << " másodperc alatt nem érkezett adat\n";
         return 1;
     }
-    if (!o->out.empty()) {
-        std::string error;
+    const std::string notice = receptionNoticeText(outcome.bytes, kept, dropped);
+    for (std::string_view line : TextLines(notice))
+        if (!line.empty())
+            std::cerr << "vordex-cli: " << line << '\n';
+    if (o->out.empty())
+        return finished && kept > 0 ? 0 : 1;
+
+    std::string error;
+    if (finished && kept > 0) {
         if (!file.commit(error)) {
             std::cerr << "vordex-cli: " << o->out << ": " << error << '\n';
             return 1;
         }
+        return 0;
     }
-    return 0;
+    // No whole program: the file stays as it was. What came of one stopped
+    // short is kept beside it, for the user to judge.
+    if (file.inPlace()) {
+        file.commit(error);
+        return 1;
+    }
+    std::cerr << "vordex-cli: " << o->out << ": az állomány változatlan maradt";
+    std::filesystem::path partial;
+    if (!finished && kept > 0) {
+        if (file.keepBeside(".partial", partial, error))
+            std::cerr << ", a megérkezett rész: " << pathToUtf8(partial);
+        else
+            std::cerr << ", a megérkezett részt nem sikerült menteni: " << error;
+    }
+    std::cerr << '\n';
+    return 1;
 }
 
 int ports(const std::vector<std::string>& args)
