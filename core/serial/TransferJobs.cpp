@@ -59,8 +59,9 @@ std::chrono::milliseconds receptionIdleTime(const LineSettings& settings)
 
 namespace {
 
-constexpr const char* kSettingsHint =
-    "a sebesség, a paritás vagy az adatbitek száma talán nem egyezik a gépével.";
+// The line after a reception that suggests a mismatch of the line settings.
+constexpr const char* kSettingsHint = "Ellenőrizze a soros port beállításait: a sebesség, a paritás vagy az "
+                                      "adatbitek száma talán nem egyezik a gépével.";
 
 } // namespace
 
@@ -69,9 +70,7 @@ std::string transferFailureText(bool sending, const TransferOutcome& outcome)
     if (!sending && outcome.status == Status::LineTooLong)
         return "A fogadás leállt: " + std::to_string(outcome.bytes) + " byte érkezett, de egy sora hosszabb "
                + std::to_string(kMaxDocumentLineLength)
-               + " karakternél. A sor eleje és az előtte érkezett sorok megmaradtak.\n"
-                 "Ellenőrizze a soros port beállításait: "
-               + kSettingsHint;
+               + " karakternél. A sor eleje és az előtte érkezett sorok megmaradtak.\n" + kSettingsHint;
     std::string text = sending ? "A küldés megszakadt, " + std::to_string(outcome.bytes) + " byte ment ki."
                                : "A fogadás megszakadt, " + std::to_string(outcome.bytes) + " byte érkezett.";
     const char* reason = osErrorText(outcome.error);
@@ -89,7 +88,7 @@ std::string receptionNoticeText(std::uint64_t bytes, std::uint64_t kept, std::ui
     text += std::to_string(bytes) + " byte érkezett, ebből " + std::to_string(dropped)
             + " eldobva (vezérlőkarakter vagy 127 feletti kód).";
     if (manyDropped)
-        text += "\nA sebesség, a paritás vagy az adatbitek száma talán nem egyezik a gép beállításával.";
+        text += std::string("\n") + kSettingsHint;
     return text;
 }
 

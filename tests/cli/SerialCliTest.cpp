@@ -179,7 +179,8 @@ TEST(CliSerial, ReceptionWithoutAProgramOrWithDroppedBytesIsTold)
 {
     const std::string noProgram = "vordex-cli: A fogadott adatból nem lett program: ";
     const std::string hint =
-        "vordex-cli: A sebesség, a paritás vagy az adatbitek száma talán nem egyezik a gép beállításával.\n";
+        "vordex-cli: Ellenőrizze a soros port beállításait: a sebesség, a paritás vagy az adatbitek száma talán nem "
+        "egyezik a gépével.\n";
     struct Case {
         const char* name;
         std::string send;

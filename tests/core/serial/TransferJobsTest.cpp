@@ -558,7 +558,8 @@ TEST(ReceiveJob, CountsWhatItKeepsAndWhatItDrops)
 TEST(ReceptionNotice, NoProgramOrManyDroppedBytesAreTold)
 {
     const std::string hint =
-        "\nA sebesség, a paritás vagy az adatbitek száma talán nem egyezik a gép beállításával.";
+        "\nEllenőrizze a soros port beállításait: a sebesség, a paritás vagy az adatbitek száma talán nem "
+        "egyezik a gépével.";
     struct Case {
         std::uint64_t bytes, kept, dropped;
         std::string text;
