@@ -214,11 +214,19 @@ bool ReceiveJob::handleByte(std::uint8_t byte)
             outcome_.status = Status::LineTooLong;
             return false;
         }
+        // The empty lines before the first character go out with it: alone
+        // they are no program, and a reception of nothing else adds nothing.
+        for (; heldEmptyLines_ > 0; --heldEmptyLines_)
+            appendLine_(std::string());
         sFogad += static_cast<char>(byte);
         ++kept_;
     } else if (byte == 10) {
-        appendLine_(sFogad);
-        sFogad.clear();
+        if (kept_ == 0) {
+            ++heldEmptyLines_;
+        } else {
+            appendLine_(sFogad);
+            sFogad.clear();
+        }
     } else if (byte != 0 && byte != 13 && (byte < 17 || byte > 20) && byte != port_.VegeKarakter) {
         // NUL of a tape leader, CR of CR LF and DC1 to DC4 of a tape reader
         // or punch come with programs; anything else dropped is a loss.

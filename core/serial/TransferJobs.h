@@ -93,7 +93,8 @@ private:
 class ReceiveJob {
 public:
     // `appendLine` gets each line ended by LF, and the unfinished one at the
-    // end (finish()). `idle`: receptionIdleTime of the port's settings.
+    // end (finish()); empty lines only once a character has come.
+    // `idle`: receptionIdleTime of the port's settings.
     ReceiveJob(TRS232& port, std::function<void(const std::string&)> appendLine, std::chrono::milliseconds idle);
 
     // Until the first byte the reception waits for the machine, at most
@@ -135,6 +136,7 @@ private:
     TransferOutcome outcome_;
     std::uint64_t kept_ = 0;
     std::uint64_t dropped_ = 0;
+    std::uint64_t heldEmptyLines_ = 0;  // LFs before the first character
 };
 
 } // namespace vordex

@@ -196,8 +196,8 @@ TEST(CliSerial, ReceptionWithoutAProgramOrWithDroppedBytesIsTold)
         {"only dropped bytes", "\xC7\x87\x81\x9F\xE0\xF3\xFF\x8E\xA5\x01\r\n\x14", true, 1, "old\r\n",
          noProgram + "13 byte érkezett, ebből 10 eldobva (vezérlőkarakter vagy 127 feletti kód).\n" + hint
              + "vordex-cli: OUT: az állomány változatlan maradt\n"},
-        {"only dropped bytes, to standard output", "\xC7\x87\x81\x14", false, 1, "old\r\n",
-         noProgram + "4 byte érkezett, ebből 3 eldobva (vezérlőkarakter vagy 127 feletti kód).\n" + hint},
+        {"only dropped bytes, to standard output", "\xC7\x87\r\n\x81\n\x14", false, 1, "old\r\n",
+         noProgram + "7 byte érkezett, ebből 3 eldobva (vezérlőkarakter vagy 127 feletti kód).\n" + hint},
         {"a program with many dropped bytes", "G1\n\x81\x82\x83\n\x14", true, 0, "G1\n\n",
          "vordex-cli: 8 byte érkezett, ebből 3 eldobva (vezérlőkarakter vagy 127 feletti kód).\n" + hint},
     };

@@ -330,18 +330,19 @@ private slots:
         verifyEnded();
     }
 
-    // Bytes that all fall away (a wrong parity or speed) leave no program,
-    // and the window says so, with the counts.
+    // Bytes that all fall away (a wrong parity or speed) add nothing, not
+    // even their line ends, and the window says so, with the counts.
     void receptionWithoutAProgramIsTold()
     {
+        newProgram(QStringLiteral("N1"));
         setPaced(false);
-        machineSends("\xC7\x87\x81\x14");
+        machineSends("\xC7\x87\r\n\x81\x14");
         act("AFogad")->trigger();
-        QCOMPARE(text(), QString());
+        QCOMPARE(text(), QStringLiteral("N1"));
         QCOMPARE(fakes_->dialogs.shown.size(), std::size_t(1));
         const vordex::DialogMessage& message = fakes_->dialogs.shown.front();
         QCOMPARE(message.title, "Vordex - Figyelem!");
-        QCOMPARE(message.text, vordex::receptionNoticeText(4, 0, 3));
+        QCOMPARE(message.text, vordex::receptionNoticeText(6, 0, 3));
         verifyEnded();
     }
 

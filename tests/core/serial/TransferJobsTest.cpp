@@ -312,6 +312,9 @@ TEST(ReceiveJob, BytesByTheRulesOfReceptionUntilTheEndCharacter)
         {20, "G1\r\nX2\r\n\r\n", {"G1", "X2", ""}, 10, ""},
         {20, std::string("A\x01\x7F\x80\xF5\xFF\x1B" "B\t\0C\n", 12), {"A\x7F" "BC"}, 12, ""},
         {20, "G1\nunfinished", {"G1", "unfinished"}, 13, ""},
+        // Empty lines count once a character has come: alone they are no program.
+        {20, "\n\nG1\n", {"", "", "G1"}, 5, ""},
+        {20, "\r\n\x81\n\x14", {}, 5, ""},
     };
     for (const Case& c : cases) {
         for (bool paced : {false, true}) {
