@@ -48,6 +48,21 @@ bool ReplacedFile::write(std::string_view bytes)
     return true;
 }
 
+bool ReplacedFile::keepBeside(const char* suffix, std::filesystem::path& kept, std::string& error)
+{
+    if (temp_.empty())
+        return commit(error);
+    // The temporary file lies beside the file the text is for, so the one
+    // it is kept as does too, and renaming it there cannot cross devices.
+    const std::filesystem::path target = target_;
+    target_ += suffix;
+    const bool ok = commit(error);
+    if (ok)
+        kept = target_;
+    target_ = target;
+    return ok;
+}
+
 bool ReplacedFile::commit(std::string& error)
 {
     if (!f_)

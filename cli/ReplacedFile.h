@@ -27,8 +27,15 @@ public:
     // Puts the text in place of the file. False with the reason in `error`;
     // the file is then as it was.
     bool commit(std::string& error);
+    // Keeps what was written beside the file instead, under its name with
+    // `suffix` added (a file of that name is replaced), and leaves the file
+    // as it was; `kept` is where it went. False with the reason in `error`,
+    // and nothing kept. A file written in place keeps what it got.
+    bool keepBeside(const char* suffix, std::filesystem::path& kept, std::string& error);
     // Drops what was written; the file stays as it was.
     void abandon();
+    // Open on a device or a pipe, written as it goes.
+    bool inPlace() const { return f_ && temp_.empty(); }
 
 private:
     std::filesystem::path target_;

@@ -3,6 +3,7 @@
 
 #include "cli/Commands.h"
 
+#include "cli/BackgroundWriter.h"
 #include "cli/Console.h"
 #include "cli/ReplacedFile.h"
 #include "cli/StandardOutput.h"
@@ -16,6 +17,7 @@
 #include "core/serial/TransferJobs.h"
 #include "core/textio/DocumentFile.h"
 #include "core/textio/IniFile.h"
+#include "core/textio/TextLines.h"
 
 #include <chrono>
 #include <cstdio>
@@ -262,40 +264,45 @@ int receive(const std::vector<std::string>& args)
 
     bool outputFailed = false;
     TransferOutcome outcome;
+    std::uint64_t kept = 0;
+    std::uint64_t dropped = 0;
     {
         StopRequest stop;
         ShellProgress progress("fogadva", stop);
+        // The output is written beside the reception: a pipe that is not
+        // read for a while, or a slow disk, never keeps the bytes waiting in
+        // the port's queue, nor ends the reception as if the line were idle.
+        BackgroundWriter output([&](std::string_view text) {
+            return o->out.empty() ? writeStandardOutput(text) : file.write(text);
+        });
         auto appendLine = [&](const std::string& line) {
             if (outputFailed)
                 return;
-            const std::string text = line + '\n';
-            const bool written = o->out.empty() ? writeStandardOutput(text) : file.write(text);
-            if (!written) {
+            if (output.failed()) {
                 outputFailed = true;
                 progress.stop();
+                return;
             }
+            output.push(line + '\n');
         };
         // The port opens only now, so the machine starts sending after the
         // command: until the first byte the reception waits for it (as long
         // as --wait says, or until Ctrl+C); after it, the idle time ends it.
-        const auto idle = receptionIdleTime(o->settings);
-        const auto waitUntil = o->waitSeconds ? Clock::now() + std::chrono::seconds(*o->waitSeconds)
-                                              : Clock::time_point::max();
-        while (true) {
-            ReceiveJob job(port, appendLine, idle);
-            outcome = job.FolyamatosFogadas(progress);
-            job.finish();
-            if (outcome.status != TransferOutcome::Status::Finished || outcome.bytes > 0 || Clock::now() >= waitUntil)
-                break;
-            if (!progress.keepGoing()) {
-                outcome.status = TransferOutcome::Status::Cancelled;
-                break;
-            }
-        }
+        ReceiveJob job(port, appendLine, receptionIdleTime(o->settings));
+        job.waitForFirstByte(o->waitSeconds ? Clock::now() + std::chrono::seconds(*o->waitSeconds)
+                                            : Clock::time_point::max());
+        outcome = job.FolyamatosFogadas(progress);
+        job.finish();
+        kept = job.kept();
+        dropped = job.dropped();
+        if (!output.finish())
+            outputFailed = true;
         progress.done();
     }
     port.HibaJelzes = true;
-    const std::uint64_t dropped = port.droppedBytes();
+    // Bytes the port's queue had no room for: the machine sent faster than
+    // they could be taken, for longer than the queue holds.
+    const std::uint64_t lost = port.droppedBytes();
     port.Lezar();
 
     if (outputFailed) {
@@ -303,32 +310,50 @@ int receive(const std::vector<std::string>& args)
             std::cerr << "vordex-cli: " << o->out << ": írási hiba, az állomány változatlan maradt\n";
         return 1;
     }
-    if (outcome.status != TransferOutcome::Status::Finished) {
+    bool finished = outcome.status == TransferOutcome::Status::Finished;
+    if (!finished)
         dialogs.show({kTitleSerialWarning, transferFailureText(false, outcome), DialogIcon::Error, DialogButtons::Ok});
-        if (!o->out.empty())
-            std::cerr << "vordex-cli: " << o->out << ": az állomány változatlan maradt\n";
-        return 1;
-    }
-    // The output took the bytes slower than they came for longer than the
-    // queue holds: what is left is not the program the machine sent.
-    if (dropped > 0) {
-        dialogs.show({kTitleSerialWarning, droppedBytesText(dropped), DialogIcon::Error, DialogButtons::Ok});
-        if (!o->out.empty())
-            std::cerr << "vordex-cli: " << o->out << ": az állomány változatlan maradt\n";
-        return 1;
-    }
-    if (outcome.bytes == 0) {
+    else if (outcome.bytes == 0) {
         std::cerr << "vordex-cli: " << o->waitSeconds.value_or(0) << " másodperc alatt nem érkezett adat\n";
         return 1;
     }
-    if (!o->out.empty()) {
-        std::string error;
+    // What is left is not the program the machine sent: it is kept as a
+    // part, never in place of the file.
+    if (lost > 0) {
+        dialogs.show({kTitleSerialWarning, droppedBytesText(lost), DialogIcon::Error, DialogButtons::Ok});
+        finished = false;
+    }
+    const std::string notice = receptionNoticeText(outcome.bytes, kept, dropped);
+    for (std::string_view line : TextLines(notice))
+        if (!line.empty())
+            std::cerr << "vordex-cli: " << line << '\n';
+    if (o->out.empty())
+        return finished && kept > 0 ? 0 : 1;
+
+    std::string error;
+    if (finished && kept > 0) {
         if (!file.commit(error)) {
             std::cerr << "vordex-cli: " << o->out << ": " << error << '\n';
             return 1;
         }
+        return 0;
     }
-    return 0;
+    // No whole program: the file stays as it was. What came of one stopped
+    // short is kept beside it, for the user to judge.
+    if (file.inPlace()) {
+        file.commit(error);
+        return 1;
+    }
+    std::cerr << "vordex-cli: " << o->out << ": az állomány változatlan maradt";
+    std::filesystem::path partial;
+    if (!finished && kept > 0) {
+        if (file.keepBeside(".partial", partial, error))
+            std::cerr << ", a megérkezett rész: " << pathToUtf8(partial);
+        else
+            std::cerr << ", a megérkezett részt nem sikerült menteni: " << error;
+    }
+    std::cerr << '\n';
+    return 1;
 }
 
 int ports(const std::vector<std::string>& args)

@@ -2,6 +2,7 @@
 
 #include "core/serial/DeviceControl.h"
 #include "core/textio/Cp1250.h"
+#include "core/textio/DocumentCodec.h"
 
 #include <algorithm>
 #include <cmath>
@@ -56,14 +57,39 @@ std::chrono::milliseconds receptionIdleTime(const LineSettings& settings)
     return std::chrono::milliseconds(std::max<long long>(50, threeCharacters));
 }
 
+namespace {
+
+// The line after a reception that suggests a mismatch of the line settings.
+constexpr const char* kSettingsHint = "Ellenőrizze a soros port beállításait: a sebesség, a paritás vagy az "
+                                      "adatbitek száma talán nem egyezik a gépével.";
+
+} // namespace
+
 std::string transferFailureText(bool sending, const TransferOutcome& outcome)
 {
+    if (!sending && outcome.status == Status::LineTooLong)
+        return "A fogadás leállt: " + std::to_string(outcome.bytes) + " byte érkezett, de egy sora hosszabb "
+               + std::to_string(kMaxDocumentLineLength)
+               + " karakternél. A sor eleje és az előtte érkezett sorok megmaradtak.\n" + kSettingsHint;
     std::string text = sending ? "A küldés megszakadt, " + std::string(outcome.bytesAtMost ? "legfeljebb " : "")
                                      + std::to_string(outcome.bytes) + " byte ment ki."
                                : "A fogadás megszakadt, " + std::to_string(outcome.bytes) + " byte érkezett.";
     const char* reason = osErrorText(outcome.error);
     if (*reason)
         text += std::string("\n") + reason;
+    return text;
+}
+
+std::string receptionNoticeText(std::uint64_t bytes, std::uint64_t kept, std::uint64_t dropped)
+{
+    const bool manyDropped = dropped * 10 > bytes;
+    if (bytes == 0 || (kept > 0 && !manyDropped))
+        return {};
+    std::string text = kept == 0 ? "A fogadott adatból nem lett program: " : "";
+    text += std::to_string(bytes) + " byte érkezett, ebből " + std::to_string(dropped)
+            + " eldobva (vezérlőkarakter vagy 127 feletti kód).";
+    if (manyDropped)
+        text += std::string("\n") + kSettingsHint;
     return text;
 }
 
@@ -180,13 +206,42 @@ ReceiveJob::ReceiveJob(TRS232& port, std::function<void(const std::string&)> app
 {
 }
 
+void ReceiveJob::waitForFirstByte(Clock::time_point until) { firstByteBy_ = until; }
+
+// Before the first byte the idle time has not begun: the machine may take
+// its time to start.
+void ReceiveJob::holdIdleUntilFirstByte()
+{
+    if (outcome_.bytes == 0 && Clock::now() < firstByteBy_)
+        lastByte_ = Clock::now();
+}
+
 bool ReceiveJob::handleByte(std::uint8_t byte)
 {
     if (byte >= 32 && byte <= 127) {
+        // Megabytes without a line end are no program (a wrong speed, a
+        // binary stream): the start of the line is kept, the rest not read.
+        if (sFogad.size() >= kMaxDocumentLineLength) {
+            outcome_.status = Status::LineTooLong;
+            return false;
+        }
+        // The empty lines before the first character go out with it: alone
+        // they are no program, and a reception of nothing else adds nothing.
+        for (; heldEmptyLines_ > 0; --heldEmptyLines_)
+            appendLine_(std::string());
         sFogad += static_cast<char>(byte);
+        ++kept_;
     } else if (byte == 10) {
-        appendLine_(sFogad);
-        sFogad.clear();
+        if (kept_ == 0) {
+            ++heldEmptyLines_;
+        } else {
+            appendLine_(sFogad);
+            sFogad.clear();
+        }
+    } else if (byte != 0 && byte != 13 && (byte < 17 || byte > 20) && byte != port_.VegeKarakter) {
+        // NUL of a tape leader, CR of CR LF and DC1 to DC4 of a tape reader
+        // or punch come with programs; anything else dropped is a loss.
+        ++dropped_;
     }
     return byte == port_.VegeKarakter;
 }
@@ -195,6 +250,7 @@ Status ReceiveJob::FogadasLepes()
 {
     if (outcome_.status != Status::Running)
         return outcome_.status;
+    holdIdleUntilFirstByte();
     std::uint8_t byte = 0;
     switch (port_.readByte(byte, std::chrono::milliseconds(0))) {
     case PortIo::Done:
@@ -226,6 +282,7 @@ TransferOutcome ReceiveJob::FolyamatosFogadas(TransferProgress& progress)
     lastByte_ = Clock::now();
     auto nextTurn = Clock::now() + kKeepAliveEvery;
     while (outcome_.status == Status::Running) {
+        holdIdleUntilFirstByte();
         const auto now = Clock::now();
         if (now >= nextTurn) {
             nextTurn = now + kKeepAliveEvery;

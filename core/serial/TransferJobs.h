@@ -18,7 +18,8 @@ namespace vordex {
 
 // How a transfer ended.
 struct TransferOutcome {
-    enum class Status : std::uint8_t { Running, Finished, Cancelled, Failed };
+    // LineTooLong: a reception stopped at a line the editor would not take.
+    enum class Status : std::uint8_t { Running, Finished, Cancelled, Failed, LineTooLong };
     Status status = Status::Running;
     std::uint64_t bytes = 0;       // bytes sent or received
     OsError error = OsError::None; // with Failed: why the port failed
@@ -50,8 +51,15 @@ std::string serialBytesOfLine(std::string_view line);
 // three character times at the line's speed.
 std::chrono::milliseconds receptionIdleTime(const LineSettings& settings);
 
-// The message that ends a transfer the port failed in, with the reason line.
+// The message that ends a transfer the port failed in, with the reason line;
+// for a reception stopped at an overlong line, the length and a hint.
 std::string transferFailureText(bool sending, const TransferOutcome& outcome);
+
+// What to tell about a reception of `bytes` bytes that kept `kept`
+// characters and dropped `dropped` bytes (ReceiveJob): that no program came
+// of it, and, when more than a tenth were dropped, that the line settings
+// may not match the machine's. Empty when there is nothing to tell.
+std::string receptionNoticeText(std::uint64_t bytes, std::uint64_t kept, std::uint64_t dropped);
 
 class SendJob {
 public:
@@ -90,12 +98,19 @@ private:
 class ReceiveJob {
 public:
     // `appendLine` gets each line ended by LF, and the unfinished one at the
-    // end (finish()). `idle`: receptionIdleTime of the port's settings.
+    // end (finish()); empty lines only once a character has come.
+    // `idle`: receptionIdleTime of the port's settings.
     ReceiveJob(TRS232& port, std::function<void(const std::string&)> appendLine, std::chrono::milliseconds idle);
+
+    // Until the first byte the reception waits for the machine, at most
+    // until `until`; the idle time counts from the first byte on. Without
+    // this, a reception that finds nothing ends after the idle time.
+    void waitForFirstByte(std::chrono::steady_clock::time_point until = std::chrono::steady_clock::time_point::max());
 
     // One byte by the rules of reception: 32 to 127 join sFogad, LF ends the
     // line, everything else is dropped. True when the byte is the end
-    // character.
+    // character. A character that would make the line longer than an editor
+    // takes stops the reception (LineTooLong) instead.
     bool handleByte(std::uint8_t byte);
     // One tick of the paced way: at most one byte.
     TransferOutcome::Status FogadasLepes();
@@ -108,14 +123,25 @@ public:
 
     std::uint64_t Szamlalo() const { return outcome_.bytes; }
     const TransferOutcome& outcome() const { return outcome_; }
+    // Characters kept (32 to 127), and bytes dropped that a machine does not
+    // send around a program (NUL, CR, DC1 to DC4 and the end character do
+    // not count): what receptionNoticeText needs.
+    std::uint64_t kept() const { return kept_; }
+    std::uint64_t dropped() const { return dropped_; }
     std::string sFogad;
 
 private:
+    void holdIdleUntilFirstByte();
+
     TRS232& port_;
     std::function<void(const std::string&)> appendLine_;
     std::chrono::milliseconds idle_;
     std::chrono::steady_clock::time_point lastByte_;
+    std::chrono::steady_clock::time_point firstByteBy_{};  // waitForFirstByte
     TransferOutcome outcome_;
+    std::uint64_t kept_ = 0;
+    std::uint64_t dropped_ = 0;
+    std::uint64_t heldEmptyLines_ = 0;  // LFs before the first character
 };
 
 } // namespace vordex

@@ -109,7 +109,7 @@ TransferOutcome TransferCommands::runContinuous(const std::function<TransferOutc
 
 void TransferCommands::reportFailure(bool sending, const TransferOutcome& outcome)
 {
-    if (outcome.status == Status::Failed)
+    if (outcome.status == Status::Failed || outcome.status == Status::LineTooLong)
         dialogs_.show({kTitleSerialWarning, transferFailureText(sending, outcome), DialogIcon::Error,
                        DialogButtons::Ok});
 }
@@ -166,6 +166,9 @@ void TransferCommands::AFogadExecute()
     port.Gyors();
     port.HibaJelzes = false;
     ReceiveJob job(port, appendLine, receptionIdleTime(port.DCB));
+    // F6 comes first, then the machine is started: until its first byte the
+    // window waits, and "Mégse" ends the wait.
+    job.waitForFirstByte();
     if (port.PortNyitva) {
         if (paced()) {
             runPaced([&job] { return job.FogadasLepes(); }, [&job] { return job.Szamlalo(); }, false);
@@ -178,6 +181,19 @@ void TransferCommands::AFogadExecute()
     port.HibaJelzes = true;
     window_.NCKod->setFocus();
     reportFailure(false, job.outcome());
+    reportNoProgram(job);
+}
+
+// Bytes came and not one character was kept (a wrong speed or parity): an
+// empty program must not pass for a received one.
+void TransferCommands::reportNoProgram(const ReceiveJob& job)
+{
+    const Status status = job.outcome().status;
+    if (job.kept() > 0 || (status != Status::Finished && status != Status::Cancelled))
+        return;
+    const std::string notice = receptionNoticeText(job.Szamlalo(), job.kept(), job.dropped());
+    if (!notice.empty())
+        dialogs_.show({kTitleSerialWarning, notice, DialogIcon::Warning, DialogButtons::Ok});
 }
 
 // Reopening drops whatever waits in the port's queues. When it fails the

@@ -43,6 +43,7 @@ private:
     // The continuous way, with TForm6 up while `run` goes.
     TransferOutcome runContinuous(const std::function<TransferOutcome(TransferProgress&)>& run, bool sending);
     void reportFailure(bool sending, const TransferOutcome& outcome);
+    void reportNoProgram(const ReceiveJob& job);
 
     TForm1& window_;
     Dialogs& dialogs_;

@@ -22,6 +22,8 @@ using namespace std::chrono_literals;
 namespace {
 
 const std::string kInit = "9600,e,7,2";
+// The longest line an editor takes.
+constexpr std::size_t kLongestLine = std::size_t(1) << 20;
 
 CliResult run(const std::vector<std::string>& args, vordex::test::CliOptions options = {})
 {
@@ -171,6 +173,117 @@ TEST(CliSerial, NothingWithinTheWaitLeavesTheFileAlone)
     EXPECT_EQ(dir.read("received.nc"), "old\r\n");
 }
 
+// A reception that brings no program, or much the line settings spoil, is
+// told with its counts; without a program the file stays as it was.
+TEST(CliSerial, ReceptionWithoutAProgramOrWithDroppedBytesIsTold)
+{
+    const std::string noProgram = "vordex-cli: A fogadott adatból nem lett program: ";
+    const std::string hint =
+        "vordex-cli: Ellenőrizze a soros port beállításait: a sebesség, a paritás vagy az adatbitek száma talán nem "
+        "egyezik a gépével.\n";
+    struct Case {
+        const char* name;
+        std::string send;
+        bool toFile;
+        int code;
+        std::string file;  // afterwards
+        std::string err;   // with OUT for the file's name
+    };
+    const Case cases[] = {
+        {"only the end character", "\x14", true, 1, "old\r\n",
+         noProgram + "1 byte érkezett, ebből 0 eldobva (vezérlőkarakter vagy 127 feletti kód).\n"
+                     "vordex-cli: OUT: az állomány változatlan maradt\n"},
+        {"only dropped bytes", "\xC7\x87\x81\x9F\xE0\xF3\xFF\x8E\xA5\x01\r\n\x14", true, 1, "old\r\n",
+         noProgram + "13 byte érkezett, ebből 10 eldobva (vezérlőkarakter vagy 127 feletti kód).\n" + hint
+             + "vordex-cli: OUT: az állomány változatlan maradt\n"},
+        {"only dropped bytes, to standard output", "\xC7\x87\r\n\x81\n\x14", false, 1, "old\r\n",
+         noProgram + "7 byte érkezett, ebből 3 eldobva (vezérlőkarakter vagy 127 feletti kód).\n" + hint},
+        {"a program with many dropped bytes", "G1\n\x81\x82\x83\n\x14", true, 0, "G1\n\n",
+         "vordex-cli: 8 byte érkezett, ebből 3 eldobva (vezérlőkarakter vagy 127 feletti kód).\n" + hint},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        PtyPeerOptions o;
+        o.send = c.send;
+        o.sendDelay = 300ms;
+        PtyPeer peer(o);
+        const std::string out = dir.write("received.nc", "old\r\n").string();
+        std::vector<std::string> args{"receive", "--port", peer.device(), "--init", "9600,n,8,1"};
+        if (c.toFile) {
+            args.push_back("--out");
+            args.push_back(out);
+        }
+        auto r = run(args);
+        EXPECT_EQ(r.code, c.code) << c.name;
+        EXPECT_EQ(r.out, "") << c.name;
+        EXPECT_EQ(r.err, std::regex_replace(c.err, std::regex("OUT"), out)) << c.name;
+        EXPECT_EQ(dir.read("received.nc"), c.file) << c.name;
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1) << c.name;
+    }
+}
+
+// What a reception kept before it stopped short goes beside the file as
+// FILE.partial; the file itself stays as it was.
+TEST(CliSerial, ReceptionStoppedShortKeepsWhatCameBesideTheFile)
+{
+    std::string program;
+    for (int i = 0; program.size() < 2000; ++i)
+        program += "N" + std::to_string(i) + " G1 X" + std::to_string(i) + "\r\n";
+    // The text of the first `bytes` bytes as the reception writes it.
+    auto keptOf = [&](std::size_t bytes) {
+        std::string kept = std::regex_replace(program.substr(0, bytes), std::regex("\r"), "");
+        if (!kept.empty() && kept.back() != '\n')
+            kept += '\n';
+        return kept;
+    };
+    struct Case {
+        const char* name;
+        std::string send;
+        bool interrupted;  // by Ctrl+C, otherwise the machine hangs up
+        std::string stopped;  // how the message starts
+    };
+    const std::string tooLong(kLongestLine + 10, 'A');
+    const Case cases[] = {
+        {"Ctrl+C", program, true, "A fogadás megszakadt, "},
+        {"hang-up", program, false, "A fogadás megszakadt, "},
+        {"a line without end", tooLong, false, "A fogadás leállt: "},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        PtyPeerOptions o;
+        o.send = c.send;
+        o.sendDelay = 300ms;
+        const bool slow = c.send.size() == program.size();
+        if (slow) {
+            // A byte every 20 ms, well within the idle time of a 110 baud line.
+            o.byteGap = 20ms;
+            o.timeout = c.interrupted ? 5000ms : 1500ms;
+        }
+        PtyPeer peer(o);
+        const std::string out = dir.write("received.nc", "old\r\n").string();
+        auto r = run({"receive", "--port", peer.device(), "--init", "110,n,8,2", "--out", out},
+                     c.interrupted ? interruptedMidway() : vordex::test::CliOptions{});
+        EXPECT_EQ(r.code, 1) << c.name;
+        std::smatch m;
+        ASSERT_TRUE(std::regex_match(r.err, m, std::regex("Vordex - Figyelem!: " + c.stopped
+                                                              + "([0-9]+) byte érkezett[^\n]*\nvordex-cli: "
+                                                              + out + ": az állomány változatlan maradt, a "
+                                                                      "megérkezett rész: " + out + ".partial\n")))
+            << c.name << ": " << r.err;
+        EXPECT_EQ(dir.read("received.nc"), "old\r\n") << c.name;
+        const std::size_t bytes = std::stoul(m[1].str());
+        if (slow) {
+            EXPECT_GT(bytes, 0u) << c.name;
+            EXPECT_LT(bytes, program.size()) << c.name;
+            EXPECT_EQ(dir.read("received.nc.partial"), keptOf(bytes)) << c.name;
+        } else {
+            EXPECT_EQ(bytes, kLongestLine + 1);
+            EXPECT_EQ(dir.read("received.nc.partial"), std::string(kLongestLine, 'A') + "\n");
+        }
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2) << c.name;
+    }
+}
+
 TEST(CliSerial, MachineHangingUpEndsTheSendWithTheCount)
 {
     TempDir dir;
@@ -211,7 +324,10 @@ TEST(CliSerial, SendsOneAfterAnotherOnTheSamePort)
 // Standard output is a pipe that is not read for a second: the reception
 // goes on for as long as bytes wait. Beyond what the queue holds, bytes are
 // lost, and the reception says so instead of ending as complete.
-TEST(CliSerial, SlowOutputEndsNothingAndLostBytesAreTold)
+// The output is not read for a second while the machine sends more than
+// the port's queue and the pipe hold together: the reception neither ends
+// early nor loses a byte.
+TEST(CliSerial, SlowOutputEndsNothingAndLosesNothing)
 {
     std::string program;
     for (int i = 0; program.size() < 400000; ++i)
@@ -226,16 +342,10 @@ TEST(CliSerial, SlowOutputEndsNothingAndLostBytesAreTold)
         vordex::test::CliOptions slow;
         slow.readOutputAfterSeconds = 1;
         auto r = run({"receive", "--port", peer.device(), "--init", "115200,n,8,1", "--end", "37"}, slow);
-        if (size == 100000u) {
-            EXPECT_EQ(r.code, 0) << r.err;
-            EXPECT_EQ(r.err, "");
-            EXPECT_EQ(r.out.size(), sent.size() + 2);
-            EXPECT_TRUE(r.out == sent + "%\n");  // the end character ends the last line
-        } else {
-            EXPECT_EQ(r.code, 1);
-            EXPECT_TRUE(std::regex_match(r.err, std::regex("Vordex - Figyelem!: A fogadási puffer megtelt, [1-9][0-9]* byte elveszett.\n")))
-                << r.err;
-        }
+        EXPECT_EQ(r.code, 0) << r.err;
+        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(r.out.size(), sent.size() + 2);
+        EXPECT_TRUE(r.out == sent + "%\n");  // the end character ends the last line
     }
 }
 

@@ -36,6 +36,10 @@ PortIo FakeLineBackend::write(std::uint8_t byte, std::chrono::milliseconds wait)
 PortIo FakeLineBackend::read(std::uint8_t& byte, std::chrono::milliseconds wait)
 {
     FakeSerialLine& line = *line_;
+    if (line.failReadAfter && line.read >= *line.failReadAfter) {
+        error_ = OsError::Io;
+        return PortIo::Failed;
+    }
     if (!line.incoming.empty()) {
         byte = line.incoming.front();
         line.incoming.pop_front();

@@ -23,8 +23,9 @@ struct FakeSerialLine {
     // write attempts (each waits its time out), or for good without a count.
     std::optional<std::size_t> holdAfter;
     std::optional<int> holdAttempts;
-    // Once this many bytes went out, the device fails.
+    // Once this many bytes went out, or came in, the device fails.
     std::optional<std::size_t> failAfter;
+    std::optional<std::size_t> failReadAfter;
     OsError openError = OsError::None;  // what the next open gives
     // After each byte written or read, with the count so far.
     std::function<void(std::size_t)> onWrite;

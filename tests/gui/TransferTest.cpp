@@ -277,6 +277,92 @@ private slots:
         verifyEnded();
     }
 
+    // F6 before the machine sends: the counter window waits for the first
+    // byte, until the machine sends or "Mégse" is pressed.
+    void waitsForTheFirstByte_data()
+    {
+        QTest::addColumn<bool>("paced");
+        QTest::addColumn<bool>("cancelled");
+        for (bool paced : {true, false}) {
+            const char* way = paced ? "paced: " : "continuous: ";
+            QTest::addRow("%sthe machine sends", way) << paced << false;
+            QTest::addRow("%sMégse", way) << paced << true;
+        }
+    }
+    void waitsForTheFirstByte()
+    {
+        QFETCH(bool, paced);
+        QFETCH(bool, cancelled);
+        setPaced(paced);
+        QString captionWhileWaiting;
+        QObject scope;  // the timer goes with the test's variables
+        QTimer::singleShot(300, &scope, [&] {
+            QDialog* window = paced ? static_cast<QDialog*>(form3()) : form6();
+            if (window->isVisible())
+                captionWhileWaiting = window->windowTitle();
+            if (cancelled)
+                (paced ? form3()->Button1 : form6()->Button1)->click();
+            else
+                machineSends("G1\nX2\n\x14");
+        });
+        act("AFogad")->trigger();
+        QCOMPARE(captionWhileWaiting, QStringLiteral("Vordex - 0 byte fogadva."));
+        QCOMPARE(text(), cancelled ? QString() : QStringLiteral("G1\nX2"));
+        QCOMPARE(caption(paced), QStringLiteral("Vordex - %1 byte fogadva.").arg(cancelled ? 0 : 7));
+        QVERIFY(fakes_->dialogs.shown.empty());
+        verifyEnded();
+    }
+
+    // Megabytes without a line end (a wrong speed): the reception stops at
+    // the longest line an editor takes and keeps it, with one message.
+    void lineWithoutEndStopsTheReception()
+    {
+        const std::size_t longest = std::size_t(1) << 20;
+        setPaced(false);
+        machineSends("G1\n" + std::string(longest + 100, 'A'));
+        act("AFogad")->trigger();
+        QCOMPARE(text(), QStringLiteral("G1\n") + QString(qsizetype(longest), QLatin1Char('A')));
+        QCOMPARE(line_->leftOver().size(), std::size_t(99));
+        QCOMPARE(fakes_->dialogs.shown.size(), std::size_t(1));
+        vordex::TransferOutcome stopped{vordex::TransferOutcome::Status::LineTooLong, 3 + longest + 1,
+                                        vordex::OsError::None};
+        QCOMPARE(fakes_->dialogs.shown.front().text, vordex::transferFailureText(false, stopped));
+        verifyEnded();
+    }
+
+    // Bytes that all fall away (a wrong parity or speed) add nothing, not
+    // even their line ends, and the window says so, with the counts.
+    void receptionWithoutAProgramIsTold()
+    {
+        newProgram(QStringLiteral("N1"));
+        setPaced(false);
+        machineSends("\xC7\x87\r\n\x81\x14");
+        act("AFogad")->trigger();
+        QCOMPARE(text(), QStringLiteral("N1"));
+        QCOMPARE(fakes_->dialogs.shown.size(), std::size_t(1));
+        const vordex::DialogMessage& message = fakes_->dialogs.shown.front();
+        QCOMPARE(message.title, "Vordex - Figyelem!");
+        QCOMPARE(message.text, vordex::receptionNoticeText(6, 0, 3));
+        verifyEnded();
+    }
+
+    // A port that fails mid-reception (the cable pulled) keeps what came,
+    // the unfinished line too, with one message.
+    void portFailureKeepsWhatCame_data() { heldLineDelaysWithoutLoss_data(); }
+    void portFailureKeepsWhatCame()
+    {
+        QFETCH(bool, paced);
+        setPaced(paced);
+        machineSends("G1\nX2\nY3\n");
+        line_->failReadAfter = 5;
+        act("AFogad")->trigger();
+        QCOMPARE(text(), QStringLiteral("G1\nX2"));
+        QCOMPARE(fakes_->dialogs.shown.size(), std::size_t(1));
+        vordex::TransferOutcome failed{vordex::TransferOutcome::Status::Failed, 5, vordex::OsError::Io};
+        QCOMPARE(fakes_->dialogs.shown.front().text, vordex::transferFailureText(false, failed));
+        verifyEnded();
+    }
+
     // F4 reopens the port; when that fails the port is closed and the
     // commands that need it are off.
     void bufferClearReopensThePort()

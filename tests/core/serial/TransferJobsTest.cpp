@@ -2,6 +2,7 @@
 
 #include "core/platform/Dialogs.h"
 #include "core/serial/DeviceControl.h"
+#include "core/textio/DocumentCodec.h"
 
 #include <gtest/gtest.h>
 
@@ -24,9 +25,10 @@ using Status = TransferOutcome::Status;
 class ScriptedBackend : public SerialBackend {
 public:
     struct Incoming {
-        // Gap: a read that finds nothing at once; Quiet: from here on every
-        // read waits its whole time for nothing, until `quiet` is cleared.
-        enum Kind { Byte, Gap, Quiet, Failure } kind = Byte;
+        // Gap: a read that finds nothing at once; Pause: one read that waits
+        // its whole time for nothing; Quiet: from here on every read does,
+        // until `quiet` is cleared.
+        enum Kind { Byte, Gap, Pause, Quiet, Failure } kind = Byte;
         std::uint8_t byte = 0;
     };
 
@@ -58,11 +60,11 @@ public:
         }
         const Incoming next = incoming.front();
         incoming.pop_front();
-        if (next.kind == Incoming::Quiet) {
+        if (next.kind == Incoming::Quiet)
             quiet = true;
+        if (next.kind == Incoming::Quiet || next.kind == Incoming::Pause)
             std::this_thread::sleep_for(wait);
-        }
-        if (next.kind == Incoming::Gap || next.kind == Incoming::Quiet)
+        if (next.kind == Incoming::Gap || next.kind == Incoming::Pause || next.kind == Incoming::Quiet)
             return PortIo::TimedOut;
         if (next.kind == Incoming::Failure)
             return PortIo::Failed;
@@ -339,6 +341,9 @@ TEST(ReceiveJob, BytesByTheRulesOfReceptionUntilTheEndCharacter)
         {20, "G1\r\nX2\r\n\r\n", {"G1", "X2", ""}, 10, ""},
         {20, std::string("A\x01\x7F\x80\xF5\xFF\x1B" "B\t\0C\n", 12), {"A\x7F" "BC"}, 12, ""},
         {20, "G1\nunfinished", {"G1", "unfinished"}, 13, ""},
+        // Empty lines count once a character has come: alone they are no program.
+        {20, "\n\nG1\n", {"", "", "G1"}, 5, ""},
+        {20, "\r\n\x81\n\x14", {}, 5, ""},
     };
     for (const Case& c : cases) {
         for (bool paced : {false, true}) {
@@ -484,6 +489,142 @@ TEST(ReceiveJob, FailureAndCancelKeepWhatCame)
     EXPECT_EQ(job.FogadasLepes(), Status::Cancelled);
     job.finish();
     EXPECT_EQ(lines, (std::vector<std::string>{"G1", "X2"}));
+}
+
+// Runs a reception to its end, paced (a tick a millisecond) or continuous.
+Reception receive(Port& p, ReceiveJob& job, std::vector<std::string>& lines, bool paced)
+{
+    Reception r;
+    if (paced) {
+        while (job.FogadasLepes() == Status::Running)
+            std::this_thread::sleep_for(milliseconds(1));
+        r.outcome = job.outcome();
+    } else {
+        RecordingProgress progress(*p.line);
+        r.outcome = job.FolyamatosFogadas(progress);
+    }
+    job.finish();
+    r.lines = lines;
+    return r;
+}
+
+TEST(ReceiveJob, WaitingForTheFirstByteStartsTheIdleTimeWithIt)
+{
+    using In = ScriptedBackend::Incoming;
+    for (bool paced : {false, true}) {
+        // The machine starts sending well after the idle time.
+        Port p;
+        p.port->VegeKarakter = 20;
+        for (int i = 0; i < (paced ? 150 : 10); ++i)
+            p.line->incoming.push_back({In::Pause});
+        p.line->queue("G1\nX2");
+        std::vector<std::string> lines;
+        ReceiveJob job(*p.port, [&](const std::string& line) { lines.push_back(line); }, milliseconds(40));
+        job.waitForFirstByte();
+        const auto started = std::chrono::steady_clock::now();
+        const Reception r = receive(p, job, lines, paced);
+        EXPECT_EQ(r.outcome.status, Status::Finished) << paced;
+        EXPECT_EQ(r.lines, (std::vector<std::string>{"G1", "X2"})) << paced;
+        EXPECT_GE(std::chrono::steady_clock::now() - started, milliseconds(140)) << paced;
+    }
+
+    // Nothing comes: the reception ends once the wait's limit has passed.
+    Port quiet;
+    std::vector<std::string> lines;
+    ReceiveJob job(*quiet.port, [&](const std::string& line) { lines.push_back(line); }, milliseconds(40));
+    const auto started = std::chrono::steady_clock::now();
+    job.waitForFirstByte(started + milliseconds(150));
+    const Reception none = receive(quiet, job, lines, false);
+    EXPECT_EQ(none.outcome.status, Status::Finished);
+    EXPECT_EQ(none.outcome.bytes, 0u);
+    EXPECT_GE(std::chrono::steady_clock::now() - started, milliseconds(150));
+}
+
+TEST(ReceiveJob, LineLongerThanAnEditorTakesStopsTheReceptionKeepingItsStart)
+{
+    const std::size_t limit = kMaxDocumentLineLength;
+    for (bool paced : {false, true}) {
+        Port p;
+        p.port->VegeKarakter = 20;
+        p.line->queue("G1\n" + std::string(limit, 'A') + "\n" + std::string(limit, 'B') + "CD");
+        std::vector<std::string> lines;
+        ReceiveJob job(*p.port, [&](const std::string& line) { lines.push_back(line); }, milliseconds(40));
+        TransferOutcome outcome;
+        if (paced) {
+            while (job.FogadasLepes() == Status::Running) {
+            }
+            outcome = job.outcome();
+        } else {
+            RecordingProgress progress(*p.line);
+            outcome = job.FolyamatosFogadas(progress);
+        }
+        job.finish();
+        EXPECT_EQ(outcome.status, Status::LineTooLong) << paced;
+        // A line of the longest length is a line; the byte past it is read
+        // and counted, the rest stays waiting.
+        ASSERT_EQ(lines.size(), 3u) << paced;
+        EXPECT_EQ(lines[0], "G1");
+        EXPECT_EQ(lines[1], std::string(limit, 'A'));
+        EXPECT_EQ(lines[2], std::string(limit, 'B'));
+        EXPECT_EQ(outcome.bytes, 3 + 2 * (limit + 1)) << paced;
+        EXPECT_EQ(p.line->incoming.size(), 1u) << paced;
+    }
+    TransferOutcome stopped{Status::LineTooLong, 1048580, OsError::None};
+    EXPECT_EQ(transferFailureText(false, stopped),
+              "A fogadás leállt: 1048580 byte érkezett, de egy sora hosszabb 1048576 karakternél. "
+              "A sor eleje és az előtte érkezett sorok megmaradtak.\n"
+              "Ellenőrizze a soros port beállításait: a sebesség, a paritás vagy az adatbitek száma talán nem "
+              "egyezik a gépével.");
+}
+
+TEST(ReceiveJob, CountsWhatItKeepsAndWhatItDrops)
+{
+    struct Case {
+        std::uint8_t end;
+        std::string incoming;
+        std::uint64_t kept;
+        std::uint64_t dropped;
+    };
+    const Case cases[] = {
+        // CR LF, a NUL leader, DC2 and the end character are no loss.
+        {20, std::string("\0\0\x12%\r\nG1\r\n\x14", 10), 3, 0},
+        {37, "\x11\x13G1\n%", 3, 0},
+        {3, "G1\x03", 2, 0},
+        // Bytes over 127 and other control characters are.
+        {20, "\xC7\x87\x01G\x1B\x7F\xFF\n\x14", 2, 5},
+    };
+    for (const Case& c : cases) {
+        Port p;
+        p.port->VegeKarakter = c.end;
+        p.line->queue(c.incoming);
+        ReceiveJob job(*p.port, [](const std::string&) {}, milliseconds(40));
+        RecordingProgress progress(*p.line);
+        EXPECT_EQ(job.FolyamatosFogadas(progress).status, Status::Finished);
+        EXPECT_EQ(job.kept(), c.kept) << c.incoming;
+        EXPECT_EQ(job.dropped(), c.dropped) << c.incoming;
+    }
+}
+
+TEST(ReceptionNotice, NoProgramOrManyDroppedBytesAreTold)
+{
+    const std::string hint =
+        "\nEllenőrizze a soros port beállításait: a sebesség, a paritás vagy az adatbitek száma talán nem "
+        "egyezik a gépével.";
+    struct Case {
+        std::uint64_t bytes, kept, dropped;
+        std::string text;
+    };
+    const Case cases[] = {
+        {0, 0, 0, ""},
+        {120, 100, 12, ""},
+        {120, 100, 13, "120 byte érkezett, ebből 13 eldobva (vezérlőkarakter vagy 127 feletti kód)." + hint},
+        {1, 0, 0, "A fogadott adatból nem lett program: 1 byte érkezett, ebből 0 eldobva (vezérlőkarakter vagy "
+                  "127 feletti kód)."},
+        {40, 0, 36, "A fogadott adatból nem lett program: 40 byte érkezett, ebből 36 eldobva (vezérlőkarakter "
+                    "vagy 127 feletti kód)." + hint},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(receptionNoticeText(c.bytes, c.kept, c.dropped), c.text) << c.bytes << ' ' << c.dropped;
 }
 
 TEST(ReceptionIdleTime, AtLeastFiftyMillisecondsAndThreeCharacters)
