@@ -41,6 +41,15 @@ void TRS232::Megnyit()
 
 void TRS232::Beallit()
 {
+    // A port that is not open has nothing to be set up: the failed open has
+    // said why in its own box, and a second one would only repeat it
+    // without the reason.
+    if (!PortNyitva) {
+        if (auto parsed = parseDeviceControl(PortInit))
+            DCB = *parsed;
+        Rendben = false;
+        return;
+    }
     if (auto parsed = parseDeviceControl(PortInit)) {
         DCB = *parsed;
     } else {
@@ -49,11 +58,14 @@ void TRS232::Beallit()
     }
     // The block goes to the port even when the string did not parse: it
     // then holds what it held before, and the port is closed below.
-    const OsError applied = PortNyitva ? backend_->configure(DCB) : OsError::NotFound;
+    const OsError applied = backend_->configure(DCB);
     if (applied != OsError::None) {
         lastError_ = applied;
         Rendben = false;
-        report(kTitleSerialWarning, kMsgPortSetupFailed, DialogIcon::Error);
+        std::string text = kMsgPortSetupFailed;
+        if (const char* reason = osErrorText(applied); *reason)
+            text += std::string("\n") + reason;
+        report(kTitleSerialWarning, text.c_str(), DialogIcon::Error);
     }
     if (Rendben)
         PufferBeallit();

@@ -488,6 +488,10 @@ void TForm1::setPortState(bool open, int machineSetups)
 {
     portOpen_ = open;
     machineSetups_ = machineSetups;
+    // The status bar follows the port whoever closed it: a port found gone
+    // (F4 after an unplug) shows as a failed open does.
+    if (portShown_ != PortShown::None && (portShown_ == PortShown::Open) != open)
+        showPortStatus();
     applyCommandState();
 }
 
