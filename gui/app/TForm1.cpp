@@ -217,6 +217,9 @@ void TForm1::createControls()
         return label;
     };
     Filenev1 = fileNameLabel("Filenev1");
+    // Its width is the source editor's, set by the layout routine; the bar's
+    // layout must take it as it is, or it lays the NC label over this one.
+    Filenev1->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     Elvalaszto = new QWidget(Filenev);
     Elvalaszto->setObjectName(QStringLiteral("Elvalaszto"));
     Elvalaszto->setFixedWidth(ElvalasztoWidth);

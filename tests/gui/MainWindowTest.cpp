@@ -35,11 +35,13 @@
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QTextBrowser>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 
 using vordex::gui::TForm1;
 using namespace vordex::test;
+using ClickLabelPtr = vordex::gui::ClickLabel*;
 
 class MainWindowTest : public QObject {
     Q_OBJECT
@@ -279,6 +281,78 @@ private slots:
         w.resize(client);
         QTRY_COMPARE(w.Vezerles->Vezerles1->width(), 496);
         QCOMPARE(w.Forras->width(), split);
+    }
+
+    // A click on a file name copies that document's folder, a pointer
+    // resting on it shows that document's name, whichever of the two is
+    // untitled; the two labels lie side by side under their editors.
+    void fileNameLabelsActOnTheirOwnDocument_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("forrasNamed");
+        QTest::addColumn<bool>("ncNamed");
+        for (int width : {800, 1000}) {
+            QTest::addRow("%d, both named", width) << width << true << true;
+            QTest::addRow("%d, source only", width) << width << true << false;
+            QTest::addRow("%d, NC only", width) << width << false << true;
+        }
+    }
+    void fileNameLabelsActOnTheirOwnDocument()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, forrasNamed);
+        QFETCH(bool, ncNamed);
+        QTemporaryDir files;
+        QVERIFY(QDir(files.path()).mkpath("forras") && QDir(files.path()).mkpath("nc"));
+        const QString forrasFile = files.filePath("forras/a.vds");
+        const QString ncFile = files.filePath("nc/b.vdo");
+        writeFile(forrasFile, "X1\r\n");
+        writeFile(ncFile, "G0\r\n");
+        window_ = makeWindow(*fakes_, {"w", QString::number(width), "h", "600"});
+        TForm1& w = *window_;
+        QVERIFY(showActive(w));
+        if (forrasNamed) {
+            fakes_->fileDialogs.answers = {forrasFile};
+            w.action("AForrasMegnyit")->trigger();
+        }
+        if (ncNamed) {
+            fakes_->fileDialogs.answers = {ncFile};
+            w.action("ANCKodMegnyit")->trigger();
+        }
+        QApplication::processEvents();
+
+        struct Side {
+            ClickLabelPtr label;
+            bool named;
+            QString file;
+            std::string message;
+        };
+        const Side sides[] = {
+            {w.Filenev1, forrasNamed, forrasFile, "A vágólapra másolva a Forrás könytára:\n" + files.filePath("forras").toStdString()},
+            {w.Filenev2, ncNamed, ncFile, "A vágólapra másolva az NC program könytára:\n" + files.filePath("nc").toStdString()},
+        };
+        for (const Side& side : sides) {
+            const QPoint at = side.label->mapTo(&w, QPoint(side.label->width() - 20, side.label->height() / 2));
+            // From above the bar onto the label, as a pointer comes.
+            QTest::mouseMove(w.windowHandle(), at - QPoint(0, 40));
+            QTest::mouseMove(w.windowHandle(), at);
+            QCOMPARE(side.label->toolTip(), side.named ? side.file : side.label->text());
+            fakes_->dialogs.shown.clear();
+            QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, at);
+            if (!side.named) {
+                QVERIFY(fakes_->dialogs.shown.empty());
+                continue;
+            }
+            QCOMPARE(fakes_->dialogs.shown.size(), std::size_t(1));
+            QCOMPARE(fakes_->dialogs.shown.front().text, side.message);
+        }
+
+        const QRect forrasLabel(w.Filenev1->mapTo(&w, QPoint()), w.Filenev1->size());
+        const QRect ncLabel(w.Filenev2->mapTo(&w, QPoint()), w.Filenev2->size());
+        QVERIFY(!forrasLabel.intersects(ncLabel));
+        QVERIFY(forrasLabel.right() < ncLabel.left());
+        QCOMPARE(w.Filenev1->width(), w.Forras->width());
+        QVERIFY(w.Filenev->rect().contains(QRect(w.Filenev2->pos(), w.Filenev2->size())));
     }
 
     // At the smallest window every button of the panel keeps room for its
