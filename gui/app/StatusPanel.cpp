@@ -5,6 +5,8 @@
 #include <QStyle>
 #include <QToolTip>
 
+#include <algorithm>
+
 namespace vordex::gui {
 
 StatusPanel::StatusPanel(QWidget* parent) : QLabel(parent)
