@@ -41,6 +41,15 @@ void TRS232::Megnyit()
 
 void TRS232::Beallit()
 {
+    // A port that is not open has nothing to be set up: the failed open has
+    // said why in its own box, and a second one would only repeat it
+    // without the reason.
+    if (!PortNyitva) {
+        if (auto parsed = parseDeviceControl(PortInit))
+            DCB = *parsed;
+        Rendben = false;
+        return;
+    }
     if (auto parsed = parseDeviceControl(PortInit)) {
         DCB = *parsed;
     } else {
@@ -49,15 +58,12 @@ void TRS232::Beallit()
     }
     // The block goes to the port even when the string did not parse: it
     // then holds what it held before, and the port is closed below.
-    const OsError applied = PortNyitva ? backend_->configure(DCB) : OsError::NotFound;
+    const OsError applied = backend_->configure(DCB);
     if (applied != OsError::None) {
         lastError_ = applied;
         Rendben = false;
-        // After a failed open the open's message has said why.
         std::string text = kMsgPortSetupFailed;
-        const std::string reason =
-            PortNyitva ? portSetupReason(backend_->lastRefusal(), applied, DCB) : std::string();
-        if (!reason.empty())
+        if (const std::string reason = portSetupReason(backend_->lastRefusal(), applied, DCB); !reason.empty())
             text += "\n" + reason;
         report(kTitleSerialWarning, text.c_str(), DialogIcon::Error);
     }

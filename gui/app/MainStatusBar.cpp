@@ -1,49 +1,74 @@
 #include "gui/app/MainStatusBar.h"
 
-#include "core/app/MainLayout.h"
+#include "gui/app/StatusPanel.h"
+#include "core/app/StatusPanels.h"
 
-#include <QLabel>
+#include <QEvent>
 #include <QMouseEvent>
 
 #include <algorithm>
+#include <numeric>
 
 namespace vordex::gui {
+
+static_assert(MainStatusBar::PanelCount + 1 == kStatusPanelCount);
 
 MainStatusBar::MainStatusBar(QWidget* parent) : QStatusBar(parent)
 {
     setObjectName(QStringLiteral("StatusBar1"));
-    const std::array<int, PanelCount> widths{MainLayout::Panel0Width, MainLayout::Panel1Width, 0,
-                                               MainLayout::Panel3Width};
-    for (int i = 0; i < PanelCount; ++i) {
-        auto* label = new QLabel(this);
-        label->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
-        label->setFrameShape(QFrame::StyledPanel);
-        label->setFrameShadow(QFrame::Sunken);
-        if (widths[std::size_t(i)] > 0) {
-            label->setFixedWidth(widths[std::size_t(i)]);
-        } else {
-            // Elastic: never asks for room of its own, so a long message
-            // cannot widen the window.
-            label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        }
-        // Permanent widgets stay put when a message is shown in the bar.
-        addPermanentWidget(label, widths[std::size_t(i)] > 0 ? 0 : 1);
-        panels_[std::size_t(i)] = label;
+    // The panels are laid out by hand in one row, which takes the whole bar
+    // but never asks for more than the panels' minimums: a long message
+    // cannot widen the window.
+    row_ = new QWidget(this);
+    row_->setObjectName(QStringLiteral("StatusPanels"));
+    row_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    int height = 0;
+    for (std::size_t i = 0; i < panels_.size(); ++i) {
+        auto* label = new StatusPanel(row_);
+        label->setObjectName(i < PanelCount ? QStringLiteral("StatusPanel%1").arg(i) : QStringLiteral("CaretPanel"));
+        label->resize(std::max(kStatusPanelWidths[i], kStatusPanelMinimums[i]), label->sizeHint().height());
+        height = std::max(height, label->height());
+        panels_[i] = label;
     }
-    caret_ = new QLabel(this);
-    caret_->setObjectName(QStringLiteral("CaretPanel"));
-    caret_->setFrameShape(QFrame::StyledPanel);
-    caret_->setFrameShadow(QFrame::Sunken);
-    caret_->setFixedWidth(MainLayout::CaretPanelWidth);
-    addPermanentWidget(caret_, 0);
+    const int minimums = std::accumulate(kStatusPanelMinimums.begin(), kStatusPanelMinimums.end(), 0);
+    row_->setMinimumWidth(minimums + PanelGap * (kStatusPanelCount - 1));
+    row_->setFixedHeight(height);
+    panel2Cap_ = QWIDGETSIZE_MAX;
+    row_->installEventFilter(this);
+    // Permanent: stays put when a message is shown in the bar.
+    addPermanentWidget(row_, 1);
 }
 
 void MainStatusBar::showCaret(int line, int column)
 {
-    caret_->setText(QStringLiteral("Sor: %1  Oszlop: %2").arg(line).arg(column));
+    caretPanel()->setText(QStringLiteral("Sor: %1  Oszlop: %2").arg(line).arg(column));
 }
 
-void MainStatusBar::setPanel2Width(int width) { panels_[2]->setMaximumWidth(std::max(0, width)); }
+void MainStatusBar::setPanel2Width(int width)
+{
+    panel2Cap_ = std::max(0, width);
+    panels_[kStatusPanel2]->setMaximumWidth(panel2Cap_);
+    layOutPanels();
+}
+
+void MainStatusBar::layOutPanels()
+{
+    const int room = row_->width() - PanelGap * (kStatusPanelCount - 1);
+    const std::array<int, kStatusPanelCount> widths = statusPanelWidths(room, panel2Cap_);
+    const int used = std::accumulate(widths.begin(), widths.end(), 0) + PanelGap * (kStatusPanelCount - 1);
+    int x = std::max(0, row_->width() - used);
+    for (std::size_t i = 0; i < panels_.size(); ++i) {
+        panels_[i]->setGeometry(x, 0, widths[i], row_->height());
+        x += widths[i] + PanelGap;
+    }
+}
+
+bool MainStatusBar::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == row_ && event->type() == QEvent::Resize)
+        layOutPanels();
+    return QStatusBar::eventFilter(watched, event);
+}
 
 void MainStatusBar::mousePressEvent(QMouseEvent* event)
 {

@@ -1,12 +1,15 @@
 #pragma once
-// The status bar: four panels of 150, 300, elastic and 165 pixels. A click
-// anywhere on it is reported, the main window switches machines on it.
+// The status bar: four panels of 150, 300, elastic and 165 pixels, then the
+// caret's panel. In a narrow window the wider panels give up room so that
+// each keeps a readable width; a text that does not fit is cut with an
+// ellipsis. A click anywhere on the bar is reported, the main window
+// switches machines on it.
+
+#include "gui/app/StatusPanel.h"
 
 #include <QStatusBar>
 
 #include <array>
-
-class QLabel;
 
 namespace vordex::gui {
 
@@ -14,12 +17,14 @@ class MainStatusBar : public QStatusBar {
     Q_OBJECT
 public:
     static constexpr int PanelCount = 4;
+    // Between two panels.
+    static constexpr int PanelGap = 2;
 
     explicit MainStatusBar(QWidget* parent = nullptr);
 
-    QLabel* panel(int index) const { return panels_.at(static_cast<std::size_t>(index)); }
+    StatusPanel* panel(int index) const { return panels_.at(static_cast<std::size_t>(index)); }
     // After the four panels: where the caret is in the editor last used.
-    QLabel* caretPanel() const { return caret_; }
+    StatusPanel* caretPanel() const { return panels_.back(); }
     void showCaret(int line, int column);
     // The elastic panel takes the room the others leave, at most `width`.
     void setPanel2Width(int width);
@@ -28,12 +33,17 @@ signals:
     void clicked();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    std::array<QLabel*, PanelCount> panels_{};
-    QLabel* caret_ = nullptr;
+    // Places the panels side by side at the row's right end.
+    void layOutPanels();
+
+    QWidget* row_ = nullptr;
+    std::array<StatusPanel*, PanelCount + 1> panels_{};
+    int panel2Cap_ = 0;
 };
 
 } // namespace vordex::gui

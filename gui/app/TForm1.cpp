@@ -217,6 +217,9 @@ void TForm1::createControls()
         return label;
     };
     Filenev1 = fileNameLabel("Filenev1");
+    // Its width is the source editor's, set by the layout routine; the bar's
+    // layout must take it as it is, or it lays the NC label over this one.
+    Filenev1->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     Elvalaszto = new QWidget(Filenev);
     Elvalaszto->setObjectName(QStringLiteral("Elvalaszto"));
     Elvalaszto->setFixedWidth(ElvalasztoWidth);
@@ -488,6 +491,10 @@ void TForm1::setPortState(bool open, int machineSetups)
 {
     portOpen_ = open;
     machineSetups_ = machineSetups;
+    // The status bar follows the port whoever closed it: a port found gone
+    // (F4 after an unplug) shows as a failed open does.
+    if (portShown_ != PortShown::None && (portShown_ == PortShown::Open) != open)
+        showPortStatus();
     applyCommandState();
 }
 

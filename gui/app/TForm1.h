@@ -260,6 +260,8 @@ private:
     void createPortSetupDialog();
     void createProfileDialogs();
     bool PortBeallit();
+    // Panels 0 and 1, the title and the caption from the port as it is now.
+    void showPortStatus();
     void loadPortMap();
     void PortokKeresese();
     bool PortProba(int comNumber);
@@ -300,6 +302,10 @@ private:
     QString ncKodFilter_;
     bool printerFound_ = true;
     bool portOpen_ = false;
+    // What the status bar shows of the port: nothing (no setup current), an
+    // open port or the failure.
+    enum class PortShown { None, Open, Failed };
+    PortShown portShown_ = PortShown::None;
     int machineSetups_ = 0;
     bool startupOk_ = false;
     bool formShown_ = false;

@@ -22,6 +22,7 @@ void TForm1::createPortSetupDialog()
     window.portCleared = [this] {
         StatusBar1->panel(0)->clear();
         StatusBar1->panel(1)->clear();
+        portShown_ = PortShown::None;
         setPortState(port_->PortNyitva, machineSetups_);
     };
     window.portStateChanged = [this](int setups) { setPortState(port_->PortNyitva, setups); };
@@ -44,6 +45,14 @@ bool TForm1::PortBeallit()
     loadPortMap();
     p.Megnyit();
     p.Beallit();
+    showPortStatus();
+    setPortState(p.PortNyitva, machineSetups_);
+    return p.PortNyitva;
+}
+
+void TForm1::showPortStatus()
+{
+    const TRS232& p = *port_;
     const PortStatusTexts texts = portStatusTexts(p.PortNyitva, {p.PortNev, p.PortInit, p.VegeKarakter},
                                                   beallitasok_.SorosBeallNev, programDate_.toStdString());
     StatusBar1->panel(0)->setText(QString::fromStdString(texts.panel0));
@@ -52,8 +61,7 @@ bool TForm1::PortBeallit()
     // minimised window.
     setWindowIconText(QString::fromStdString(texts.applicationTitle));
     setWindowTitle(QString::fromStdString(texts.caption));
-    setPortState(p.PortNyitva, machineSetups_);
-    return p.PortNyitva;
+    portShown_ = p.PortNyitva ? PortShown::Open : PortShown::Failed;
 }
 
 bool TForm1::PortProba(int comNumber)

@@ -12,6 +12,7 @@
 #include "gui/app/HelpWindow.h"
 #include "gui/app/InfoDialog.h"
 #include "gui/app/MainStatusBar.h"
+#include "core/app/StatusPanels.h"
 #include "gui/app/TForm1.h"
 #include "gui/calc/CalculatorBar.h"
 
@@ -24,6 +25,7 @@
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -35,11 +37,13 @@
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QTextBrowser>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 
 using vordex::gui::TForm1;
 using namespace vordex::test;
+using ClickLabelPtr = vordex::gui::ClickLabel*;
 
 class MainWindowTest : public QObject {
     Q_OBJECT
@@ -279,6 +283,141 @@ private slots:
         w.resize(client);
         QTRY_COMPARE(w.Vezerles->Vezerles1->width(), 496);
         QCOMPARE(w.Forras->width(), split);
+    }
+
+    // A click on a file name copies that document's folder, a pointer
+    // resting on it shows that document's name, whichever of the two is
+    // untitled; the two labels lie side by side under their editors.
+    void fileNameLabelsActOnTheirOwnDocument_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("forrasNamed");
+        QTest::addColumn<bool>("ncNamed");
+        for (int width : {800, 1000}) {
+            QTest::addRow("%d, both named", width) << width << true << true;
+            QTest::addRow("%d, source only", width) << width << true << false;
+            QTest::addRow("%d, NC only", width) << width << false << true;
+        }
+    }
+    void fileNameLabelsActOnTheirOwnDocument()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, forrasNamed);
+        QFETCH(bool, ncNamed);
+        QTemporaryDir files;
+        QVERIFY(QDir(files.path()).mkpath("forras") && QDir(files.path()).mkpath("nc"));
+        const QString forrasFile = files.filePath("forras/a.vds");
+        const QString ncFile = files.filePath("nc/b.vdo");
+        writeFile(forrasFile, "X1\r\n");
+        writeFile(ncFile, "G0\r\n");
+        window_ = makeWindow(*fakes_, {"w", QString::number(width), "h", "600"});
+        TForm1& w = *window_;
+        QVERIFY(showActive(w));
+        if (forrasNamed) {
+            fakes_->fileDialogs.answers = {forrasFile};
+            w.action("AForrasMegnyit")->trigger();
+        }
+        if (ncNamed) {
+            fakes_->fileDialogs.answers = {ncFile};
+            w.action("ANCKodMegnyit")->trigger();
+        }
+        QApplication::processEvents();
+
+        struct Side {
+            ClickLabelPtr label;
+            bool named;
+            QString file;
+            std::string message;
+        };
+        const Side sides[] = {
+            {w.Filenev1, forrasNamed, forrasFile, "A vágólapra másolva a Forrás könytára:\n" + files.filePath("forras").toStdString()},
+            {w.Filenev2, ncNamed, ncFile, "A vágólapra másolva az NC program könytára:\n" + files.filePath("nc").toStdString()},
+        };
+        for (const Side& side : sides) {
+            const QPoint at = side.label->mapTo(&w, QPoint(side.label->width() - 20, side.label->height() / 2));
+            // From above the bar onto the label, as a pointer comes.
+            QTest::mouseMove(w.windowHandle(), at - QPoint(0, 40));
+            QTest::mouseMove(w.windowHandle(), at);
+            QCOMPARE(side.label->toolTip(), side.named ? side.file : side.label->text());
+            fakes_->dialogs.shown.clear();
+            QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, at);
+            if (!side.named) {
+                QVERIFY(fakes_->dialogs.shown.empty());
+                continue;
+            }
+            QCOMPARE(fakes_->dialogs.shown.size(), std::size_t(1));
+            QCOMPARE(fakes_->dialogs.shown.front().text, side.message);
+        }
+
+        const QRect forrasLabel(w.Filenev1->mapTo(&w, QPoint()), w.Filenev1->size());
+        const QRect ncLabel(w.Filenev2->mapTo(&w, QPoint()), w.Filenev2->size());
+        QVERIFY(!forrasLabel.intersects(ncLabel));
+        QVERIFY(forrasLabel.right() < ncLabel.left());
+        QCOMPARE(w.Filenev1->width(), w.Forras->width());
+        QVERIFY(w.Filenev->rect().contains(QRect(w.Filenev2->pos(), w.Filenev2->size())));
+    }
+
+    // Every status panel keeps a readable width, inside the bar and clear of
+    // the others; a text too long for its panel is cut, never dropped. The
+    // caret panel shows the caret's character column whole.
+    void statusPanelsStayReadable_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("smallest window") << 800;
+        QTest::newRow("designed width") << 1001;
+    }
+    void statusPanelsStayReadable()
+    {
+        QFETCH(int, width);
+        window_ = makeWindow(*fakes_, {"w", QString::number(width), "h", "600"});
+        TForm1& w = *window_;
+        QVERIFY(showActive(w));
+        QTRY_COMPARE(w.frameGeometry().width(), width);
+        vordex::gui::MainStatusBar& bar = *w.StatusBar1;
+        bar.panel(0)->setText(QStringLiteral("COM12 115200,n,8,1,x #255"));
+        bar.panel(1)->setText(QStringLiteral("Soros port beállítása sikertelen."));
+        w.Kalkulator->Szamolando->setEditText(QStringLiteral("1/0"));
+        QCOMPARE(bar.panel(2)->text(), QStringLiteral("0-val való osztás"));
+        w.action("ANCKodUj")->trigger();
+        w.NCKod->setFocus();
+        for (const QString& typed : {QStringLiteral("G1"), QStringLiteral("\t"), QStringLiteral("Xő"),
+                                     QStringLiteral("é")}) {
+            QKeyEvent key(QEvent::KeyPress, typed == "\t" ? Qt::Key_Tab : 0, Qt::NoModifier, typed);
+            QApplication::sendEvent(w.NCKod, &key);
+        }
+        QTRY_COMPARE(bar.caretPanel()->text(), QStringLiteral("Sor: 1  Oszlop: 7"));
+        QApplication::processEvents();
+
+        const std::array<vordex::gui::StatusPanel*, 5> panels{bar.panel(0), bar.panel(1), bar.panel(2), bar.panel(3),
+                                                             bar.caretPanel()};
+        QRect previous;
+        for (std::size_t i = 0; i < panels.size(); ++i) {
+            vordex::gui::StatusPanel* panel = panels[i];
+            const QString name = panel->objectName();
+            const QRect place(panel->mapTo(&bar, QPoint()), panel->size());
+            QVERIFY2(panel->isVisible(), qPrintable(name));
+            QVERIFY2(panel->width() >= vordex::kStatusPanelMinimums[i], qPrintable(name));
+            QVERIFY2(bar.rect().contains(place), qPrintable(name));
+            QVERIFY2(previous.isNull() || previous.right() < place.left(), qPrintable(name));
+            previous = place;
+            const QString shown = panel->shownText();
+            QVERIFY2(shown.size() >= 8, qPrintable(name));
+            if (shown != panel->text()) {
+                QVERIFY2(shown.endsWith(QChar(0x2026)), qPrintable(name));
+                QVERIFY2(panel->text().startsWith(shown.chopped(1)), qPrintable(name));
+            }
+        }
+        for (vordex::gui::StatusPanel* whole : {bar.panel(2), bar.panel(3), bar.caretPanel()})
+            QCOMPARE(whole->shownText(), whole->text());
+        // A long program's last lines too.
+        bar.showCaret(99999, 999);
+        QCOMPARE(bar.caretPanel()->shownText(), QStringLiteral("Sor: 99999  Oszlop: 999"));
+        if (width > 1000) {
+            QCOMPARE(bar.panel(0)->width(), 150);
+            QCOMPARE(bar.panel(1)->width(), 300);
+            QCOMPARE(bar.panel(3)->width(), 165);
+            QCOMPARE(bar.panel(1)->shownText(), bar.panel(1)->text());
+        }
     }
 
     // At the smallest window every button of the panel keeps room for its

@@ -198,6 +198,77 @@ private slots:
         QCOMPARE(file.readAll(), QByteArray());
     }
 
+    // A port that does not open is said once, with the reason, however the
+    // opening came about; the status bar shows the failure.
+    void failedOpenIsOneBoxThatSaysWhy_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("device");  // the one that is missing
+        QTest::newRow("start") << "start" << "/dev/fake2";
+        QTest::newRow("F4") << "APufferTorol" << "/dev/fake2";
+        QTest::newRow("F10") << "AGepValt" << "/dev/fake1";
+        QTest::newRow("Shift+F10") << "RS232Beallit" << "/dev/fake2";
+        QTest::newRow("picked in the dialog") << "pick" << "/dev/fake1";
+    }
+    void failedOpenIsOneBoxThatSaysWhy()
+    {
+        QFETCH(QString, way);
+        QFETCH(QString, device);
+        if (way != "start")
+            fakes_->serialDevices.present = {"/dev/fake2"};
+        start(kTwoSetups, "Mazak");
+        TForm1& w = *window_;
+        if (way != "start") {
+            expectCurrent("COM2 4800,n,8,1,x #37", "Mazak");
+            QVERIFY(fakes_->dialogs.shown.empty());
+            // Unplugged; in the dialog only after it has opened Mazak's port.
+            if (way != "pick")
+                fakes_->serialDevices.present.clear();
+            fakes_->portSetupDialog = [&](TForm4& d) {
+                d.show();
+                if (way == "pick") {
+                    QVERIFY(w.port().PortNyitva);
+                    fakes_->serialDevices.present.clear();
+                    const int fanuc = d.NCGep->findText(QStringLiteral("fanuc"));
+                    d.NCGep->setCurrentIndex(fanuc);
+                    emit d.NCGep->activated(fanuc);  // as a pick from the list does
+                }
+                d.CancelRSSetting->click();
+            };
+            w.action(way == "pick" ? QStringLiteral("RS232Beallit") : way)->trigger();
+        }
+        QCOMPARE(fakes_->dialogs.shown.size(), std::size_t(1));
+        const vordex::DialogMessage& box = fakes_->dialogs.shown.front();
+        QCOMPARE(box.text, "A soros port megnyitása sikertelen.\nNincs ilyen eszköz: " + device.toStdString() + ".");
+        QCOMPARE(box.title, std::string("Vordex - Figyelem!"));
+        QVERIFY(!w.port().PortNyitva);
+        QCOMPARE(w.StatusBar1->panel(0)->text(), QString());
+        QCOMPARE(w.StatusBar1->panel(1)->text(), QStringLiteral("Soros port beállítása sikertelen."));
+        QCOMPARE(w.windowTitle(), "Vordex'23 - " + w.programDate());
+        QCOMPARE(w.windowIconText(), QStringLiteral("Vordex'23"));
+        for (const char* command : {"AFogad", "APufferTorol"})
+            QVERIFY2(!w.action(command)->isEnabled(), command);
+    }
+
+    // Plugged in again: the setup dialog opens the port and shows it.
+    void portBackAfterAnUnplugShowsAgain()
+    {
+        fakes_->serialDevices.present = {"/dev/fake1"};
+        start("[Only]\r\nName=COM1\r\nInit=9600,n,8,1,x\r\nLastChar=20\r\n", "Only");
+        expectCurrent("COM1 9600,n,8,1,x #20", "Only");
+        fakes_->serialDevices.present.clear();
+        window_->action("APufferTorol")->trigger();
+        QCOMPARE(window_->StatusBar1->panel(1)->text(), QStringLiteral("Soros port beállítása sikertelen."));
+        fakes_->serialDevices.present = {"/dev/fake1"};
+        fakes_->portSetupDialog = [](TForm4& d) {
+            d.show();
+            d.CancelRSSetting->click();
+        };
+        window_->action("RS232Beallit")->trigger();
+        expectCurrent("COM1 9600,n,8,1,x #20", "Only");
+        QVERIFY(window_->action("AFogad")->isEnabled());
+    }
+
     void newSetupIsNamedListedAndKeptAcrossARestart()
     {
         fakes_->serialDevices.present = {"/dev/fake1", "/dev/fake2"};

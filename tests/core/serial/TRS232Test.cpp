@@ -57,7 +57,7 @@ TEST(TRS232, OpenOnAnOpenObjectChangesNothing)
     EXPECT_TRUE(p.dialogs.shown.empty());
 }
 
-TEST(TRS232, MissingDeviceSaysWhyOnlyWithReporting)
+TEST(TRS232, MissingDeviceSaysWhyInOneBoxOnlyWithReporting)
 {
     const std::string device = "/dev/no-such-serial-device-vordex";
     for (const bool reporting : {true, false}) {
@@ -74,8 +74,10 @@ TEST(TRS232, MissingDeviceSaysWhyOnlyWithReporting)
             EXPECT_TRUE(p.dialogs.shown.empty());
             continue;
         }
-        const std::vector<std::string> expected{
-            std::string(kMsgPortOpenFailed) + "\nNincs ilyen eszköz: " + device + ".", kMsgPortSetupFailed};
+        // One box, the one that says why: the setup that follows has
+        // nothing to add about a port that never opened.
+        const std::vector<std::string> expected{std::string(kMsgPortOpenFailed) + "\nNincs ilyen eszköz: " + device
+                                                + "."};
         EXPECT_EQ(p.texts(), expected);
         for (const DialogMessage& m : p.dialogs.shown) {
             EXPECT_EQ(m.title, kTitleSerialWarning);
