@@ -165,6 +165,8 @@ void TransferCommands::AFogadExecute()
     TRS232& port = window_.port();
     port.Gyors();
     port.HibaJelzes = false;
+    // The port counts what its queue had no room for since it opened.
+    const std::uint64_t lostBefore = port.droppedBytes();
     ReceiveJob job(port, appendLine, receptionIdleTime(port.DCB));
     // F6 comes first, then the machine is started: until its first byte the
     // window waits, and "Mégse" ends the wait.
@@ -181,6 +183,10 @@ void TransferCommands::AFogadExecute()
     port.HibaJelzes = true;
     window_.NCKod->setFocus();
     reportFailure(false, job.outcome());
+    // The window was busy for longer than the queue holds: the program in
+    // the editor is not the one the machine sent.
+    if (const std::uint64_t lost = port.droppedBytes() - lostBefore; lost > 0)
+        dialogs_.show({kTitleSerialWarning, droppedBytesText(lost), DialogIcon::Error, DialogButtons::Ok});
     reportNoProgram(job);
 }
 

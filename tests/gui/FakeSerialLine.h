@@ -27,6 +27,8 @@ struct FakeSerialLine {
     std::optional<std::size_t> failAfter;
     std::optional<std::size_t> failReadAfter;
     OsError openError = OsError::None;  // what the next open gives
+    // Bytes the device's queue had no room for, as its backend counts them.
+    std::uint64_t dropped = 0;
     // After each byte written or read, with the count so far.
     std::function<void(std::size_t)> onWrite;
     std::function<void(std::size_t)> onRead;
@@ -50,6 +52,7 @@ public:
     PortIo read(std::uint8_t& byte, std::chrono::milliseconds wait) override;
     void discard() override { line_->incoming.clear(); }
     OsError lastError() const override { return error_; }
+    std::uint64_t droppedBytes() const override { return line_->dropped; }
     // Closing a device drops what waited in its queues.
     void close() override;
 

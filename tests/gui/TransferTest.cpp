@@ -346,6 +346,26 @@ private slots:
         verifyEnded();
     }
 
+    // Bytes the port's queue lost while the window was busy are told: the
+    // program in the editor is not the one the machine sent. What was lost
+    // before this reception is not counted again.
+    void bytesLostInThePortAreTold()
+    {
+        newProgram(QString());
+        setPaced(false);
+        line_->dropped = 7;
+        machineSends("G1\nX2\n");
+        line_->onRead = [this](std::size_t count) {
+            if (count == 3)
+                line_->dropped = 7 + 120;
+        };
+        act("AFogad")->trigger();
+        QCOMPARE(text(), QStringLiteral("G1\nX2"));
+        QCOMPARE(fakes_->dialogs.shown.size(), std::size_t(1));
+        QCOMPARE(fakes_->dialogs.shown.front().text, vordex::droppedBytesText(120));
+        verifyEnded();
+    }
+
     // A port that fails mid-reception (the cable pulled) keeps what came,
     // the unfinished line too, with one message.
     void portFailureKeepsWhatCame_data() { heldLineDelaysWithoutLoss_data(); }
