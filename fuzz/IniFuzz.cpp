@@ -1,7 +1,7 @@
 // Arbitrary bytes as a settings file: no crash, no sanitizer report, and the
 // reader keeps its promises: every section and key it lists is found again,
 // a value written reads back, the text it would write reads back as the same
-// text, and a file over the size limit is refused and left alone.
+// text, and a file over the size limit or not text is refused and left alone.
 
 #include "core/textio/IniFile.h"
 
@@ -56,8 +56,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(!small.save());
     }
 
+    // Bytes that are no text of ours (a NUL, a UTF-16 byte-order mark) are
+    // refused with a reason and never written; anything else reads.
     vordex::IniFile ini(file);
-    require(!ini.unreadable());
+    const bool foreign = bytes.find('\0') != std::string::npos || bytes.starts_with("\xFF\xFE") ||
+                         bytes.starts_with("\xFE\xFF");
+    require(ini.unreadable() == foreign);
+    if (foreign) {
+        require(!ini.unreadableReason().empty() && ini.sections().empty());
+        ini.writeString("S", "K", "v");
+        require(!ini.save());
+        return 0;
+    }
     for (const std::string& section : ini.sections()) {
         require(ini.sectionExists(section));
         for (const std::string& key : ini.keys(section)) {

@@ -34,6 +34,11 @@ if command -v clang++ >/dev/null; then
   echo "== Fuzz targets, a bounded run each"
   cmake -S "$root" -B "$root/build/fuzz" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DVORDEX_FUZZ=ON \
         -DVORDEX_BUILD_GUI=OFF -DVORDEX_BUILD_TESTS=OFF -DVORDEX_FUZZ_SECONDS="${VORDEX_FUZZ_SECONDS:-60}" >/dev/null
+  # The whole folder builds, the programs beside the fuzz targets too.
+  if ! cmake --build "$root/build/fuzz" -j "$jobs" >"$root/build/fuzz/build.log" 2>&1; then
+    tail -60 "$root/build/fuzz/build.log"
+    exit 1
+  fi
   for target in $(cmake --build "$root/build/fuzz" --target help | sed -n 's/^\(fuzz_[a-z0-9_]*_run\):.*/\1/p'); do
     log="$root/build/fuzz/$target.log"
     if ! cmake --build "$root/build/fuzz" --target "$target" >"$log" 2>&1; then

@@ -56,6 +56,7 @@ bool TForr::Kontur(const std::string& parameters)
         return false;
 
     Vissza = dxf.Pont(Pont);
+    const bool noPolyline = Vissza == TDXF::Vege;
     while (Vissza != TDXF::Vege) {
         if (Vissza == TDXF::ElsoPontja) {
             ElsoPont = Pont;
@@ -101,6 +102,11 @@ bool TForr::Kontur(const std::string& parameters)
     if (dxf.EndMissing() &&
         std::find(cutDrawings_.begin(), cutDrawings_.end(), dxf.FileName()) == cutDrawings_.end())
         cutDrawings_.push_back(dxf.FileName());
+    // The program stays as the drawing makes it, with nothing of this
+    // contour; the warning after the run says which profile found nothing.
+    const std::pair<std::string, std::string> empty{dxf.FileName(), Codes.DXF};
+    if (noPolyline && std::find(emptyDrawings_.begin(), emptyDrawings_.end(), empty) == emptyDrawings_.end())
+        emptyDrawings_.push_back(empty);
     return true;
 }
 

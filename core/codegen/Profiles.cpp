@@ -1,5 +1,6 @@
 #include "core/codegen/Profiles.h"
 
+#include "core/platform/FileIo.h"
 #include "core/textio/IniFile.h"
 #include "core/textio/TextCase.h"
 #include "core/textio/Utf8.h"
@@ -23,11 +24,21 @@ std::string axisLetter(const std::string& value)
 
 } // namespace
 
-bool CodeBeolvas(const ProfileFiles& files, const std::string& name, TCode& Codes, TDXFElvalaszto& Elvalaszto)
+std::string unreadableFileText(const IniFile& file)
 {
+    return "A(z) " + pathToUtf8(file.fileName()) + " nem olvasható: " + file.unreadableReason();
+}
+
+bool CodeBeolvas(const ProfileFiles& files, const std::string& name, TCode& Codes, TDXFElvalaszto& Elvalaszto,
+                 std::string* unreadable)
+{
+    if (unreadable)
+        unreadable->clear();
     bool result = false;
     {
         IniFile codes(files.codes);
+        if (codes.unreadable() && unreadable)
+            *unreadable = unreadableFileText(codes);
         if (codes.sectionExists(name)) {
             Codes.X_Szorzo = codes.readInteger(name, "CAD_X_Mul", 1);
             Codes.Y_Szorzo = codes.readInteger(name, "CAD_Y_Mul", 2);
@@ -52,8 +63,11 @@ bool CodeBeolvas(const ProfileFiles& files, const std::string& name, TCode& Code
         return false;
 
     IniFile seq(files.seq);
-    if (!seq.sectionExists(Codes.DXF))
+    if (!seq.sectionExists(Codes.DXF)) {
+        if (seq.unreadable() && unreadable)
+            *unreadable = unreadableFileText(seq);
         return false;
+    }
     const std::string& s = Codes.DXF;
     Elvalaszto.DXFVer = toUpperUtf8(seq.readString(s, "DXFVer", "2012"));
     Elvalaszto.Section = toUpperUtf8(seq.readString(s, "SectionSeparator", "Entities"));

@@ -11,6 +11,8 @@
 
 namespace vordex {
 
+class IniFile;
+
 struct TCode {
     std::int32_t X_Szorzo = 0;   // factor of the drawing's X on output
     std::int32_t Y_Szorzo = 0;
@@ -50,10 +52,17 @@ struct ProfileFiles {
 // Reads profile `name` (matched without regard to case) into `Codes` and its
 // separator profile into `Elvalaszto`. True when both were found. Without
 // the profile `Codes` is left as it was; without a usable separator profile
-// `Elvalaszto` is. Missing files read as files without sections.
+// `Elvalaszto` is. Missing files read as files without sections. When a
+// profile was not found because its file is there but could not be read
+// (see IniFile::unreadable), `unreadable` receives a line naming the file
+// and why; otherwise it is emptied.
 //
 // Hand-edited values: an empty axis letter counts as "-", decimals are held
 // to 0..6.
-bool CodeBeolvas(const ProfileFiles& files, const std::string& name, TCode& Codes, TDXFElvalaszto& Elvalaszto);
+bool CodeBeolvas(const ProfileFiles& files, const std::string& name, TCode& Codes, TDXFElvalaszto& Elvalaszto,
+                 std::string* unreadable = nullptr);
+
+// "A(z) <file> nem olvasható: <why>" of a file that is there but was not read.
+std::string unreadableFileText(const IniFile& file);
 
 } // namespace vordex

@@ -75,9 +75,12 @@ bool TForr::KovetkezoSor()
     return true;
 }
 
-void TForr::ParancsHiba(const std::string& title)
+void TForr::ParancsHiba(const std::string& title, const std::string& detail)
 {
-    dialogs_.show({title, std::to_string(Mondat) + ". sor: " + s, DialogIcon::None, DialogButtons::Ok});
+    std::string text = std::to_string(Mondat) + ". sor: " + s;
+    if (!detail.empty())
+        text += "\n" + detail;
+    dialogs_.show({title, text, DialogIcon::None, DialogButtons::Ok});
     OK = false;
 }
 
@@ -139,7 +142,7 @@ bool TForr::refuseDrawingAsNcFile(const std::string& NCFNev)
 
 bool TForr::CodeBeolvas(const std::string& st)
 {
-    return vordex::CodeBeolvas(settings_.profiles, st, Codes, Elvalaszto);
+    return vordex::CodeBeolvas(settings_.profiles, st, Codes, Elvalaszto, &unreadableProfiles_);
 }
 
 bool TForr::ZMagBeolvas(const std::string& st)
@@ -231,6 +234,7 @@ bool TForr::Feldolgoz(const std::string& Nev, const std::vector<std::string>& Be
     writeFailed_ = false;
     NC = nullptr;
     cutDrawings_.clear();
+    emptyDrawings_.clear();
 
     if (startRun(Nev, BeForras, NCFNev) != Start::Ready)
         return false;  // an empty program creates nothing
@@ -261,7 +265,7 @@ bool TForr::Feldolgoz(const std::string& Nev, const std::vector<std::string>& Be
             CodeVolt = OK;
             if (!OK) {
                 s += "," + st;
-                ParancsHiba(HelytelenParameterek);
+                ParancsHiba(HelytelenParameterek, unreadableProfiles_);
             }
         } else if (command == SourceCommand::Kontur) {
             if (!CodeVolt) {
@@ -292,6 +296,9 @@ bool TForr::Feldolgoz(const std::string& Nev, const std::vector<std::string>& Be
     }
     for (const std::string& drawing : cutDrawings_)
         dialogs_.show({WarningTitle, std::string(DrawingEndMissingText) + "\n" + drawing, DialogIcon::Warning,
+                       DialogButtons::Ok});
+    for (const auto& [drawing, profile] : emptyDrawings_)
+        dialogs_.show({WarningTitle, NoContourText + profile + "\n" + drawing, DialogIcon::Warning,
                        DialogButtons::Ok});
     return true;
 }

@@ -31,6 +31,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace vordex {
@@ -82,7 +83,8 @@ public:
 
     // The steps of a run.
     bool KovetkezoSor();
-    void ParancsHiba(const std::string& title);
+    // The error of the current line; `detail`, when given, is a second line.
+    void ParancsHiba(const std::string& title, const std::string& detail = {});
     bool CodeBeolvas(const std::string& st);
     bool ZMagBeolvas(const std::string& st);
     bool Kontur(const std::string& st);
@@ -102,6 +104,10 @@ public:
     // 0 / EOF pair; a line break and the drawing's name follow.
     static constexpr const char* WarningTitle = "Vordex - Figyelem!";
     static constexpr const char* DrawingEndMissingText = "A rajz vége hiányzik, a kontúr hiányos lehet:";
+    // And for each drawing in which the separator profile found no polyline
+    // (a profile of another CAD program, a damaged Seq.ini): the profile's
+    // name follows, then a line break and the drawing's name.
+    static constexpr const char* NoContourText = "A rajzban nem található kontúr ezzel a DXF-elválasztó profillal: ";
 
     double ZMag = 1;  // safety height of ^G55, 1 at the start of every run
 
@@ -168,6 +174,9 @@ private:
     bool writeFailed_ = false;   // a line could not be written: stop without a further message
     bool notFinite_ = false;     // a computed number has no text: the contour is refused
     std::vector<std::string> cutDrawings_;  // drawings read without their end, each once
+    // Drawings without a polyline, each once with the separator profile it was read with.
+    std::vector<std::pair<std::string, std::string>> emptyDrawings_;
+    std::string unreadableProfiles_;        // why the last ^CODE found no profile, when a file was unreadable
     Axis axisX_, axisY_, axisZ_, axisR_;
     bool xFirst_ = true;               // X is written before Y
     std::size_t blockRoom_ = 0;        // room of a block besides its G word

@@ -38,6 +38,24 @@ constexpr std::size_t kRoomForWrites = 4096;
 constexpr std::size_t kMaxText = std::numeric_limits<std::uint32_t>::max();
 constexpr const char* kNotWritten = "Az állomány nem olvasható, ezért nem íródik felül.";
 
+std::string tooLarge(std::uintmax_t sizeLimit)
+{
+    return sizeLimit >= (std::uintmax_t{1} << 20)
+               ? "nagyobb " + std::to_string(sizeLimit >> 20) + " MiB-nál"
+               : "nagyobb " + std::to_string(sizeLimit) + " bájtnál";
+}
+
+// Bytes that are no settings text in any encoding the program writes: what
+// a wrong reading would show, and a save would append to, garbled.
+const char* foreignText(std::string_view bytes)
+{
+    if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF"))
+        return "UTF-16 kódolású; ANSI vagy UTF-8 kódolással mentve olvasható";
+    if (bytes.find('\0') != std::string_view::npos)
+        return "nem szöveg (NUL bájtot tartalmaz)";
+    return nullptr;
+}
+
 } // namespace
 
 IniFile::IniFile(std::filesystem::path file, std::uintmax_t sizeLimit) : file_(std::move(file)) { load(sizeLimit); }
@@ -50,11 +68,18 @@ void IniFile::load(std::uintmax_t sizeLimit)
         return;  // a missing file (or a dangling link) reads as empty and may be created
     unreadable_ = true;
     error_ = kNotWritten;
-    if (status.type() != std::filesystem::file_type::regular)
+    reason_ = "olvasási hiba";
+    if (status.type() != std::filesystem::file_type::regular) {
+        reason_ = "nem közönséges állomány";
         return;  // a folder, a pipe, a device: nothing a settings file can be
+    }
     const std::uintmax_t size = std::filesystem::file_size(file_, ec);
-    if (ec || size > sizeLimit)
+    if (ec)
         return;
+    if (size > sizeLimit) {
+        reason_ = tooLarge(sizeLimit);
+        return;
+    }
     std::FILE* f = openFile(file_, "rb");
     if (!f)
         return;
@@ -75,9 +100,17 @@ void IniFile::load(std::uintmax_t sizeLimit)
     }
     const bool failed = std::ferror(f) != 0;
     std::fclose(f);
-    if (failed || got > sizeLimit)
+    if (failed)
         return;
+    if (got > sizeLimit) {
+        reason_ = tooLarge(sizeLimit);
+        return;
+    }
     data.resize(got);
+    if (const char* foreign = foreignText(data)) {
+        reason_ = foreign;
+        return;
+    }
 
     std::string_view bytes = data;
     if (bytes.substr(0, kUtf8Bom.size()) == kUtf8Bom) {
@@ -100,8 +133,11 @@ void IniFile::load(std::uintmax_t sizeLimit)
     }
     unreadable_ = false;
     error_.clear();
+    reason_.clear();
     existed_ = true;
 
+    if (text_.find('\n') == std::string::npos)
+        std::replace(text_.begin(), text_.end(), '\r', '\n');  // old Mac line ends: CR alone
     lines_.reserve(static_cast<std::size_t>(std::count(text_.begin(), text_.end(), '\n')) + 1);
     for (std::string_view line : TextLines(text_, LineEnds::Terminate)) {
         if (!line.empty() && line.back() == '\r')

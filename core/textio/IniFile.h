@@ -9,11 +9,13 @@
 // writes change that copy and save() puts it on disk through a temporary
 // file, so a crash never leaves half a file. A file that is there but cannot
 // be read whole (not a regular file, a read error, larger than the size
-// limit) reads as empty and is never written: save() refuses it, so the
-// user's file stays as it is.
+// limit) or is no text of ours (a NUL byte, a UTF-16 byte-order mark) reads
+// as empty and is never written: save() refuses it, so the user's file
+// stays as it is.
 // Files are read in the ANSI code page unless they are UTF-8, and written
 // back in the encoding they came in (UTF-8 with a byte-order mark when a
-// value cannot be written in the code page).
+// value cannot be written in the code page). Lines end in CR LF or LF; a
+// file without any LF (old Mac text) has its lines ended by CR.
 
 #include <cstdint>
 #include <filesystem>
@@ -40,6 +42,9 @@ public:
     // True when the file is there but could not be read whole; save() then
     // refuses to write it.
     bool unreadable() const { return unreadable_; }
+    // Why an unreadable file was not read, for a message after "nem
+    // olvasható: "; empty when it was read.
+    const std::string& unreadableReason() const { return reason_; }
 
     std::string readString(std::string_view section, std::string_view key, std::string_view def) const;
     std::int32_t readInteger(std::string_view section, std::string_view key, std::int32_t def) const;
@@ -107,6 +112,7 @@ private:
     bool bom_ = false;
     bool dirty_ = false;
     std::string error_;
+    std::string reason_;
 };
 
 } // namespace vordex

@@ -22,7 +22,7 @@ void TForm1::lookUpDirectory(LookupSide side)
     const std::string text =
         latin1ToUtf8(std::string_view(download.body.constData(), static_cast<std::size_t>(download.body.size())));
     const DirectoryLookupResult result =
-        applyDirectoryLookup(side, text, download.complete, beallitasok_.ForrasDir, beallitasok_.NCKodDir);
+        applyDirectoryLookup(side, text, download.outcome, beallitasok_.ForrasDir, beallitasok_.NCKodDir);
     // The application's title: what the last port setup made it, "Vordex"
     // before any.
     const QString title = windowIconText().isEmpty() ? QStringLiteral("Vordex") : windowIconText();

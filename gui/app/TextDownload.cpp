@@ -8,6 +8,7 @@
 #include <QNetworkRequest>
 #include <QTimer>
 #include <QUrl>
+#include <QVariant>
 
 #include <array>
 
@@ -33,17 +34,48 @@ public:
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
-void readPieces(QNetworkReply& reply, QByteArray& body)
+// Appends what has arrived; false, leaving the rest unread, when it would
+// make the body longer than kMaxBodySize.
+bool readPieces(QNetworkReply& reply, QByteArray& body)
 {
     if (!reply.isReadable())  // aborted
-        return;
+        return true;
     std::array<char, TextDownload::kPieceSize> piece;
     for (;;) {
         const qint64 got = reply.read(piece.data(), TextDownload::kPieceSize);
         if (got <= 0)
-            return;
+            return true;
+        if (body.size() + got > TextDownload::kMaxBodySize)
+            return false;
         body.append(piece.data(), got);
     }
+}
+
+DownloadOutcome outcomeOf(const QNetworkReply& reply, bool tooLarge, bool timedOut)
+{
+    DownloadOutcome outcome;
+    const QNetworkReply::NetworkError error = reply.error();
+    const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (tooLarge) {
+        outcome.problem = DownloadProblem::TooLarge;
+    } else if (timedOut) {
+        outcome.problem = DownloadProblem::TimedOut;
+    } else if (error == QNetworkReply::NoError) {
+        outcome.problem = DownloadProblem::None;
+    } else if (status.isValid() && status.toInt() >= 400) {
+        outcome.problem = DownloadProblem::HttpStatus;
+        outcome.httpStatus = status.toInt();
+        outcome.httpReason = reply.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString().toStdString();
+    } else if (error == QNetworkReply::HostNotFoundError) {
+        outcome.problem = DownloadProblem::HostNotFound;
+        outcome.host = reply.url().host().toStdString();
+    } else if (error == QNetworkReply::ConnectionRefusedError) {
+        outcome.problem = DownloadProblem::Refused;
+    } else {
+        outcome.problem = DownloadProblem::Other;
+        outcome.detail = reply.errorString().toStdString();
+    }
+    return outcome;
 }
 
 } // namespace
@@ -62,9 +94,18 @@ TextDownload::Result TextDownload::fetch(const QString& url) const
     const WaitCursor waitCursor;
     Result result;
     bool timedOut = false;
+    bool tooLarge = false;
     QEventLoop loop;
     QNetworkReply* reply = manager.get(request);
-    QObject::connect(reply, &QNetworkReply::readyRead, &loop, [&] { readPieces(*reply, result.body); });
+    // Qt keeps no more than a body's worth waiting to be read.
+    reply->setReadBufferSize(kMaxBodySize);
+    const auto readOn = [&] {
+        if (!tooLarge && !readPieces(*reply, result.body)) {
+            tooLarge = true;
+            reply->abort();
+        }
+    };
+    QObject::connect(reply, &QNetworkReply::readyRead, &loop, readOn);
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     QTimer timer;
     timer.setSingleShot(true);
@@ -77,8 +118,9 @@ TextDownload::Result TextDownload::fetch(const QString& url) const
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     timer.stop();
 
-    readPieces(*reply, result.body);
-    result.complete = !timedOut && reply->error() == QNetworkReply::NoError;
+    readOn();
+    result.outcome = outcomeOf(*reply, tooLarge, timedOut);
+    result.complete = result.outcome.problem == DownloadProblem::None;
     delete reply;
     return result;
 }

@@ -125,6 +125,23 @@ TEST(CliProcess, DrawingWithoutItsEndIsWarnedAbout)
     EXPECT_EQ(dir.read("p.vdo"), "G90\r\nG0 X0 Z0\r\n");
 }
 
+// A drawing in which the separator profile finds no polyline (here the R13
+// profile of MARO on a drawing of LWPOLYLINEs) gives the program without a
+// word of the contour, as ever; the warning names the profile and the
+// drawing, and the run succeeds.
+TEST(CliProcess, DrawingWithoutAPolylineIsWarnedAbout)
+{
+    TempDir dir;
+    dir.write("r.dxf", kDrawing);
+    const std::string source = dir.write("p.vds", "G90\n^CODE,MARO\n^KONTUR,^G55,,,,,,r.dxf\nM30\n").string();
+    auto r = run({"process", source, "--init-dir", kDist});
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.out, dir.str("p.vdo") + "\n");
+    EXPECT_EQ(r.err, "Vordex - Figyelem!: A rajzban nem található kontúr ezzel a DXF-elválasztó profillal: R13 " +
+                         dir.str("r.dxf") + "\n");
+    EXPECT_EQ(dir.read("p.vdo"), "G90\r\nM30\r\n");
+}
+
 // The NC file is written whole; a name that cannot be printed still fails
 // the command, as the caller would look for the program in vain.
 TEST(CliProcess, FullStandardOutputFails)
@@ -154,12 +171,14 @@ TEST(CliProcess, DefaultProfilesAreTheProgramsWorkingDirectory)
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(dir.read("p.vdo"), "G0 X0 Y0\r\nG1 X-5 Y10\r\n");
     // A profile file of its own that cannot be read is not swapped for the
-    // shipped one behind the user's back: the run fails as with a bad file.
+    // shipped one behind the user's back: the run fails as with a bad file,
+    // naming the file and why.
     std::filesystem::remove(dir.path() / "home/.local/share/Vordex/Codes.ini");
     std::filesystem::create_directory(dir.path() / "home/.local/share/Vordex/Codes.ini");
     r = run({"process", source, "--yes"});
     EXPECT_EQ(r.code, 1);
-    EXPECT_EQ(r.err, "Vordex - Hiányos vagy helytelen paraméterek!: 1. sor: ^CODE,ESZTERGA\n");
+    EXPECT_EQ(r.err, "Vordex - Hiányos vagy helytelen paraméterek!: 1. sor: ^CODE,ESZTERGA A(z) " +
+                         dir.str("home/.local/share/Vordex/Codes.ini") + " nem olvasható: nem közönséges állomány\n");
     EXPECT_EQ(dir.read("p.vdo"), "G0 X0 Y0\r\nG1 X-5 Y10\r\n");
 }
 

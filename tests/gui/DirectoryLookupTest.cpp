@@ -30,6 +30,9 @@ namespace {
 const QString kPath = QStringLiteral("/ab/AB-VordexDir.txt");
 const std::string kNCFailed = "Az NC program könyvtárának beállítása sikertelen:\n\n";
 const std::string kForrasFailed = "A Forrásállomány könyvtárának beállítása sikertelen:\n\n";
+const std::string kRefused = "A kiszolgáló visszautasította a kapcsolatot.";
+const std::string kTimedOut = "Időtúllépés: a kiszolgáló nem küldte el időben a teljes választ.";
+const std::string kTooLarge = "A válasz hosszabb 64 KiB-nál, ez nem egy könyvtár neve.";
 
 // Every file below `dir` with its bytes.
 std::map<QString, QByteArray> snapshot(const QString& dir)
@@ -86,7 +89,7 @@ private slots:
     void initTestCase()
     {
         // The test's server is on this machine: never through a proxy.
-        qputenv("no_proxy", "127.0.0.1,localhost");
+        qputenv("no_proxy", "127.0.0.1,localhost,.invalid");
     }
     void init()
     {
@@ -158,11 +161,13 @@ private slots:
         QTest::newRow("a file, not a folder") << false << ok << QByteArray("%B/A123/program.vdo") << a123
                                               << QByteArray("%B/A123/program.vdo") << false;
         // An error page is never taken for the folder, even when it names one;
-        // the box shows what it said.
-        QTest::newRow("404 naming a folder") << false << QByteArray("404 Not Found") << QByteArray("%B/A123") << a123
-                                             << QByteArray("%B/A123") << false;
-        QTest::newRow("500, source") << true << QByteArray("500 Internal Server Error") << QByteArray("<h1>hiba</h1>")
-                                     << a123 << QByteArray("<h1>hiba</h1>") << false;
+        // the box shows what it said, and the status.
+        QTest::newRow("404 naming a folder")
+            << false << QByteArray("404 Not Found") << QByteArray("%B/A123") << a123
+            << QByteArray("%B/A123\n\nA kiszolgáló hibát jelzett: HTTP 404 Not Found") << false;
+        QTest::newRow("500, source")
+            << true << QByteArray("500 Internal Server Error") << QByteArray("<h1>hiba</h1>") << a123
+            << QByteArray("<h1>hiba</h1>\n\nA kiszolgáló hibát jelzett: HTTP 500 Internal Server Error") << false;
     }
     void serverAnswers()
     {
@@ -232,12 +237,22 @@ private slots:
         w_->beallitasok().AdatBazisURL = closedPortUrl(kPath).toStdString();
 
         click(false);
-        QCOMPARE(onlyMessage(), kNCFailed);
+        QCOMPARE(onlyMessage(), kNCFailed + kRefused);
         QCOMPARE(ncKodDir(), std::string("elozo-nc"));
 
         click(true);
-        QCOMPARE(onlyMessage(), kForrasFailed);
+        QCOMPARE(onlyMessage(), kForrasFailed + kRefused);
         QCOMPARE(forrasDir(), std::string("elozo-forras"));
+    }
+
+    void unknownServerName()
+    {
+        w_->beallitasok().AdatBazisURL = "http://vordex-nincs-ilyen.invalid/ab/AB-VordexDir.txt";
+
+        click(false);
+
+        QCOMPARE(onlyMessage(), kNCFailed + "A kiszolgáló neve nem található: vordex-nincs-ilyen.invalid");
+        QCOMPARE(ncKodDir(), std::string("elozo-nc"));
     }
 
     // A server that takes the request and then says nothing more: the time-out
@@ -260,8 +275,51 @@ private slots:
 
         click(false);
 
-        QCOMPARE(onlyMessage(), kNCFailed + (partly ? dir.toStdString() : std::string()));
+        QCOMPARE(onlyMessage(), kNCFailed + (partly ? dir.toStdString() + "\n\n" : std::string()) + kTimedOut);
         QCOMPARE(ncKodDir(), std::string("elozo-nc"));
+    }
+
+    // An answer longer than a folder path can be is not read on: a server
+    // that promises a gigabyte and keeps sending ends the download as soon
+    // as 64 KiB have passed, long before the time-out.
+    void endlessAnswerStopsAt64KiB()
+    {
+        const QString dir = folder(QStringLiteral("A123"));
+        const QByteArray head = "HTTP/1.1 200 OK\r\nContent-Length: 1073741824\r\n\r\n";
+        LocalHttpServer server([&](const QByteArray&) { return head + dir.toUtf8() + QByteArray(1 << 20, 'x'); });
+        server.keepOpen = true;
+        w_->databaseDownload().setTimeout(std::chrono::seconds(20));
+        w_->beallitasok().AdatBazisURL = server.url(kPath).toStdString();
+
+        click(false);
+
+        QCOMPARE(onlyMessage(), kNCFailed + kTooLarge);
+        QCOMPARE(ncKodDir(), std::string("elozo-nc"));
+    }
+
+    // 64 KiB is the most an answer may have.
+    void answerSizeLimit_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("complete");
+        QTest::newRow("64 KiB") << TextDownload::kMaxBodySize << true;
+        QTest::newRow("a byte more") << TextDownload::kMaxBodySize + 1 << false;
+        QTest::newRow("8 MiB") << (qint64(8) << 20) << false;
+    }
+    void answerSizeLimit()
+    {
+        QFETCH(qint64, size);
+        QFETCH(bool, complete);
+        const QByteArray body(size, 'x');
+        LocalHttpServer server([&](const QByteArray&) { return httpResponse("200 OK", body); });
+
+        const TextDownload::Result r = w_->databaseDownload().fetch(server.url(kPath));
+
+        QCOMPARE(r.complete, complete);
+        QCOMPARE(r.outcome.problem, complete ? vordex::DownloadProblem::None : vordex::DownloadProblem::TooLarge);
+        QVERIFY(r.body.size() <= TextDownload::kMaxBodySize);
+        if (complete)
+            QCOMPARE(r.body, body);
     }
 };
 

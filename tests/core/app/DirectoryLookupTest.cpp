@@ -84,3 +84,41 @@ TEST(DirectoryLookup, MessagesShowTheVerdictTwoLineBreaksAndTheTextReceived)
         EXPECT_EQ(applyDirectoryLookup(c.side, c.text, true, f.forras, f.nc).message, c.message);
     }
 }
+
+// A failed download says why after the text received; an answer too large
+// gives only the reason, as what arrived of it is no folder name.
+TEST(DirectoryLookup, FailedDownloadsGiveTheirReason)
+{
+    const test::TempDir tmp;
+    const std::string dir = tmp.str();
+    const std::string failed = "Az NC program könyvtárának beállítása sikertelen:\n\n";
+    struct Case {
+        const char* what;
+        DownloadOutcome outcome;
+        std::string text;
+        std::string message;
+    } cases[] = {
+        {"name not found", {DownloadProblem::HostNotFound, "vordex-adatbazis", 0, "", ""}, "",
+         failed + "A kiszolgáló neve nem található: vordex-adatbazis"},
+        {"refused", {DownloadProblem::Refused, "", 0, "", ""}, "",
+         failed + "A kiszolgáló visszautasította a kapcsolatot."},
+        {"time-out after the folder", {DownloadProblem::TimedOut, "", 0, "", ""}, dir,
+         failed + dir + "\n\nIdőtúllépés: a kiszolgáló nem küldte el időben a teljes választ."},
+        {"error status", {DownloadProblem::HttpStatus, "", 404, "Not Found", ""}, dir,
+         failed + dir + "\n\nA kiszolgáló hibát jelzett: HTTP 404 Not Found"},
+        {"error status, no phrase", {DownloadProblem::HttpStatus, "", 503, "", ""}, "",
+         failed + "A kiszolgáló hibát jelzett: HTTP 503"},
+        {"too large", {DownloadProblem::TooLarge, "", 0, "", ""}, dir,
+         failed + "A válasz hosszabb 64 KiB-nál, ez nem egy könyvtár neve."},
+        {"other", {DownloadProblem::Other, "", 0, "", "Connection closed"}, "",
+         failed + "Hálózati hiba: Connection closed"},
+        {"no reason known", {DownloadProblem::Broken, "", 0, "", ""}, dir, failed + dir},
+    };
+    for (const Case& c : cases) {
+        Folders f;
+        const DirectoryLookupResult r = applyDirectoryLookup(LookupSide::NCKod, c.text, c.outcome, f.forras, f.nc);
+        EXPECT_FALSE(r.found) << c.what;
+        EXPECT_EQ(r.message, c.message) << c.what;
+        EXPECT_EQ(f.nc, "elozo-nc") << c.what;
+    }
+}

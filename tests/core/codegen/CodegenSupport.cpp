@@ -170,6 +170,8 @@ ProcessorSettings Workshop::settings()
 {
     dir.write("init/Codes.ini", iniText(codes));
     dir.write("init/Seq.ini", iniText(seq));
+    if (replaceProfiles)
+        replaceProfiles(dir.path() / "init");
     return {ProfileFiles::inDirectory(dir.path() / "init"), dir.str(), untitled};
 }
 

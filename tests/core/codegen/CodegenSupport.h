@@ -6,6 +6,8 @@
 #include "tests/support/TempDir.h"
 #include "core/platform/Dialogs.h"
 
+#include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -61,6 +63,9 @@ public:
 
     void drawing(const std::string& name, const std::string& text) const { dir.write(name, text); }
     UntitledSource untitled = UntitledSource::WriteInForrasDir;
+    // Called with the profiles' folder after Codes.ini and Seq.ini are
+    // written for a run: to put other files in their place.
+    std::function<void(const std::filesystem::path& initDir)> replaceProfiles;
 
     // `sourceName` as the window would show it; empty: prog.vds in the folder.
     RunResult run(const std::vector<std::string>& source, const std::string& sourceName = "");

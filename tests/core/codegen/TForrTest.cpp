@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <unistd.h>
 
 using namespace vordex;
@@ -278,6 +280,112 @@ TEST(TForr, DrawingWithoutItsEndIsWarnedAbout)
     EXPECT_FALSE(failed.ok);
     ASSERT_EQ(failed.shown.size(), 2u);
     EXPECT_EQ(failed.shown[1].title, TForr::ZMagHiba);
+}
+
+// A drawing in which the separator profile finds no polyline gives the
+// program as the source makes it, without a word of the contour, and one
+// warning per drawing and profile that names both.
+TEST(TForr, DrawingWithoutAPolylineIsWarnedAbout)
+{
+    Workshop w;
+    w.drawing("R13.DXF", kDrawing);
+    w.drawing("URES.DXF", drawingText({}, true));
+    w.codes["Lw"] = millProfile("2012");  // looks for LWPOLYLINE: none in an R13 drawing
+    const std::vector<std::string> source = {"G0 X5",
+                                             "^CODE,LW",
+                                             "^KONTUR,^G55,,G0 Z5,^G55,,G0 Z5,r13.dxf",
+                                             "^KONTUR,^G55,,G0 Z5,^G55,,G0 Z5,R13.DXF",
+                                             "^CODE,MARO",
+                                             "^KONTUR,^G55,,G0 Z5,^G55,,G0 Z5,r13.dxf",
+                                             "^KONTUR,^G55,,G0 Z5,^G55,,G0 Z5,ures.dxf",
+                                             "M30"};
+    RunResult contour = w.run({"^CODE,MARO", "^KONTUR,^G55,,G0 Z5,^G55,,G0 Z5,r13.dxf"});
+    ASSERT_TRUE(contour.ok);
+    ASSERT_TRUE(contour.shown.empty());
+
+    w.answers = {DialogAnswer::Yes};
+    RunResult r = w.run(source);
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.nc, "G0 X5\r\n" + contour.nc + "M30\r\n");
+    ASSERT_EQ(r.shown.size(), 3u);  // the overwrite question, then the two warnings
+    const std::string text[] = {"A rajzban nem található kontúr ezzel a DXF-elválasztó profillal: 2012\n" +
+                                    w.dir.str("R13.DXF"),
+                                "A rajzban nem található kontúr ezzel a DXF-elválasztó profillal: R13\n" +
+                                    w.dir.str("URES.DXF")};
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(r.shown[i + 1].title, "Vordex - Figyelem!");
+        EXPECT_EQ(r.shown[i + 1].text, text[i]);
+        EXPECT_EQ(r.shown[i + 1].icon, DialogIcon::Warning);
+        EXPECT_EQ(r.shown[i + 1].buttons, DialogButtons::Ok);
+    }
+}
+
+// Profile files saved with CR alone at the line ends (old Mac text) read
+// line by line like any other.
+TEST(TForr, ProfileFilesWithCrLineEnds)
+{
+    Workshop w;
+    w.drawing("R13.DXF", kDrawing);
+    const std::vector<std::string> source = {"^CODE,MARO", "^KONTUR,^G55,,G0 Z5,^G55,,G0 Z5,r13.dxf"};
+    RunResult expected = w.run(source);
+    ASSERT_TRUE(expected.ok);
+    w.replaceProfiles = [&](const std::filesystem::path& init) {
+        for (const char* name : {"Codes.ini", "Seq.ini"}) {
+            std::string text = w.dir.read("init/" + std::string(name));
+            std::erase(text, '\n');
+            w.dir.write("init/" + std::string(name), text);
+        }
+        ASSERT_EQ(w.dir.read("init/Seq.ini").find('\n'), std::string::npos) << init;
+    };
+    w.answers = {DialogAnswer::Yes};
+    RunResult r = w.run(source);
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.nc, expected.nc);
+    EXPECT_EQ(r.shown.size(), 1u);  // the overwrite question only
+}
+
+// A profile file that is there but cannot be read fails ^CODE as ever, and
+// the message names the file and why on a second line.
+TEST(TForr, UnreadableProfileFileIsNamed)
+{
+    const std::string utf16Reason = "UTF-16 kódolású; ANSI vagy UTF-8 kódolással mentve olvasható";
+    struct Case {
+        const char* file;
+        std::function<void(const std::filesystem::path&)> make;
+        std::string reason;
+    } cases[] = {
+        {"Codes.ini",
+         [](const std::filesystem::path& f) {
+             std::filesystem::remove(f);
+             std::filesystem::create_directory(f);
+         },
+         "nem közönséges állomány"},
+        {"Codes.ini",
+         [](const std::filesystem::path& f) { std::ofstream(f, std::ios::binary | std::ios::app) << std::string(16 << 20, ';'); },
+         "nagyobb 16 MiB-nál"},
+        {"Seq.ini",
+         [](const std::filesystem::path& f) {
+             std::ifstream in(f, std::ios::binary);
+             std::string utf16 = "\xFF\xFE";
+             for (char c; in.get(c);)
+                 utf16 += std::string{c, '\0'};
+             in.close();
+             std::ofstream(f, std::ios::binary) << utf16;
+         },
+         utf16Reason},
+        {"Seq.ini", [](const std::filesystem::path& f) { std::ofstream(f, std::ios::binary | std::ios::app) << '\0'; },
+         "nem szöveg (NUL bájtot tartalmaz)"},
+    };
+    for (const Case& c : cases) {
+        Workshop w;
+        w.replaceProfiles = [&](const std::filesystem::path& init) { c.make(init / c.file); };
+        RunResult r = w.run({"G1", "^code,maro"});
+        EXPECT_FALSE(r.ok) << c.reason;
+        ASSERT_EQ(r.shown.size(), 1u) << c.reason;
+        EXPECT_EQ(r.shown[0].title, TForr::HelytelenParameterek);
+        EXPECT_EQ(r.shown[0].text, "2. sor: ^CODE,MARO\nA(z) " + w.dir.str("init/" + std::string(c.file)) +
+                                       " nem olvasható: " + c.reason);
+    }
 }
 
 TEST(TForr, SeparatorProfileOutlivesTheRun)

@@ -374,13 +374,26 @@ TEST_F(SettingsFixture, RecordedWorkingDirectory)
 TEST_F(SettingsFixture, UnreadableVordexIniSurvivesTheRun)
 {
     const std::string oversized = "[LastDir]\r\nCode=/kept\r\n;" + std::string(IniFile::kSizeLimit, 'x') + "\r\n";
+    // The same settings as Windows Notepad saves them "Unicode" (UTF-16 LE)
+    // or "Unicode big endian".
+    std::string utf16le = "\xFF\xFE", utf16be = "\xFE\xFF";
+    for (char c : std::string("[LastDir]\r\nCode=/kept\r\n")) {
+        utf16le += std::string{c, '\0'};
+        utf16be += std::string{'\0', c};
+    }
+    const auto bytes = [](const std::string& content) {
+        return [content](const std::filesystem::path& f) { std::ofstream(f, std::ios::binary) << content; };
+    };
     struct Case {
         const char* name;
         std::function<void(const std::filesystem::path&)> make;
     } cases[] = {
         {"folder", [](const std::filesystem::path& f) { std::filesystem::create_directory(f); }},
         {"fifo", [](const std::filesystem::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }},
-        {"over the limit", [&](const std::filesystem::path& f) { std::ofstream(f, std::ios::binary) << oversized; }},
+        {"UTF-16 LE", bytes(utf16le)},
+        {"UTF-16 BE", bytes(utf16be)},
+        {"NUL bytes", bytes(std::string("[LastDir]\r\nCode=/kept\r\n\0\0\0\0", 27))},
+        {"over the limit", bytes(oversized)},
     };
     for (const Case& c : cases) {
         const std::filesystem::path ini = initDir / "Vordex.ini";
@@ -388,6 +401,7 @@ TEST_F(SettingsFixture, UnreadableVordexIniSurvivesTheRun)
         std::filesystem::create_directories(initDir);
         c.make(ini);
         const auto type = std::filesystem::status(ini).type();
+        const std::string before = type == std::filesystem::file_type::regular ? file("Vordex.ini") : "";
         auto s = make();
         ASSERT_TRUE(s.BeallitasokBetoltese("", portOk)) << c.name;
         EXPECT_EQ(s.NCKodDir, "") << c.name;  // the defaults
@@ -397,9 +411,11 @@ TEST_F(SettingsFixture, UnreadableVordexIniSurvivesTheRun)
         s.NCDirMentese("/nc");
         s.BeallitasokMentese();
         EXPECT_EQ(std::filesystem::status(ini).type(), type) << c.name;
+        if (type == std::filesystem::file_type::regular) {
+            EXPECT_TRUE(file("Vordex.ini") == before) << c.name;  // byte for byte
+        }
         EXPECT_TRUE(dialogs.shown.empty()) << c.name;
     }
-    EXPECT_EQ(file("Vordex.ini"), oversized);
     EXPECT_TRUE(std::filesystem::exists(initDir / "LastFont.vdi"));  // the font is written as ever
 }
 

@@ -8,6 +8,7 @@
 #include <functional>
 
 using namespace vordex;
+using namespace std::string_literals;
 using vordex::test::TempDir;
 
 TEST(IniFile, ReadsWithProfileSemantics)
@@ -106,6 +107,34 @@ TEST(IniFile, EncodingFollowsTheFile)
     EXPECT_EQ(dir.read("ansi.ini").substr(0, 3), "\xEF\xBB\xBF");
 }
 
+// CR LF, LF and, in a file without any LF, CR alone end lines. A CR in a
+// file that has LFs stays a character of its line.
+TEST(IniFile, LineEnds)
+{
+    TempDir dir;
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string sb;  // [B] k
+    } cases[] = {
+        {"CR LF", "[A]\r\nk=1\r\n[B]\r\nk=2\r\n", "2"},
+        {"LF", "[A]\nk=1\n[B]\nk=2", "2"},
+        {"CR", "[A]\rk=1\r[B]\rk=2\r", "2"},
+        {"CR before LF lines", "[A]\rk=1\n[B]\nk=2\n", "2"},
+    };
+    for (const Case& c : cases) {
+        IniFile ini(dir.write("e.ini", c.text));
+        EXPECT_EQ(ini.readString("B", "k", "-"), c.sb) << c.name;
+    }
+    // The lone CR is no line end there: [A] holds the text "[A]\rk=1".
+    EXPECT_EQ(IniFile(dir.write("m.ini", "[A]\rk=1\n[B]\nk=2\n")).readString("A", "k", "-"), "-");
+    // A CR file saved gets CR LF line ends.
+    IniFile cr(dir.write("cr.ini", "[A]\rk=1\r"));
+    cr.writeString("A", "j", "3");
+    ASSERT_TRUE(cr.save());
+    EXPECT_EQ(dir.read("cr.ini"), "[A]\r\nk=1\r\nj=3\r\n");
+}
+
 TEST(IniFile, FailedSaveLeavesTheOldFileWhole)
 {
     if (::geteuid() == 0)
@@ -184,30 +213,46 @@ TEST(IniFile, UnreadableFileIsNeverWritten)
 {
     TempDir dir;
     const std::string big = "[S]\r\nK=" + std::string(200, 'x') + "\r\n";
+    const std::string utf16 = "\xFF\xFE[\0S\0]\0\r\0\n\0K\0=\0x\0\r\0\n\0"s;
+    const std::string utf16be = "\xFE\xFF\0[\0S\0]\0\r\0\n\0K\0=\0x\0\r\0\n"s;
+    const std::string binary = "[S]\r\nK=x\r\n\0\x01\x02"s;
+    const std::string mib = "[S]\r\n;" + std::string(std::size_t{1} << 20, 'x');
+    const std::string utf16Reason = "UTF-16 kódolású; ANSI vagy UTF-8 kódolással mentve olvasható";
     struct Case {
         const char* name;
         std::function<std::filesystem::path()> make;
         std::uintmax_t limit;
+        std::string reason;
+        std::string bytes;  // of a regular file: still its content after the save
     } cases[] = {
         {"folder", [&] { std::filesystem::create_directory(dir.path() / "dir.ini"); return dir.path() / "dir.ini"; },
-         IniFile::kSizeLimit},
+         IniFile::kSizeLimit, "nem közönséges állomány", ""},
         {"fifo", [&] { ::mkfifo((dir.path() / "fifo.ini").c_str(), 0600); return dir.path() / "fifo.ini"; },
-         IniFile::kSizeLimit},
-        {"over the limit", [&] { return dir.write("big.ini", big); }, 100},
+         IniFile::kSizeLimit, "nem közönséges állomány", ""},
+        {"over the limit", [&] { return dir.write("big.ini", big); }, 100, "nagyobb 100 bájtnál", big},
+        {"over a MiB", [&] { return dir.write("mib.ini", mib); }, std::uintmax_t{1} << 20, "nagyobb 1 MiB-nál", mib},
+        {"UTF-16 LE", [&] { return dir.write("le.ini", utf16); }, IniFile::kSizeLimit, utf16Reason, utf16},
+        {"UTF-16 BE", [&] { return dir.write("be.ini", utf16be); }, IniFile::kSizeLimit, utf16Reason, utf16be},
+        {"NUL bytes", [&] { return dir.write("bin.ini", binary); }, IniFile::kSizeLimit,
+         "nem szöveg (NUL bájtot tartalmaz)", binary},
     };
     for (const Case& c : cases) {
         const std::filesystem::path file = c.make();
         const auto type = std::filesystem::status(file).type();
         IniFile ini(file, c.limit);
         EXPECT_TRUE(ini.unreadable()) << c.name;
+        EXPECT_EQ(ini.unreadableReason(), c.reason) << c.name;
         EXPECT_FALSE(ini.existed()) << c.name;
         EXPECT_FALSE(ini.sectionExists("S")) << c.name;
         ini.writeString("S", "K", "new");
         EXPECT_FALSE(ini.save()) << c.name;
         EXPECT_EQ(ini.lastError(), "Az állomány nem olvasható, ezért nem íródik felül.") << c.name;
         EXPECT_EQ(std::filesystem::status(file).type(), type) << c.name;
+        if (!c.bytes.empty()) {
+            EXPECT_TRUE(dir.read(file.filename().string()) == c.bytes) << c.name;
+        }
     }
-    EXPECT_EQ(dir.read("big.ini"), big);
+    EXPECT_EQ(IniFile(dir.path() / "big.ini", 1 << 20).unreadableReason(), "");
     // At the limit the file is still read.
     EXPECT_EQ(IniFile(dir.path() / "big.ini", big.size()).readString("S", "K", ""), std::string(200, 'x'));
 }
