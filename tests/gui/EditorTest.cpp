@@ -95,6 +95,55 @@ private slots:
         QCOMPARE(nc->toPlainText().toLatin1() + "\n", QByteArray(bytes).replace("\r\n", "\n"));
     }
 
+    // F8, F9 and "$ -> ^" leave the caret on its line, in the same word at
+    // the same offset, however much the lines above it grow; the status bar
+    // shows where it is, and the view stays.
+    void textToolsKeepTheCaretInItsWord_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("line");   // the caret's line, "|" marks the caret
+        QTest::addColumn<QString>("after");
+        QTest::newRow("F8") << "ATagol" << "n700g1x1|0.5y-3" << "N700 G1 X1|0.5 Y-3";
+        QTest::newRow("F8 after filler") << "ATagol" << "g1 x1 !| y2" << "G1 X1| Y2";
+        QTest::newRow("F8 line gets shorter") << "ATagol" << "g1  !  !  |" << "G1|";
+        QTest::newRow("F9") << "ANagybetu" << "n700 g1 x1|0.5 (é)" << "N700 G1 X1|0.5 (é)";
+        QTest::newRow("$ -> ^") << "AForrasCodeStringAtir" << "$code |proba" << "^code |proba";
+    }
+    void textToolsKeepTheCaretInItsWord()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, line);
+        QFETCH(QString, after);
+        constexpr int kLine = 1000;
+        QString text;
+        for (int i = 1; i <= 1200; ++i)
+            text += (i == kLine ? QString(line).remove('|') : QStringLiteral("n%1g1x%1.5y-2").arg(i)) + "\r\n";
+        const bool source = command == "AForrasCodeStringAtir";
+        writeFile(file(source ? "a.vds" : "a.nct"), text.toLatin1());
+        CodeEditor* editor = source ? w_->Forras : w_->NCKod;
+        if (source) {
+            fakes_->fileDialogs.answers = {file("a.vds")};
+            act("AForrasMegnyit")->trigger();
+        } else {
+            openNc("a.nct", text.toLatin1());
+        }
+        editor->setFocus();
+        editor->goToLine(kLine);
+        QTest::keyClick(editor, Qt::Key_Right);  // through the keyboard, as a user moves it
+        editor->setCaretPosition(editor->caretPosition() - 1 + int(line.indexOf('|')));
+        editor->verticalScrollBar()->setValue(kLine - 10);
+        QCOMPARE(editor->caretLine(), kLine);
+
+        w_->action(command)->trigger();
+        QCOMPARE(editor->caretLine(), kLine);
+        QString shown = editor->lineText(kLine);
+        shown.insert(editor->caretColumn() - 1, '|');
+        QCOMPARE(shown, after);
+        QCOMPARE(editor->verticalScrollBar()->value(), kLine - 10);
+        QTRY_COMPARE(w_->StatusBar1->caretPanel()->text(),
+                     QStringLiteral("Sor: %1  Oszlop: %2").arg(kLine).arg(after.indexOf('|') + 1));
+    }
+
     // The calculator's paste is an undo step of its own: Ctrl+Z takes back
     // the paste and nothing before it.
     void calculatorPasteIsAnUndoStepOfItsOwn_data()
