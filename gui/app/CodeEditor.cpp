@@ -6,6 +6,7 @@
 #include <Qsci/qsciprinter.h>
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QKeyEvent>
 #include <QPalette>
 #include <QTimer>
@@ -149,7 +150,10 @@ bool CodeEditor::find(const QString& what, bool backwards, bool wrap)
 void CodeEditor::setTextFont(const QFont& font)
 {
     font_ = font;
-    const QByteArray family = font.family().toUtf8();
+    // The component knows a font by a single family name and looks it up
+    // without a style hint: it gets the family that Qt finds for the font,
+    // a stand-in included, not the first one asked for.
+    const QByteArray family = QFontInfo(font).family().toUtf8();
     double points = font.pointSizeF();
     if (points <= 0)
         points = font.pixelSize() * 72.0 / std::max(1, logicalDpiY());

@@ -1,9 +1,10 @@
 // The pieces under the main window: the font record's mapping to Qt, the
-// editors' fixed-pitch stand-in font, Qt's Hungarian texts and the Qt message
-// boxes of the core's dialog interface.
+// editors' fixed-pitch stand-in font (and the editor showing it), Qt's
+// Hungarian texts and the Qt message boxes of the core's dialog interface.
 
 #include "tests/gui/GuiTestSupport.h"
 
+#include "gui/app/CodeEditor.h"
 #include "gui/app/FontMapping.h"
 #include "gui/app/QtDialogs.h"
 #include "gui/app/QtTranslation.h"
@@ -152,6 +153,16 @@ private slots:
         QCOMPARE(shown.fixedPitch(), fixedPitch);
         if (!shownFamily.isEmpty())
             QCOMPARE(shown.family(), shownFamily);
+        // The editor shows the text in it: narrow and wide letters take the
+        // same room there.
+        CodeEditor editor(CodeEditor::Language::Nc);
+        editor.setTextFont(font);
+        QCOMPARE(editor.font().family(), family);
+        const auto width = [&](const char* text) {
+            return editor.SendScintilla(QsciScintillaBase::SCI_TEXTWIDTH,
+                                        static_cast<unsigned long>(QsciScintillaBase::STYLE_DEFAULT), text);
+        };
+        QCOMPARE(width("iiiiiiiiii") == width("MMMMMMMMMM"), fixedPitch);
     }
 
     // The set-up installs Qt's translations; without them Qt's own buttons
