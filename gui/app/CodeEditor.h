@@ -169,6 +169,7 @@ private:
     void forgetEarlierTexts();
     void applyDocumentSettings();
     void updateMarginWidth();
+    void giveGlyphsRoom(const QFont& shown);
     void updateScrollWidth(std::string_view text);
     void setScrollWidth(std::size_t longestLine);
     static std::size_t longestLineOf(std::string_view text);
