@@ -160,8 +160,8 @@ private slots:
         }
         editor->setFocus();
         editor->goToLine(kLine);
-        QTest::keyClick(editor, Qt::Key_Right);  // through the keyboard, as a user moves it
-        editor->setCaretPosition(editor->caretPosition() - 1 + int(line.indexOf('|')));
+        for (int i = 0; i < line.indexOf('|'); ++i)
+            QTest::keyClick(editor, Qt::Key_Right);
         editor->verticalScrollBar()->setValue(kLine - 10);
         QCOMPARE(editor->caretLine(), kLine);
 
