@@ -40,13 +40,17 @@ bool endsWith(std::string_view text, std::string_view tail)
     return true;
 }
 
-} // namespace
-
 // Both passes in one walk: a character that survives the cleaning (pass 1)
 // goes straight into the spacing (pass 2), which only ever looks back two
 // characters. The comment flag is the same in both passes, since "(" and ")"
 // are never dropped.
-void SorTagolasa(std::string_view line, std::string& out)
+//
+// With `Track`, it also notes where the byte at `offset` of the line lands
+// (see placeAfterSpacing); without, the walk is the plain one that F8 runs
+// over every line.
+template <bool Track>
+void spaceLine(std::string_view line, std::string& out, [[maybe_unused]] std::size_t offset,
+               [[maybe_unused]] std::size_t* place)
 {
     thread_local std::vector<char> scratch;
     if (scratch.size() < line.size() * 3 + 1)
@@ -59,7 +63,15 @@ void SorTagolasa(std::string_view line, std::string& out)
     std::uint8_t depth = 0;  // wraps: a stray "]" leaves the rest of the line "inside"
     char prev = 0, prev2 = 0;
     std::size_t j = 0;
-    for (char raw : line) {
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char raw = line[i];
+        if constexpr (Track) {
+            // A dropped character's place is after what came before it;
+            // a kept one's is overwritten below, after the spaces put
+            // before it.
+            if (i == offset)
+                *place = std::size_t(w - begin);
+        }
         const unsigned char u = static_cast<unsigned char>(raw);
         if (u < 32 || u > 127)
             continue;
@@ -102,11 +114,31 @@ void SorTagolasa(std::string_view line, std::string& out)
                     *w++ = ' ';
             }
         }
+        if constexpr (Track) {
+            if (i == offset)
+                *place = std::size_t(w - begin);
+        }
         *w++ = ch;
         prev2 = prev;
         prev = ch;
     }
+    if constexpr (Track) {
+        if (offset >= line.size())
+            *place = std::size_t(w - begin);
+    }
     out.append(begin, w);
+}
+
+} // namespace
+
+void SorTagolasa(std::string_view line, std::string& out) { spaceLine<false>(line, out, 0, nullptr); }
+
+std::size_t placeAfterSpacing(std::string_view line, std::size_t offset)
+{
+    std::string spaced;
+    std::size_t place = 0;
+    spaceLine<true>(line, spaced, offset, &place);
+    return place;
 }
 
 std::string SorTagolasa(std::string_view line)

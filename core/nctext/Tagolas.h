@@ -17,6 +17,11 @@ namespace vordex {
 // Appends the spaced form of one line to `out`.
 void SorTagolasa(std::string_view line, std::string& out);
 std::string SorTagolasa(std::string_view line);
+// Where a place in a line (a byte offset at the start of a character, or
+// the line's length for its end) lands in its spaced form: before the same
+// character in the same word, or, for a character that the spacing drops,
+// just after what the characters before it became. Past the end: the end.
+std::size_t placeAfterSpacing(std::string_view line, std::size_t offset);
 
 // a-z to A-Z, nothing else.
 void NagyBetu(std::string& text);

@@ -6,11 +6,14 @@
 #include <Qsci/qsciprinter.h>
 
 #include <QApplication>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QPalette>
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace vordex::gui {
@@ -149,7 +152,10 @@ bool CodeEditor::find(const QString& what, bool backwards, bool wrap)
 void CodeEditor::setTextFont(const QFont& font)
 {
     font_ = font;
-    const QByteArray family = font.family().toUtf8();
+    // The component knows a font by a single family name and looks it up
+    // without a style hint: it gets the family that Qt finds for the font,
+    // a stand-in included, not the first one asked for.
+    const QByteArray family = QFontInfo(font).family().toUtf8();
     double points = font.pointSizeF();
     if (points <= 0)
         points = font.pixelSize() * 72.0 / std::max(1, logicalDpiY());
@@ -161,8 +167,36 @@ void CodeEditor::setTextFont(const QFont& font)
         SendScintilla(Base::SCI_STYLESETUNDERLINE, static_cast<unsigned long>(style), long(font.underline()));
     }
     setTextColor(textColor_);
+    QFont shown(QString::fromUtf8(family));
+    shown.setPointSizeF(points);
+    shown.setBold(font.bold());
+    shown.setItalic(font.italic());
+    giveGlyphsRoom(shown);
     // font() answers what the text is shown in.
     QWidget::setFont(font);
+}
+
+void CodeEditor::giveGlyphsRoom(const QFont& shown)
+{
+    // A line is as high as the font's ascent (cut to whole pixels) and
+    // descent, and each line is painted over its own box only. The accents
+    // of capitals such as Ő and Ű reach above the ascent in common
+    // fixed-pitch fonts: they were painted over whenever the line above was
+    // repainted. Each line gets the room its glyphs take, at any size.
+    static const QString sample = [] {
+        QString text = QStringLiteral("ÁÉÍÓÖŐÚÜŰáéíóöőúüű");
+        for (char16_t c = 0x21; c < 0x7F; ++c)
+            text += QChar(c);
+        return text;
+    }();
+    SendScintilla(Base::SCI_SETEXTRAASCENT, 0L);
+    SendScintilla(Base::SCI_SETEXTRADESCENT, 0L);
+    const QFontMetricsF metrics(shown, viewport());
+    const QRectF ink = metrics.tightBoundingRect(sample);
+    const long ascent = long(metrics.ascent());
+    const long descent = SendScintilla(Base::SCI_TEXTHEIGHT, 0UL) - ascent;
+    SendScintilla(Base::SCI_SETEXTRAASCENT, std::max(0L, long(std::ceil(-ink.top())) - ascent));
+    SendScintilla(Base::SCI_SETEXTRADESCENT, std::max(0L, long(std::ceil(ink.bottom())) - descent));
 }
 
 void CodeEditor::setTextColor(const QColor& color)

@@ -55,15 +55,21 @@ public:
     void beginLoad(std::size_t expectedSize);
     void appendLoaded(std::string_view piece);
     void endLoad(std::size_t longestLine);
-    // Replaces the whole text as one undo step. Caret (clamped to the new
-    // text) and view stay; undoing the step brings them back as they were,
-    // and the undo history before it.
+    // Where a place in a line goes when the line is rewritten: from the old
+    // line and a byte offset in it, the byte offset in the new line.
+    using PlaceInLine = std::function<std::size_t(std::string_view oldLine, std::size_t offset)>;
+    // Replaces the whole text as one undo step. The view stays, and the
+    // caret stays on its line, at its place in it (clamped to the line);
+    // undoing the step brings them back as they were, and the undo history
+    // before it.
     void replaceAll(std::string_view utf8, const Progress& progress = {});
     // The same with the new text given a piece at a time through
     // appendLoaded(). beginReplace() gives the old text, which stays as it
     // is until endReplace(); that makes no step when the text is the same.
+    // `placeInLine` tells where the caret goes in its line, for a rewrite
+    // that keeps the lines; by default it keeps its byte offset.
     std::string_view beginReplace();
-    bool endReplace(std::size_t longestLine);
+    bool endReplace(std::size_t longestLine, const PlaceInLine& placeInLine = {});
     // Replaces the selection as typed text would; the caret goes after it.
     void insertPlainText(const QString& text);
     // Appends at the end as an edit, leaving caret and view alone.
@@ -163,6 +169,7 @@ private:
     void forgetEarlierTexts();
     void applyDocumentSettings();
     void updateMarginWidth();
+    void giveGlyphsRoom(const QFont& shown);
     void updateScrollWidth(std::string_view text);
     void setScrollWidth(std::size_t longestLine);
     static std::size_t longestLineOf(std::string_view text);
@@ -171,6 +178,7 @@ private:
     void clearColours();
     View currentView();
     void restoreView(const View& view);
+    long caretAfterReplace(std::string_view text, const PlaceInLine& placeInLine) const;
     long bytePosition(int characters) const;
     int characterPosition(long bytes) const;
     void notifyCaret();
@@ -192,7 +200,11 @@ private:
     // The texts before each whole-text change, the last one last.
     std::vector<Earlier> earlier_;
     std::string_view replacedText_;
-    std::size_t replacedCaret_ = 0;
+    // The caret's line during a whole-text change, its text before the
+    // change and the caret's byte offset in it.
+    long replacedCaretLine_ = 0;
+    std::string_view replacedCaretText_;
+    std::size_t replacedCaretOffset_ = 0;
 };
 
 } // namespace vordex::gui

@@ -168,7 +168,12 @@ std::string_view CodeEditor::beginReplace()
     SendScintilla(Base::SCI_SETMODEVENTMASK, 0L);
     const View before = currentView();
     replacedText_ = utf8();
-    replacedCaret_ = utf8CharacterCount(replacedText_.substr(0, std::size_t(before.caret)));
+    // Only the caret's line matters for where the caret goes afterwards.
+    replacedCaretLine_ = SendScintilla(Base::SCI_LINEFROMPOSITION, before.caret);
+    const long lineStart = SendScintilla(Base::SCI_POSITIONFROMLINE, replacedCaretLine_);
+    const long lineEnd = SendScintilla(Base::SCI_GETLINEENDPOSITION, replacedCaretLine_);
+    replacedCaretText_ = replacedText_.substr(std::size_t(lineStart), std::size_t(lineEnd - lineStart));
+    replacedCaretOffset_ = std::size_t(before.caret - lineStart);
 
     // The old text stays as it was, with its own undo history, in a buffer
     // of its own: undo() goes back to it whole. Cheaper in time and memory
@@ -183,7 +188,7 @@ std::string_view CodeEditor::beginReplace()
     return replacedText_;
 }
 
-bool CodeEditor::endReplace(std::size_t longestLine)
+bool CodeEditor::endReplace(std::size_t longestLine, const PlaceInLine& placeInLine)
 {
     SendScintilla(Base::SCI_SETUNDOCOLLECTION, 1L);
     SendScintilla(Base::SCI_EMPTYUNDOBUFFER);
@@ -191,7 +196,8 @@ bool CodeEditor::endReplace(std::size_t longestLine)
     const Earlier earlier = earlier_.back();
     const std::string_view text = utf8();
     const bool changed = text != replacedText_;
-    replacedText_ = {};
+    const long caret = changed ? caretAfterReplace(text, placeInLine) : 0;
+    replacedText_ = replacedCaretText_ = {};
     if (!changed) {
         // The same text: back to the old buffer, and no undo step.
         earlier_.pop_back();
@@ -204,16 +210,37 @@ bool CodeEditor::endReplace(std::size_t longestLine)
         return false;
     }
     setScrollWidth(longestLine);
-    // The caret stays at the same character count, or at the end of a
-    // text that got shorter than that.
     View after = earlier.view;
-    after.caret = long(utf8ByteOffset(text, replacedCaret_));
+    after.caret = caret;
     restoreView(after);
+    // The byte position may be the same on another line: the component
+    // would not report the move.
+    notifyCaret();
     ++version_;
     updateMarginWidth();
     scheduleColouring();
     emit textChanged();
     return true;
+}
+
+long CodeEditor::caretAfterReplace(std::string_view text, const PlaceInLine& placeInLine) const
+{
+    // The caret keeps its line, and its place in it: the same word and
+    // offset where the rewrite moves words apart, the end of the line where
+    // the line got shorter than that. A text with fewer lines: its end.
+    const long lines = SendScintilla(Base::SCI_GETLINECOUNT);
+    const long line = std::min(replacedCaretLine_, lines - 1);
+    const long start = SendScintilla(Base::SCI_POSITIONFROMLINE, line);
+    const std::size_t length = std::size_t(SendScintilla(Base::SCI_GETLINEENDPOSITION, line) - start);
+    std::size_t offset = length;
+    if (line == replacedCaretLine_)
+        offset = std::min(length, placeInLine ? placeInLine(replacedCaretText_, replacedCaretOffset_)
+                                              : replacedCaretOffset_);
+    // Never inside a character.
+    const std::string_view lineText = text.substr(std::size_t(start), length);
+    while (offset > 0 && offset < length && (static_cast<unsigned char>(lineText[offset]) & 0xC0) == 0x80)
+        --offset;
+    return start + long(offset);
 }
 
 void CodeEditor::insertPlainText(const QString& text)
@@ -295,6 +322,7 @@ void CodeEditor::undo()
         colouredFirst_ = colouredLast_ = -1;
         updateScrollWidth(utf8());
         restoreView(earlier.view);
+        notifyCaret();
     }
 }
 

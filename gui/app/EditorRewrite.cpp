@@ -7,7 +7,8 @@
 namespace vordex::gui {
 
 void rewriteEditorText(CodeEditor* editor, const QString& what,
-                       const std::function<std::string(std::string_view lines)>& transform)
+                       const std::function<std::string(std::string_view lines)>& transform,
+                       const std::function<std::size_t(std::string_view line, std::size_t offset)>& placeInLine)
 {
     BusyIndicator busy(editor->window(), what);
     const std::string_view text = editor->beginReplace();
@@ -32,7 +33,7 @@ void rewriteEditorText(CodeEditor* editor, const QString& what,
             }
             busy.progress(double(done) / double(std::max<std::size_t>(1, text.size())));
         });
-    editor->endReplace(pieces.longestLine());
+    editor->endReplace(pieces.longestLine(), placeInLine);
     editor->setFocus();
 }
 

@@ -70,12 +70,45 @@ std::uint32_t toColorRef(const QColor& color)
 
 QFont editorFont(const QFont& font)
 {
+    return editorFont(font, QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
+}
+
+QFont editorFont(const QFont& font, const QString& themeFixedFamily)
+{
     QFont shown = font;
     shown.setStyleHint(QFont::TypeWriter);
     const QString family = font.family();
-    if (!QFontDatabase::families().contains(family, Qt::CaseInsensitive) && !QFontInfo(shown).fixedPitch())
-        shown.setFamilies({family, QFontDatabase::systemFont(QFontDatabase::FixedFont).family()});
+    if (QFontDatabase::families().contains(family, Qt::CaseInsensitive) || QFontInfo(shown).fixedPitch())
+        return shown;
+    const QString standIn = fixedPitchFamily(shown, themeFixedFamily);
+    if (!standIn.isEmpty())
+        shown.setFamilies({family, standIn});
     return shown;
+}
+
+QString fixedPitchFamily(const QFont& font, const QString& themeFixedFamily)
+{
+    // The theme's fixed font is only a name: on a desktop with many fonts it
+    // may well be proportional. What counts is what Qt finds when it looks
+    // the family up. The theme's choice first, then Courier New's metric
+    // twin and other common ones, then whatever else is installed.
+    QStringList candidates{themeFixedFamily,           QStringLiteral("Liberation Mono"),
+                           QStringLiteral("Cousine"),  QStringLiteral("DejaVu Sans Mono"),
+                           QStringLiteral("Noto Mono"), QStringLiteral("Nimbus Mono PS"),
+                           QStringLiteral("FreeMono"), QStringLiteral("Courier")};
+    for (const QString& family : QFontDatabase::families())
+        if (QFontDatabase::isFixedPitch(family) && QFontDatabase::writingSystems(family).contains(QFontDatabase::Latin))
+            candidates << family;
+    for (const QString& candidate : candidates) {
+        if (candidate.isEmpty())
+            continue;
+        QFont probe = font;
+        probe.setFamilies({candidate});
+        const QFontInfo found(probe);
+        if (found.fixedPitch())
+            return found.family();
+    }
+    return {};
 }
 
 QFont pixelFont(const QString& family, int pixelSize, bool bold, bool italic)

@@ -25,6 +25,12 @@ std::uint32_t toColorRef(const QColor& color);
 // The editors' font: where its family is not installed, a fixed-pitch one
 // stands in, so NC columns stay aligned. The family asked for is kept.
 QFont editorFont(const QFont& font);
+// The same with the platform theme's fixed font given: the stand-in is that
+// family only where Qt finds it fixed-pitch.
+QFont editorFont(const QFont& font, const QString& themeFixedFamily);
+// An installed family that Qt shows in fixed pitch at the size and style of
+// `font`, the theme's one if it is; empty when there is none.
+QString fixedPitchFamily(const QFont& font, const QString& themeFixedFamily);
 
 // A font asked for by name and pixel height, as the window's captions are.
 QFont pixelFont(const QString& family, int pixelSize, bool bold = false, bool italic = false);

@@ -179,13 +179,17 @@ void TForm1::ATagolExecute()
     // A Siemens program is told by its name or its last line: decided once,
     // before the lines go through a piece at a time.
     const bool siemens = SiemensProgram(fileName, NCKod->utf8());
-    rewriteEditorText(NCKod, QStringLiteral("Tagolás…"), [siemens](std::string_view lines) {
-        if (!siemens)
-            return SorokTagolasa(lines);
-        std::string upper(lines);
-        NagyBetu(upper);
-        return upper;
-    });
+    rewriteEditorText(
+        NCKod, QStringLiteral("Tagolás…"),
+        [siemens](std::string_view lines) {
+            if (!siemens)
+                return SorokTagolasa(lines);
+            std::string upper(lines);
+            NagyBetu(upper);
+            return upper;
+        },
+        // The caret stays in its word, however the spaces around it change.
+        siemens ? std::function<std::size_t(std::string_view, std::size_t)>() : placeAfterSpacing);
 }
 
 void TForm1::ANagybetuExecute()

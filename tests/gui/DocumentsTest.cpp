@@ -545,11 +545,12 @@ private slots:
         fakes_->fileDialogs.answers = {name};
         act("ANCKodMegnyit")->trigger();
         w_->NCKod->setCaretPosition(5000);
+        const int caretLine = w_->NCKod->caretLine();
         w_->NCKod->verticalScrollBar()->setValue(150);
         w_->NCKod->horizontalScrollBar()->setValue(40);
         act("ATagol")->trigger();
         QCOMPARE(w_->NCKod->lineText(1), QStringLiteral("N0 G1 X0.5 Y-2 (MEGJEGYZS A SOR VGN, HOSSZ, HOGY LEGYEN MIT GRGETNI)"));
-        QCOMPARE(w_->NCKod->caretPosition(), 5000);
+        QCOMPARE(w_->NCKod->caretLine(), caretLine);
         QCOMPARE(w_->NCKod->verticalScrollBar()->value(), 150);
         QCOMPARE(w_->NCKod->horizontalScrollBar()->value(), 40);
         QCOMPARE(describe(false), QStringLiteral("MABPXS-|Módosítva|on"));

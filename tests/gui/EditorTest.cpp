@@ -9,6 +9,7 @@
 #include "gui/app/TForm1.h"
 #include "gui/app/TKerAbl.h"
 #include "gui/calc/CalculatorBar.h"
+#include "gui/tooltables/TSzerszamozas.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -32,6 +33,36 @@ bool coloured(CodeEditor* editor, long position)
 {
     const long all = editor->SendScintilla(QsciScintillaBase::SCI_INDICATORALLONFOR, static_cast<unsigned long>(position));
     return all != 0;
+}
+
+// The pixels of the second line's text inside its line's box and outside
+// it, where the lines next to it paint over them.
+struct Ink {
+    int inside = 0;
+    int outside = 0;
+};
+
+Ink inkOfTheSecondLine(CodeEditor* editor, const QString& text)
+{
+    using Base = QsciScintillaBase;
+    editor->load(QStringLiteral("\n%1\n\n").arg(text).toStdString());
+    editor->setCaretPosition(1);
+    editor->SendScintilla(Base::SCI_SETFIRSTVISIBLELINE, 0L);
+    editor->SendScintilla(Base::SCI_SETXOFFSET, 0L);
+    const QImage image = editor->viewport()->grab().toImage();
+    const long start = editor->SendScintilla(Base::SCI_POSITIONFROMLINE, 1UL);
+    const long end = editor->SendScintilla(Base::SCI_GETLINEENDPOSITION, 1UL);
+    const int top = int(editor->SendScintilla(Base::SCI_POINTYFROMPOSITION, 0UL, start));
+    const int height = int(editor->SendScintilla(Base::SCI_TEXTHEIGHT, 1UL));
+    const int left = int(editor->SendScintilla(Base::SCI_POINTXFROMPOSITION, 0UL, start));
+    const int right = std::min(image.width(), int(editor->SendScintilla(Base::SCI_POINTXFROMPOSITION, 0UL, end)));
+    const QRgb background = image.pixel(image.width() - 2, top + height / 2);
+    Ink ink;
+    for (int y = 0; y < std::min(image.height(), top + 3 * height); ++y)
+        for (int x = left; x < right; ++x)
+            if (image.pixel(x, y) != background)
+                ++(y >= top && y < top + height ? ink.inside : ink.outside);
+    return ink;
 }
 
 } // namespace
@@ -93,6 +124,100 @@ private slots:
         QVERIFY(act("EditUndo1")->isEnabled());
         act("EditUndo1")->trigger();
         QCOMPARE(nc->toPlainText().toLatin1() + "\n", QByteArray(bytes).replace("\r\n", "\n"));
+    }
+
+    // F8, F9 and "$ -> ^" leave the caret on its line, in the same word at
+    // the same offset, however much the lines above it grow; the status bar
+    // shows where it is, and the view stays.
+    void textToolsKeepTheCaretInItsWord_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("line");   // the caret's line, "|" marks the caret
+        QTest::addColumn<QString>("after");
+        QTest::newRow("F8") << "ATagol" << "n700g1x1|0.5y-3" << "N700 G1 X1|0.5 Y-3";
+        QTest::newRow("F8 after filler") << "ATagol" << "g1 x1 !| y2" << "G1 X1| Y2";
+        QTest::newRow("F8 line gets shorter") << "ATagol" << "g1  !  !  |" << "G1|";
+        QTest::newRow("F9") << "ANagybetu" << "n700 g1 x1|0.5 (é)" << "N700 G1 X1|0.5 (é)";
+        QTest::newRow("$ -> ^") << "AForrasCodeStringAtir" << "$code |proba" << "^code |proba";
+    }
+    void textToolsKeepTheCaretInItsWord()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, line);
+        QFETCH(QString, after);
+        constexpr int kLine = 1000;
+        QString text;
+        for (int i = 1; i <= 1200; ++i)
+            text += (i == kLine ? QString(line).remove('|') : QStringLiteral("n%1g1x%1.5y-2").arg(i)) + "\r\n";
+        const bool source = command == "AForrasCodeStringAtir";
+        writeFile(file(source ? "a.vds" : "a.nct"), text.toLatin1());
+        CodeEditor* editor = source ? w_->Forras : w_->NCKod;
+        if (source) {
+            fakes_->fileDialogs.answers = {file("a.vds")};
+            act("AForrasMegnyit")->trigger();
+        } else {
+            openNc("a.nct", text.toLatin1());
+        }
+        editor->setFocus();
+        editor->goToLine(kLine);
+        for (int i = 0; i < line.indexOf('|'); ++i)
+            QTest::keyClick(editor, Qt::Key_Right);
+        editor->verticalScrollBar()->setValue(kLine - 10);
+        QCOMPARE(editor->caretLine(), kLine);
+
+        w_->action(command)->trigger();
+        QCOMPARE(editor->caretLine(), kLine);
+        QString shown = editor->lineText(kLine);
+        shown.insert(editor->caretColumn() - 1, '|');
+        QCOMPARE(shown, after);
+        QCOMPARE(editor->verticalScrollBar()->value(), kLine - 10);
+        QTRY_COMPARE(w_->StatusBar1->caretPanel()->text(),
+                     QStringLiteral("Sor: %1  Oszlop: %2").arg(kLine).arg(after.indexOf('|') + 1));
+    }
+
+    // Every line has the room its glyphs take, at the default font and
+    // any other: the accents of capitals and the descenders stay inside
+    // their line's box, so repainting a neighbour never paints over them.
+    // In both editors and in the tool window.
+    void linesHoldTheirAccentsAndDescenders_data()
+    {
+        QTest::addColumn<QString>("family");  // empty: the window's default font
+        QTest::addColumn<int>("pixels");
+        QTest::addColumn<bool>("bold");
+        QTest::newRow("default") << "" << 0 << false;
+        for (int pixels : {10, 11, 12, 14, 15, 16, 17, 18, 20, 24, 32})
+            QTest::addRow("Courier New %d px", pixels) << "Courier New" << pixels << false;
+        QTest::newRow("Courier New 16 px bold") << "Courier New" << 16 << true;
+        QTest::newRow("DejaVu Sans Mono 13 px") << "DejaVu Sans Mono" << 13 << false;
+        QTest::newRow("Liberation Sans 13 px") << "Liberation Sans" << 13 << false;
+    }
+    void linesHoldTheirAccentsAndDescenders()
+    {
+        QFETCH(QString, family);
+        QFETCH(int, pixels);
+        QFETCH(bool, bold);
+        if (!family.isEmpty()) {
+            QFont font(family);
+            font.setPixelSize(pixels);
+            font.setBold(bold);
+            fakes_->fontChoice = font;
+            act("Betutipus")->trigger();
+        }
+        openNc("t.nct", "#15001=100\r\n");
+        std::vector<std::pair<QString, Ink>> shown;
+        fakes_->toolWindow = [&](vordex::gui::TSzerszamozas& window) {
+            window.show();
+            shown.emplace_back("SzerszamEdit", inkOfTheSecondLine(window.SzerszamEdit, "ÁÉÍÓŐÚŰ gjpq_"));
+            window.hide();
+        };
+        act("ASzerszamozas")->trigger();
+        for (CodeEditor* editor : {w_->Forras, w_->NCKod})
+            shown.emplace_back(editor->objectName(), inkOfTheSecondLine(editor, "ÁÉÍÓŐÚŰ gjpq_"));
+        QCOMPARE(shown.size(), std::size_t(3));
+        for (const auto& [name, ink] : shown) {
+            QVERIFY2(ink.inside > 0, qPrintable(name));
+            QVERIFY2(ink.outside == 0, qPrintable(QStringLiteral("%1: %2 pixels outside").arg(name).arg(ink.outside)));
+        }
     }
 
     // The calculator's paste is an undo step of its own: Ctrl+Z takes back

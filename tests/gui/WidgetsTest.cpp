@@ -1,14 +1,16 @@
 // The pieces under the main window: the font record's mapping to Qt, the
-// editors' fixed-pitch stand-in font, Qt's Hungarian texts and the Qt message
-// boxes of the core's dialog interface.
+// editors' fixed-pitch stand-in font (and the editor showing it), Qt's
+// Hungarian texts and the Qt message boxes of the core's dialog interface.
 
 #include "tests/gui/GuiTestSupport.h"
 
+#include "gui/app/CodeEditor.h"
 #include "gui/app/FontMapping.h"
 #include "gui/app/QtDialogs.h"
 #include "gui/app/QtTranslation.h"
 
 #include <QAbstractButton>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QMessageBox>
 #include <QTimer>
@@ -115,28 +117,52 @@ private slots:
         QCOMPARE(toColorRef(color), colorRef);
     }
 
+    // Whatever fonts are installed and whatever the theme calls its fixed
+    // font: a family that is missing gets a stand-in that is fixed-pitch.
     void editorFontStandsInFixedPitch_data()
     {
         QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("themeFixed");   // empty: the platform theme's
         QTest::addColumn<QString>("shownFamily");  // empty: any fixed-pitch family
         QTest::addColumn<bool>("fixedPitch");
-        QTest::newRow("missing Courier New") << "Courier New" << "" << true;
-        QTest::newRow("unknown family") << "Vordex No Such Family" << "" << true;
-        QTest::newRow("installed fixed-pitch") << "Liberation Mono" << "Liberation Mono" << true;
-        QTest::newRow("installed proportional: the user's choice") << "Liberation Sans" << "Liberation Sans" << false;
+        QTest::newRow("missing Courier New") << "Courier New" << "" << "" << true;
+        QTest::newRow("unknown family") << "Vordex No Such Family" << "" << "" << true;
+        QTest::newRow("unknown family, proportional theme font")
+            << "Vordex No Such Family" << "Liberation Sans" << "" << true;
+        QTest::newRow("unknown family, theme font missing") << "Vordex No Such Family" << "Vordex Nor This" << ""
+                                                            << true;
+        QTest::newRow("installed fixed-pitch") << "Liberation Mono" << "" << "Liberation Mono" << true;
+        QTest::newRow("installed proportional: the user's choice") << "Liberation Sans" << "" << "Liberation Sans"
+                                                                   << false;
     }
     void editorFontStandsInFixedPitch()
     {
         QFETCH(QString, family);
+        QFETCH(QString, themeFixed);
         QFETCH(QString, shownFamily);
         QFETCH(bool, fixedPitch);
-        const QFont font = editorFont(pixelFont(family, 13));
+        if (!shownFamily.isEmpty() && !QFontDatabase::families().contains(shownFamily))
+            QSKIP("the family of this case is not installed");
+        if (fixedPitch && fixedPitchFamily(pixelFont(family, 13), QString()).isEmpty())
+            QSKIP("no installed family is fixed-pitch");
+        const QFont font = themeFixed.isEmpty() ? editorFont(pixelFont(family, 13))
+                                                : editorFont(pixelFont(family, 13), themeFixed);
         QCOMPARE(font.family(), family);
         QCOMPARE(font.pixelSize(), 13);
         const QFontInfo shown(font);
         QCOMPARE(shown.fixedPitch(), fixedPitch);
         if (!shownFamily.isEmpty())
             QCOMPARE(shown.family(), shownFamily);
+        // The editor shows the text in it: narrow and wide letters take the
+        // same room there.
+        CodeEditor editor(CodeEditor::Language::Nc);
+        editor.setTextFont(font);
+        QCOMPARE(editor.font().family(), family);
+        const auto width = [&](const char* text) {
+            return editor.SendScintilla(QsciScintillaBase::SCI_TEXTWIDTH,
+                                        static_cast<unsigned long>(QsciScintillaBase::STYLE_DEFAULT), text);
+        };
+        QCOMPARE(width("iiiiiiiiii") == width("MMMMMMMMMM"), fixedPitch);
     }
 
     // The set-up installs Qt's translations; without them Qt's own buttons

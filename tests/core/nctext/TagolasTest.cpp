@@ -87,3 +87,60 @@ TEST(Tagolas, RunsOfLinesGiveTheWholeResult)
         EXPECT_EQ(joined, SorokTagolasa(text)) << cut;
     }
 }
+
+// The caret's place through the spacing: "|" marks it before and after.
+// It stays in the same word at the same offset; a place before dropped
+// characters goes to the end of what came before them.
+TEST(Tagolas, PlaceAfterSpacing)
+{
+    struct Case { const char* in; const char* out; } cases[] = {
+        {"|g1x1", "|G1 X1"},
+        {"g1x1|", "G1 X1|"},
+        {"n20g1x1|0.5y-3", "N20 G1 X1|0.5 Y-3"},
+        {"g01|x10.5", "G01 |X10.5"},          // before a word: after the space put before it
+        {"g1 x1 |! y2", "G1 X1| Y2"},         // before dropped filler
+        {"g1 x1 !| y2", "G1 X1| Y2"},
+        {"g1 x1 ! |y2", "G1 X1 |Y2"},
+        {"g1    x1  |", "G1 X1|"},            // past what is left: the end
+        {"(kezd|ő pont)", "(KEZD| PONT)"},   // an accented letter is dropped
+        {"(kezdő| pont)", "(KEZD| PONT)"},
+        {":12|34", "O12|34"},
+        {"#1=#2|+10", "#1=#2|+10"},
+        {"IF[#1GT5]|GOTO10", "IF [#1 GT 5] |GOTO10"},
+        {"IF|[#1GT5]", "IF |[#1 GT 5]"},
+        {"(A |(B))", "(A  |(B))"},
+        {"|", "|"},
+    };
+    for (const auto& c : cases) {
+        std::string in = c.in;
+        const std::size_t offset = in.find('|');
+        in.erase(offset, 1);
+        std::string out = c.out;
+        const std::size_t expected = out.find('|');
+        out.erase(expected, 1);
+        ASSERT_EQ(SorTagolasa(in), out) << c.in;
+        EXPECT_EQ(placeAfterSpacing(in, offset), expected) << c.in;
+    }
+    EXPECT_EQ(placeAfterSpacing("g1x1", 99), 5u);
+}
+
+// Every place of a line lands inside its spaced form, in order, and a kept
+// character is found where its place says.
+TEST(Tagolas, PlacesAfterSpacingKeepTheirOrder)
+{
+    for (std::string_view line : {"n10g1x10.5y-3(kezdő pont)f200", "g1 x1 ! y2 & z3 | f4", "IF[#1GT5]GOTO10",
+                                  "G1X1]Y2", "N5G1X=1Y(C)Z2"}) {
+        const std::string spaced = SorTagolasa(line);
+        std::size_t last = 0;
+        for (std::size_t offset = 0; offset <= line.size(); ++offset) {
+            const std::size_t place = placeAfterSpacing(line, offset);
+            EXPECT_LE(last, place) << line << " " << offset;
+            EXPECT_LE(place, spaced.size()) << line << " " << offset;
+            const char c = offset < line.size() ? line[offset] : 0;
+            if (c > ' ' && c != '!' && c != '&' && c != '|' && c != ':') {
+                EXPECT_EQ(spaced[place], c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c) << line << " " << offset;
+            }
+            last = place;
+        }
+    }
+}
