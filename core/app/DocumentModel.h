@@ -39,6 +39,9 @@ public:
     void edited();
     // Written to its file.
     void saved();
+    // The text is back as it was when last saved, opened or made new (an
+    // undo or redo got there): unchanged, with the mark it had then.
+    void backAtSavePoint();
     void rename(const std::string& fileName) { fileName_ = fileName; }
     // The user gave up the changes; the mark stays as it was.
     void setChanged(bool changed) { changed_ = changed; }
@@ -54,6 +57,7 @@ private:
     bool changed_ = false;
     bool hasContent_ = false;
     SaveMark mark_ = SaveMark::None;
+    SaveMark savePointMark_ = SaveMark::None;  // the mark of the text as last saved
     TextEncoding encoding_ = TextEncoding::Ansi;  // of the last file opened into the editor
 };
 

@@ -96,7 +96,11 @@ void EditorDocument::Change()
 {
     if (*env_.suppressChanges)
         return;
-    model_.edited();
+    // Undo and redo can bring the saved text back.
+    if (model_.open() && savePoint_.reached(*editor_))
+        model_.backAtSavePoint();
+    else
+        model_.edited();
     showMark();
     env_.stateChanged();
 }
@@ -104,21 +108,30 @@ void EditorDocument::Change()
 void EditorDocument::ValtoztatvaTorlese()
 {
     model_.saved();
+    savePoint_.set(*editor_);
     showMark();
     env_.stateChanged();
 }
 
 bool EditorDocument::NincsMentveE()
 {
-    if (!model_.changed())
-        return false;
-    DialogAnswer answer = env_.dialogs->show(
-        {Title, texts_.unsavedQuestion, DialogIcon::Warning, DialogButtons::YesNoCancel});
-    if (answer == DialogAnswer::Yes)
-        Ment();
-    else if (answer == DialogAnswer::No)
+    if (askToSave() == UnsavedAnswer::GiveUp)
         model_.setChanged(false);
     return model_.changed();
+}
+
+EditorDocument::UnsavedAnswer EditorDocument::askToSave()
+{
+    if (!model_.changed())
+        return UnsavedAnswer::NothingToSave;
+    switch (env_.dialogs->show({Title, texts_.unsavedQuestion, DialogIcon::Warning, DialogButtons::YesNoCancel})) {
+    case DialogAnswer::Yes:
+        return Ment() ? UnsavedAnswer::Saved : UnsavedAnswer::Keep;
+    case DialogAnswer::No:
+        return UnsavedAnswer::GiveUp;
+    default:
+        return UnsavedAnswer::Keep;
+    }
 }
 
 // The editor is filled while disabled and given back to the user when the
@@ -143,6 +156,7 @@ void EditorDocument::Uj()
         editor_->selectRange(end, end - texts_.newSelectionLength);
     }
     model_.startNew();
+    savePoint_.set(*editor_);
     showOpen();
     setFileName(texts_.untitled);
     showMark();
@@ -176,11 +190,7 @@ EditorDocument::OpenResult EditorDocument::openChosen(const QString& fileName)
         return OpenResult::Missing;
     }
     chooseDirectory(fileName);
-    if (!load(fileName))
-        return OpenResult::Failed;
-    if (env_.fileUsed)
-        env_.fileUsed(fileName.toStdString());
-    return OpenResult::Opened;
+    return load(fileName) ? OpenResult::Opened : OpenResult::Failed;
 }
 
 bool EditorDocument::load(const QString& fileName)
@@ -229,6 +239,10 @@ bool EditorDocument::load(const QString& fileName)
     model_.loaded(encoding);
     showOpen();
     ValtoztatvaTorlese();
+    // Whichever way it came (a dialog, the command line, the processor),
+    // a program in the editor is a recent file.
+    if (env_.fileUsed)
+        env_.fileUsed(fileName.toStdString());
     return true;
 }
 

@@ -297,7 +297,8 @@ private:
     TSzerszamozas* szerszamozas_ = nullptr;
     QString forrasOpenFilter_;
     QString forrasSaveFilter_;
-    QString ncKodFilter_;
+    QString ncKodFilter_;        // as the settings keep it
+    QString ncKodDialogFilter_;  // as the NC dialogs show it
     bool printerFound_ = true;
     bool portOpen_ = false;
     int machineSetups_ = 0;

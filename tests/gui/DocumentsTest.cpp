@@ -9,6 +9,7 @@
 #include "gui/app/ControlPanel.h"
 #include "gui/app/EditorDocument.h"
 #include "gui/app/MainStatusBar.h"
+#include "gui/app/RecentFilesMenu.h"
 #include "gui/app/TForm1.h"
 #include "gui/app/TKerAbl.h"
 #include "gui/calc/CalculatorBar.h"
@@ -203,20 +204,145 @@ private slots:
         typeInto(w_->Forras, "a");
         act("ANCKodUj")->trigger();
         typeInto(w_->NCKod, "b");
-        // No for the source, Cancel for the NC program: the program stays.
+        // No for the source, Cancel for the NC program: the program stays,
+        // and both documents are as they were, the source's changes too.
         fakes_->dialogs.answers = {DialogAnswer::No, DialogAnswer::Cancel};
         QVERIFY(!w_->close());
         QVERIFY(w_->isVisible());
-        QVERIFY(!w_->ForrasValtoztatva());
-        QCOMPARE(w_->Vezerles->ForrasAllapot->text(), QStringLiteral("Módosítva"));
-        QCOMPARE(fakes_->dialogs.shown.size(), std::size_t(2));
-        // Next time only the NC side is asked about.
-        fakes_->dialogs.answers = {DialogAnswer::No};
-        QVERIFY(w_->close());
+        QCOMPARE(describe(true), QStringLiteral("-ABPX|Módosítva|on"));
+        QCOMPARE(describe(false), QStringLiteral("-ABPXS-|Módosítva|on"));
+        QVERIFY(w_->ForrasValtoztatva() && w_->NCKodValtoztatva());
+        QCOMPARE(boxTexts(), (std::vector<std::string>{"A forrásállomány nincs elmentve! Elmenti?",
+                                                       "A CNC program nincs elmentve! Elmenti?"}));
+        // Closing the source still asks about it; Cancel keeps it.
+        fakes_->dialogs.answers = {DialogAnswer::Cancel};
+        act("AForrasBezar")->trigger();
         QCOMPARE(fakes_->dialogs.shown.size(), std::size_t(3));
+        QCOMPARE(fakes_->dialogs.shown.back().text, std::string("A forrásállomány nincs elmentve! Elmenti?"));
+        QVERIFY(w_->Forras->isEnabled());
+        // A close that goes ahead asks about both again.
+        fakes_->dialogs.answers = {DialogAnswer::No, DialogAnswer::No};
+        QVERIFY(w_->close());
+        QCOMPARE(fakes_->dialogs.shown.size(), std::size_t(5));
         QCOMPARE(fakes_->dialogs.shown.back().text, std::string("A CNC program nincs elmentve! Elmenti?"));
         QVERIFY(QFile::exists(QDir(home_->initDir()).filePath("Vordex.ini")));
         w_.reset();
+    }
+
+    // Undo and redo back to the text as it was saved, opened or made new
+    // count as no change, also over a text tool's whole-text change.
+    void undoBackToTheSavedText()
+    {
+        const QString name = file("u.nct");
+        writeFile(name, "g0 x1\r\n");
+        fakes_->fileDialogs.answers = {name};
+        act("ANCKodMegnyit")->trigger();
+        auto key = [&](Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
+            QTest::keyClick(w_->NCKod, k, modifiers);
+        };
+        typeInto(w_->NCKod, "y2");
+        QCOMPARE(describe(false), QStringLiteral("MABPXS-|Módosítva|on"));
+        key(Qt::Key_Z);
+        QCOMPARE(w_->NCKod->toPlainText(), QStringLiteral("g0 x1"));
+        QCOMPARE(describe(false), QStringLiteral("-ABPXS-|Mentve|on"));
+        key(Qt::Key_Y);  // redo
+        QCOMPARE(describe(false), QStringLiteral("MABPXS-|Módosítva|on"));
+
+        // Saved with "y2": undo leaves the saved text, redo comes back to it.
+        act("ANCKodMent")->trigger();
+        key(Qt::Key_Z);
+        QCOMPARE(describe(false), QStringLiteral("MABPXS-|Módosítva|on"));
+        key(Qt::Key_Y);
+        QCOMPARE(describe(false), QStringLiteral("-ABPXS-|Mentve|on"));
+
+        // F8 puts a new text in place; undoing it brings the saved one back.
+        act("ATagol")->trigger();
+        QCOMPARE(w_->NCKod->toPlainText(), QStringLiteral("G0 X1 Y2"));
+        QCOMPARE(describe(false), QStringLiteral("MABPXS-|Módosítva|on"));
+        typeInto(w_->NCKod, "z");
+        key(Qt::Key_Z);
+        QCOMPARE(describe(false), QStringLiteral("MABPXS-|Módosítva|on"));
+        key(Qt::Key_Z);
+        QCOMPARE(w_->NCKod->toPlainText(), QStringLiteral("g0 x1y2"));
+        QCOMPARE(describe(false), QStringLiteral("-ABPXS-|Mentve|on"));
+        // F8's text saved, undone and made again: the text saved once more.
+        act("ATagol")->trigger();
+        act("ANCKodMent")->trigger();
+        key(Qt::Key_Z);
+        QCOMPARE(describe(false), QStringLiteral("MABPXS-|Módosítva|on"));
+        act("ATagol")->trigger();
+        QCOMPARE(w_->NCKod->toPlainText(), QStringLiteral("G0 X1 Y2"));
+        QCOMPARE(describe(false), QStringLiteral("-ABPXS-|Mentve|on"));
+        typeInto(w_->NCKod, "q");
+        QCOMPARE(describe(false), QStringLiteral("MABPXS-|Módosítva|on"));
+
+        // A new source typed into and undone is the new document again:
+        // closing asks nothing.
+        act("AForrasUj")->trigger();
+        typeInto(w_->Forras, "x");
+        QCOMPARE(describe(true), QStringLiteral("-ABPX|Módosítva|on"));
+        QTest::keyClick(w_->Forras, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(w_->Forras->toPlainText(), QStringLiteral("^^Kiterjesztés"));
+        QCOMPARE(describe(true), QStringLiteral("-ABPX||on"));
+        act("AForrasBezar")->trigger();
+        QVERIFY(fakes_->dialogs.shown.empty());
+        QVERIFY(!w_->Forras->isEnabled());
+    }
+
+    // Ctrl+S on a document without a name asks for one as Ment másként
+    // does: a new program, or one received into a new document.
+    void ctrlSNamesAnUntitledDocument_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("existing");
+        QTest::addColumn<QByteArray>("written");
+        QTest::newRow("new, nothing typed") << QString() << false << QByteArray("");
+        QTest::newRow("received text") << QStringLiteral("%\nN10 G0 X0") << false << QByteArray("%\r\nN10 G0 X0\r\n");
+        QTest::newRow("over an existing file") << QStringLiteral("G1") << true << QByteArray("G1\r\n");
+    }
+    void ctrlSNamesAnUntitledDocument()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, existing);
+        QFETCH(QByteArray, written);
+        const QString name = file("kapott.nc");
+        if (existing)
+            writeFile(name, "old\r\n");
+        act("ANCKodUj")->trigger();
+        if (!typed.isEmpty())
+            typeInto(w_->NCKod, typed);
+        w_->NCKod->setFocus();
+        fakes_->fileDialogs.answers = {name};
+        fakes_->dialogs.answers = {DialogAnswer::Yes};  // replace the existing file
+        QTest::keyClick(w_.get(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(fakes_->fileDialogs.wasSave, std::vector<bool>{true});
+        QCOMPARE(fakes_->fileDialogs.requests[0].fileName, QStringLiteral("Névtelen.vdo"));
+        QCOMPARE(boxTexts(), existing ? std::vector<std::string>{"A \"" + name.toStdString()
+                                                                 + "\" CNC program már létezik! Felülírja?"}
+                                      : std::vector<std::string>{});
+        QCOMPARE(w_->Filenev2->text(), name);
+        QCOMPARE(describe(false).section('|', 1), QStringLiteral("Mentve|on"));
+        QCOMPARE(readFile(name), written);
+    }
+
+    // The NC dialogs offer every NC program type the package registers,
+    // before the filter of the settings, which stays as it was.
+    void ncDialogsShowEveryNcProgram()
+    {
+        const QString settingsFilter = QString::fromStdString(w_->beallitasok().CodeFilter);
+        act("ANCKodMegnyit")->trigger();
+        act("ANCKodUj")->trigger();
+        act("ANCKodMentMaskent")->trigger();
+        QCOMPARE(fakes_->fileDialogs.requests.size(), std::size_t(2));
+        for (const auto& request : fakes_->fileDialogs.requests) {
+            QCOMPARE(request.filter, QStringLiteral("NC programok (*.nc;*.ngc;*.cnc;*.tap;*.mpf;*.spf;*.ptp;*.eia;*.vdo;"
+                                                    "*.nct;*.ncc;*.t50;*.slt;*.mse)|*.nc;*.ngc;*.cnc;*.tap;*.mpf;"
+                                                    "*.spf;*.ptp;*.eia;*.vdo;*.nct;*.ncc;*.t50;*.slt;*.mse|")
+                                         + settingsFilter);
+            QVERIFY(vordex::gui::qtFilter(request.filter).startsWith("NC programok (*.nc *.ngc *.cnc"));
+        }
+        QCOMPARE(QString::fromStdString(w_->beallitasok().CodeFilter), settingsFilter);
+        QVERIFY(settingsFilter.startsWith("CNC program (*.vdo;"));
     }
 
     void saveRulesForExistingFiles()
@@ -601,6 +727,8 @@ private slots:
         QVERIFY(w_->NCKod->toPlainText().contains("G1"));
         QCOMPARE(describe(false), QStringLiteral("-ABPXS-|Mentve|on"));
         QCOMPARE(QString::fromStdString(w_->beallitasok().NCKodDir), files_->path());
+        // The program made is a recent file, as one opened would be.
+        QCOMPARE(w_->recentFilesMenu()->items().value(0)->toolTip(), file("alkatresz.nc"));
 
         // An error stops the run and leaves the NC editor empty.
         w_->Forras->setPlainText(QStringLiteral("G0\n^KONTUR,^G51,,,,,,x.dxf"));
