@@ -3,6 +3,7 @@
 #include "gui/app/BusyIndicator.h"
 #include "gui/app/ClickLabel.h"
 #include "gui/app/CodeEditor.h"
+#include "gui/app/DocumentPrinting.h"
 #include "gui/app/LoadPieces.h"
 #include "gui/app/FileDialogs.h"
 #include "core/settings/FileFilter.h"
@@ -357,7 +358,19 @@ void EditorDocument::Nyomtat(bool printerAvailable)
     } else if (!env_.printDialog(printer, env_.window)) {
         return;
     }
-    if (!editor_->printTo(printer))
+    // A large program is a lot of paper: asked first.
+    const int pages = estimatedPages(*editor_, printer);
+    if (pages > kAskAbovePages) {
+        const std::string where = printer.outputFileName().isEmpty() ? "A nyomtatás" : "A PDF állomány";
+        if (env_.dialogs->show({Title,
+                                where + " körülbelül " + std::to_string(pages) + " oldal lesz.\nKinyomtatja?",
+                                DialogIcon::Warning, DialogButtons::YesNo})
+            != DialogAnswer::Yes)
+            return;
+    }
+    const PrintOutcome outcome =
+        printDocument(*editor_, printer, env_.window, "Nyomtatás: " + QFileInfo(fileName()).fileName());
+    if (outcome.result == PrintResult::Failed)
         error("A nyomtatás nem sikerült" + (printer.outputFileName().isEmpty()
                                                   ? std::string(".")
                                                   : ": a(z) " + printer.outputFileName().toStdString()

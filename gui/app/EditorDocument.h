@@ -104,6 +104,9 @@ public:
     void MentMaskent();
     void Bezar();
     // Prints through the print dialog; without a printer, offers a PDF file.
+    // More pages than kAskAbovePages are asked about first; the busy box's
+    // "Mégse" stops the job.
+    static constexpr int kAskAbovePages = 300;
     void Nyomtat(bool printerAvailable);
     void Change();
     void ValtoztatvaTorlese();

@@ -7,6 +7,7 @@
 
 #include "gui/app/ClickLabel.h"
 #include "gui/app/ControlPanel.h"
+#include "gui/app/DocumentPrinting.h"
 #include "gui/app/EditorDocument.h"
 #include "gui/app/MainStatusBar.h"
 #include "gui/app/RecentFilesMenu.h"
@@ -17,6 +18,9 @@
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <Qsci/qsciprinter.h>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -607,6 +611,82 @@ private slots:
         act("ANCKodNyomtat")->trigger();
         QCOMPARE(fakes_->printDialogs, 1);
         QVERIFY(QFile(pdf).size() > 0);
+    }
+
+    // The pages told before printing are the pages printed.
+    void pageCountIsKnownBeforePrinting()
+    {
+        QByteArray text;
+        for (int i = 0; i < 1000; ++i)
+            text += "N" + QByteArray::number(i) + " G1 X" + QByteArray::number(i) + ".5 Y-2\r\n";
+        writeFile(file("p.nc"), text);
+        fakes_->fileDialogs.answers = {file("p.nc")};
+        act("ANCKodMegnyit")->trigger();
+        QsciPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file("p.pdf"));
+        const int estimate = vordex::gui::estimatedPages(*w_->NCKod, printer);
+        QVERIFY(estimate > 5 && estimate < 100);
+        const vordex::gui::PrintOutcome outcome =
+            vordex::gui::printDocument(*w_->NCKod, printer, w_.get(), QStringLiteral("Nyomtatás"));
+        QCOMPARE(int(outcome.result), int(vordex::gui::PrintResult::Printed));
+        QCOMPARE(outcome.pages, estimate);
+        QCOMPARE(readFile(file("p.pdf")).count("/Type /Page\n"), estimate);
+        printer.setFromTo(3, 4);
+        QCOMPARE(vordex::gui::estimatedPages(*w_->NCKod, printer), 2);
+    }
+
+    // A program of thousands of pages: the pages are told and asked about
+    // first, and the busy box's "Mégse" stops the job, leaving no file.
+    void largePrintIsAskedAboutAndCanBeStopped()
+    {
+        QByteArray text;
+        for (int i = 0; i < 200000; ++i)
+            text += "N" + QByteArray::number(i) + " G1 X" + QByteArray::number(i) + ".5 Y-2\r\n";
+        writeFile(file("nagy.nc"), text);
+        fakes_->fileDialogs.answers = {file("nagy.nc")};
+        act("ANCKodMegnyit")->trigger();
+        const QString pdf = file("nagy.pdf");
+        fakes_->printFile = pdf;
+        fakes_->printAnswer = true;
+        QsciPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        const int pages = vordex::gui::estimatedPages(*w_->NCKod, printer);
+        QVERIFY(pages > vordex::gui::EditorDocument::kAskAbovePages);
+        const std::string question = "A PDF állomány körülbelül " + std::to_string(pages) + " oldal lesz.\nKinyomtatja?";
+
+        fakes_->dialogs.answers = {DialogAnswer::No};
+        act("ANCKodNyomtat")->trigger();
+        QCOMPARE(boxTexts(), std::vector<std::string>{question});
+        QCOMPARE(fakes_->dialogs.shown.back().buttons, vordex::DialogButtons::YesNo);
+        QVERIFY(!QFile::exists(pdf));
+
+        // Yes; once the busy box stands, keys typed into the editor wait
+        // and "Mégse" is clicked.
+        fakes_->dialogs.answers = {DialogAnswer::Yes};
+        bool clicked = false;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            auto* megse = w_->findChild<QPushButton*>(QStringLiteral("BusyMegse"));
+            if (!megse || !megse->isVisible() || clicked)
+                return;
+            QTest::keyClicks(w_->NCKod, "zz");
+            QTest::mouseClick(megse, Qt::LeftButton);
+            clicked = true;
+        });
+        poll.start(20);
+        QElapsedTimer clock;
+        clock.start();
+        act("ANCKodNyomtat")->trigger();
+        poll.stop();
+        QVERIFY(clicked);
+        QVERIFY(clock.elapsed() < 5000);
+        QCOMPARE(fakes_->dialogs.shown.size(), std::size_t(2));  // the question only: no error
+        QCOMPARE(QDir(files_->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{"nagy.nc"});
+        QVERIFY(!w_->NCKodValtoztatva());
+        QCOMPARE(w_->NCKod->lineText(1), QStringLiteral("N0 G1 X0.5 Y-2"));
+        QVERIFY(!w_->findChild<QPushButton*>(QStringLiteral("BusyMegse")));
     }
 
     void searchWalksThroughMatches()
