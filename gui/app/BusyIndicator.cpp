@@ -19,8 +19,9 @@ namespace {
 constexpr qint64 kEventsEveryMs = 30;
 
 // While a job that may be stopped runs, its "Mégse" button is the only
-// widget that takes input; Esc anywhere presses it. Keys, clicks,
-// shortcuts and closing a window wait as they do for any other job.
+// widget that takes input; Esc anywhere presses it. Other keys, clicks,
+// shortcuts and closing a window are dropped: nothing may change the text
+// or start another command under the job.
 class OnlyMegse : public QObject {
 public:
     OnlyMegse(QPushButton* megse, BusyIndicator& busy) : megse_(megse), busy_(busy) {}
@@ -33,9 +34,10 @@ public:
                 busy_.cancel();
             return receiver->isWidgetType();
         case QEvent::Shortcut:
+            return true;
         case QEvent::ShortcutOverride:
         case QEvent::Close:
-            return receiver->isWidgetType() || event->type() == QEvent::Shortcut;
+            return receiver->isWidgetType();
         case QEvent::KeyRelease:
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:

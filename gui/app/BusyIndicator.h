@@ -4,7 +4,7 @@
 // and the window keeps repainting. User input waits until the work is done,
 // so nothing can change the text under the work. A job that may be stopped
 // gets a "Mégse" button in the box: the one thing that takes a click (or
-// Esc) meanwhile.
+// Esc) meanwhile; other input to the window is dropped.
 
 #include <QElapsedTimer>
 #include <QPointer>

@@ -12,15 +12,14 @@ using Base = QsciScintillaBase;
 void EditorSavePoint::set(CodeEditor& editor)
 {
     editor.SendScintilla(Base::SCI_SETSAVEPOINT);
-    document_ = editor.SendScintilla(Base::SCI_GETDOCPOINTER);
+    set_ = true;
     length_ = editor.utf8().size();
     hash_ = hashOf(editor);
 }
 
 bool EditorSavePoint::reached(const CodeEditor& editor) const
 {
-    if (document_ == 0 || editor.SendScintilla(Base::SCI_GETDOCPOINTER) != document_
-        || editor.SendScintilla(Base::SCI_GETMODIFY) != 0 || editor.utf8().size() != length_)
+    if (!set_ || editor.SendScintilla(Base::SCI_GETMODIFY) != 0 || editor.utf8().size() != length_)
         return false;
     return hashOf(editor) == hash_;
 }

@@ -3,11 +3,10 @@
 // and redo back to that text count as no change.
 //
 // The component keeps a save point per buffer, but the text tools put a
-// new buffer in place and undo brings the old one back; a buffer that was
-// freed can come back at the same address. So the save point is the buffer
-// with the component's own mark, checked against the text's length and
-// hash: the hash is taken only when the component says the buffer is at
-// its save point, which an undo or redo seldom reaches.
+// new buffer in place (itself at its save point) and undo brings the old
+// one back. So the text counts as saved when its buffer is at the
+// component's save point and the text is the one saved: the same length
+// and hash. The hash is taken only then, which an edit seldom reaches.
 
 #include <cstddef>
 
@@ -25,7 +24,7 @@ public:
 private:
     static std::size_t hashOf(const CodeEditor& editor);
 
-    long document_ = 0;
+    bool set_ = false;
     std::size_t length_ = 0;
     std::size_t hash_ = 0;
 };

@@ -18,7 +18,6 @@
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QPushButton>
 #include <Qsci/qsciprinter.h>
 #include <QDir>
@@ -638,8 +637,15 @@ private slots:
 
     // A program of thousands of pages: the pages are told and asked about
     // first, and the busy box's "Mégse" stops the job, leaving no file.
+    void largePrintIsAskedAboutAndCanBeStopped_data()
+    {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("Mégse clicked") << false;
+        QTest::newRow("Esc pressed") << true;
+    }
     void largePrintIsAskedAboutAndCanBeStopped()
     {
+        QFETCH(bool, escape);
         QByteArray text;
         for (int i = 0; i < 200000; ++i)
             text += "N" + QByteArray::number(i) + " G1 X" + QByteArray::number(i) + ".5 Y-2\r\n";
@@ -661,8 +667,8 @@ private slots:
         QCOMPARE(fakes_->dialogs.shown.back().buttons, vordex::DialogButtons::YesNo);
         QVERIFY(!QFile::exists(pdf));
 
-        // Yes; once the busy box stands, keys typed into the editor wait
-        // and "Mégse" is clicked.
+        // Yes; once the busy box stands, keys typed into the editor are
+        // dropped, and "Mégse" or Esc stops the job.
         fakes_->dialogs.answers = {DialogAnswer::Yes};
         bool clicked = false;
         QTimer poll;
@@ -671,22 +677,31 @@ private slots:
             if (!megse || !megse->isVisible() || clicked)
                 return;
             QTest::keyClicks(w_->NCKod, "zz");
-            QTest::mouseClick(megse, Qt::LeftButton);
+            if (escape)
+                QTest::keyClick(w_->NCKod, Qt::Key_Escape);
+            else
+                QTest::mouseClick(megse, Qt::LeftButton);
             clicked = true;
         });
         poll.start(20);
-        QElapsedTimer clock;
-        clock.start();
         act("ANCKodNyomtat")->trigger();
-        poll.stop();
         QVERIFY(clicked);
-        QVERIFY(clock.elapsed() < 5000);
         QCOMPARE(fakes_->dialogs.shown.size(), std::size_t(2));  // the question only: no error
         QCOMPARE(QDir(files_->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList{"nagy.nc"});
         QVERIFY(!w_->NCKodValtoztatva());
         QCOMPARE(w_->NCKod->lineText(1), QStringLiteral("N0 G1 X0.5 Y-2"));
         QVERIFY(!w_->findChild<QPushButton*>(QStringLiteral("BusyMegse")));
+
+        // The job ends at the page being drawn.
+        clicked = false;
+        printer.setOutputFileName(pdf);
+        const vordex::gui::PrintOutcome outcome =
+            vordex::gui::printDocument(*w_->NCKod, printer, w_.get(), QStringLiteral("Nyomtatás"));
+        QVERIFY(clicked);
+        QCOMPARE(int(outcome.result), int(vordex::gui::PrintResult::Cancelled));
+        QVERIFY2(outcome.pages < pages / 2, qPrintable(QString::number(outcome.pages)));
+        QVERIFY(!QFile::exists(pdf));
     }
 
     void searchWalksThroughMatches()
