@@ -50,6 +50,7 @@ void DocumentModel::backAtSavePoint()
     if (!open_)
         return;
     changed_ = false;
+    hasContent_ = true;  // it went through a change all the same
     mark_ = savePointMark_;
 }
 

@@ -39,8 +39,9 @@ public:
     void edited();
     // Written to its file.
     void saved();
-    // The text is back as it was when last saved, opened or made new (an
-    // undo or redo got there): unchanged, with the mark it had then.
+    // The text changed back to what it was when last saved, opened or made
+    // new (an undo or redo got there): unchanged, with the mark it had then;
+    // as after any change, it has content.
     void backAtSavePoint();
     void rename(const std::string& fileName) { fileName_ = fileName; }
     // The user gave up the changes; the mark stays as it was.

@@ -52,6 +52,9 @@ TEST(DocumentModel, BackAtTheSavePointTakesTheMarkOfThen)
     doc.backAtSavePoint();  // no document: nothing
     EXPECT_EQ(doc.facts(), DocumentFacts{});
     doc.startNew();
+    doc.backAtSavePoint();
+    EXPECT_EQ(doc.facts(), (DocumentFacts{.open = true, .changed = false, .untitled = true, .hasContent = true}));
+    EXPECT_EQ(doc.mark(), SaveMark::None);
     doc.edited();
     doc.backAtSavePoint();
     EXPECT_FALSE(doc.changed());
