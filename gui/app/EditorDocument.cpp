@@ -369,7 +369,8 @@ void EditorDocument::Nyomtat(bool printerAvailable)
             return;
     }
     const PrintOutcome outcome =
-        printDocument(*editor_, printer, env_.window, "Nyomtatás: " + QFileInfo(fileName()).fileName());
+        printDocument(*editor_, printer, env_.window,
+                      QStringLiteral("Nyomtatás: %1, %2 oldal").arg(QFileInfo(fileName()).fileName()).arg(pages));
     if (outcome.result == PrintResult::Failed)
         error("A nyomtatás nem sikerült" + (printer.outputFileName().isEmpty()
                                                   ? std::string(".")

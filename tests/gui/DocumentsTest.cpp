@@ -671,11 +671,15 @@ private slots:
         // dropped, and "Mégse" or Esc stops the job.
         fakes_->dialogs.answers = {DialogAnswer::Yes};
         bool clicked = false;
+        QString boxCaption;
         QTimer poll;
         connect(&poll, &QTimer::timeout, this, [&] {
             auto* megse = w_->findChild<QPushButton*>(QStringLiteral("BusyMegse"));
             if (!megse || !megse->isVisible() || clicked)
                 return;
+            // The box names the job and its pages.
+            if (auto* label = megse->parentWidget()->findChild<QLabel*>(); label && label->text().contains("nagy.nc"))
+                boxCaption = label->text();
             QTest::keyClicks(w_->NCKod, "zz");
             if (escape)
                 QTest::keyClick(w_->NCKod, Qt::Key_Escape);
@@ -686,6 +690,7 @@ private slots:
         poll.start(20);
         act("ANCKodNyomtat")->trigger();
         QVERIFY(clicked);
+        QCOMPARE(boxCaption, QStringLiteral("Nyomtatás: nagy.nc, %1 oldal").arg(pages));
         QCOMPARE(fakes_->dialogs.shown.size(), std::size_t(2));  // the question only: no error
         QCOMPARE(QDir(files_->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList{"nagy.nc"});
