@@ -29,7 +29,12 @@ bool forFocused(const AppState& s, EnablingRule forras, EnablingRule nc)
 {
     return (s.focus == FocusedEditor::Forras && forras(s)) || (s.focus == FocusedEditor::NCKod && nc(s));
 }
-bool fileMent(const AppState& s) { return forFocused(s, forrasMent, ncMent); }
+// Ctrl+S also names an untitled document (a new or a received program),
+// which the side's own Ment cannot.
+bool canSaveOrName(const DocumentFacts& d) { return canSave(d) || (d.open && d.untitled); }
+bool forrasMentOrName(const AppState& s) { return canSaveOrName(s.forras); }
+bool ncMentOrName(const AppState& s) { return canSaveOrName(s.nc); }
+bool fileMent(const AppState& s) { return forFocused(s, forrasMentOrName, ncMentOrName); }
 bool fileOpenDocument(const AppState& s) { return forFocused(s, forrasOpen, ncOpen); }
 
 constexpr PanelButton forrasButton(const char* name, int row) { return {name, PanelSide::Forras, row}; }

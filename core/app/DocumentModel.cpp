@@ -15,7 +15,7 @@ void DocumentModel::startNew()
     fileName_ = untitledName_;
     changed_ = false;
     hasContent_ = false;
-    mark_ = SaveMark::None;
+    mark_ = savePointMark_ = SaveMark::None;
 }
 
 void DocumentModel::loading(const std::string& fileName)
@@ -42,7 +42,16 @@ void DocumentModel::edited()
 void DocumentModel::saved()
 {
     changed_ = false;
-    mark_ = SaveMark::Saved;
+    mark_ = savePointMark_ = SaveMark::Saved;
+}
+
+void DocumentModel::backAtSavePoint()
+{
+    if (!open_)
+        return;
+    changed_ = false;
+    hasContent_ = true;  // it went through a change all the same
+    mark_ = savePointMark_;
 }
 
 void DocumentModel::close()
@@ -51,7 +60,7 @@ void DocumentModel::close()
     fileName_ = untitledName_;
     changed_ = false;
     hasContent_ = false;
-    mark_ = SaveMark::None;
+    mark_ = savePointMark_ = SaveMark::None;
 }
 
 } // namespace vordex

@@ -39,6 +39,10 @@ public:
     void edited();
     // Written to its file.
     void saved();
+    // The text changed back to what it was when last saved, opened or made
+    // new (an undo or redo got there): unchanged, with the mark it had then;
+    // as after any change, it has content.
+    void backAtSavePoint();
     void rename(const std::string& fileName) { fileName_ = fileName; }
     // The user gave up the changes; the mark stays as it was.
     void setChanged(bool changed) { changed_ = changed; }
@@ -54,6 +58,7 @@ private:
     bool changed_ = false;
     bool hasContent_ = false;
     SaveMark mark_ = SaveMark::None;
+    SaveMark savePointMark_ = SaveMark::None;  // the mark of the text as last saved
     TextEncoding encoding_ = TextEncoding::Ansi;  // of the last file opened into the editor
 };
 

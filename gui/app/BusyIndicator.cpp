@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -16,9 +18,55 @@ namespace {
 
 constexpr qint64 kEventsEveryMs = 30;
 
+// While a job that may be stopped runs, its "Mégse" button is the only
+// widget that takes input; Esc anywhere presses it. Other keys, clicks,
+// shortcuts and closing a window are dropped: nothing may change the text
+// or start another command under the job.
+class OnlyMegse : public QObject {
+public:
+    OnlyMegse(QPushButton* megse, BusyIndicator& busy) : megse_(megse), busy_(busy) {}
+
+    bool eventFilter(QObject* receiver, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+                busy_.cancel();
+            return receiver->isWidgetType();
+        case QEvent::Shortcut:
+            return true;
+        case QEvent::ShortcutOverride:
+        case QEvent::Close:
+            return receiver->isWidgetType();
+        case QEvent::KeyRelease:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop:
+            // A window passes input on to its widgets, where it is sorted.
+            return receiver->isWidgetType() && receiver != megse_;
+        default:
+            return false;
+        }
+    }
+
+private:
+    QPushButton* megse_;
+    BusyIndicator& busy_;
+};
+
 } // namespace
 
-BusyIndicator::BusyIndicator(QWidget* window, const QString& what) : window_(window), what_(what)
+BusyIndicator::BusyIndicator(QWidget* window, const QString& what, Stop stop)
+    : window_(window), what_(what), stop_(stop)
 {
     clock_.start();
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -46,8 +94,16 @@ void BusyIndicator::progress(double fraction)
             bar_->setValue(int(fraction * 1000));
         }
     }
-    // Repaints and timers, but no keys or clicks: they wait for the end.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (!megse_) {
+        // Repaints and timers, but no keys or clicks: they wait for the end.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        return;
+    }
+    // The same, but for "Mégse"; what else came meanwhile is dropped.
+    OnlyMegse filter(megse_, *this);
+    qApp->installEventFilter(&filter);
+    QCoreApplication::processEvents();
+    qApp->removeEventFilter(&filter);
 }
 
 void BusyIndicator::showNow()
@@ -75,6 +131,13 @@ void BusyIndicator::show()
     bar_->setFixedWidth(160);
     layout->addWidget(label_);
     layout->addWidget(bar_);
+    if (stop_ == Stop::ByMegse) {
+        megse_ = new QPushButton(QStringLiteral("Mégse"), box_);
+        megse_->setObjectName(QStringLiteral("BusyMegse"));
+        megse_->setFocusPolicy(Qt::NoFocus);
+        QObject::connect(megse_, &QPushButton::clicked, [this] { cancel(); });
+        layout->addWidget(megse_);
+    }
     place();
     box_->show();
     box_->raise();

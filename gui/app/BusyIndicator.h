@@ -2,7 +2,9 @@
 // What the window shows while it works on a large program: after half a
 // second a box at the foot of the window names the work and how far it got,
 // and the window keeps repainting. User input waits until the work is done,
-// so nothing can change the text under the work.
+// so nothing can change the text under the work. A job that may be stopped
+// gets a "Mégse" button in the box: the one thing that takes a click (or
+// Esc) meanwhile; other input to the window is dropped.
 
 #include <QElapsedTimer>
 #include <QPointer>
@@ -13,6 +15,7 @@
 class QFrame;
 class QLabel;
 class QProgressBar;
+class QPushButton;
 class QWidget;
 
 namespace vordex::gui {
@@ -21,7 +24,9 @@ class BusyIndicator {
 public:
     static constexpr int kDelayMs = 500;
 
-    BusyIndicator(QWidget* window, const QString& what);
+    enum class Stop { No, ByMegse };
+
+    BusyIndicator(QWidget* window, const QString& what, Stop stop = Stop::No);
     ~BusyIndicator();
     BusyIndicator(const BusyIndicator&) = delete;
     BusyIndicator& operator=(const BusyIndicator&) = delete;
@@ -39,6 +44,9 @@ public:
     void runInBackground(const std::function<void()>& work, const std::function<void()>& meanwhile);
 
     bool shown() const { return box_ != nullptr; }
+    // "Mégse" was pressed: the job should stop at its next step.
+    bool cancelled() const { return cancelled_; }
+    void cancel() { cancelled_ = true; }
 
 private:
     void show();
@@ -51,6 +59,9 @@ private:
     QFrame* box_ = nullptr;
     QLabel* label_ = nullptr;
     QProgressBar* bar_ = nullptr;
+    Stop stop_ = Stop::No;
+    QPushButton* megse_ = nullptr;
+    bool cancelled_ = false;
 };
 
 } // namespace vordex::gui

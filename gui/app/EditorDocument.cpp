@@ -3,6 +3,7 @@
 #include "gui/app/BusyIndicator.h"
 #include "gui/app/ClickLabel.h"
 #include "gui/app/CodeEditor.h"
+#include "gui/app/DocumentPrinting.h"
 #include "gui/app/LoadPieces.h"
 #include "gui/app/FileDialogs.h"
 #include "core/settings/FileFilter.h"
@@ -96,7 +97,11 @@ void EditorDocument::Change()
 {
     if (*env_.suppressChanges)
         return;
-    model_.edited();
+    // Undo and redo can bring the saved text back.
+    if (model_.open() && savePoint_.reached(*editor_))
+        model_.backAtSavePoint();
+    else
+        model_.edited();
     showMark();
     env_.stateChanged();
 }
@@ -104,21 +109,30 @@ void EditorDocument::Change()
 void EditorDocument::ValtoztatvaTorlese()
 {
     model_.saved();
+    savePoint_.set(*editor_);
     showMark();
     env_.stateChanged();
 }
 
 bool EditorDocument::NincsMentveE()
 {
-    if (!model_.changed())
-        return false;
-    DialogAnswer answer = env_.dialogs->show(
-        {Title, texts_.unsavedQuestion, DialogIcon::Warning, DialogButtons::YesNoCancel});
-    if (answer == DialogAnswer::Yes)
-        Ment();
-    else if (answer == DialogAnswer::No)
+    if (askToSave() == UnsavedAnswer::GiveUp)
         model_.setChanged(false);
     return model_.changed();
+}
+
+EditorDocument::UnsavedAnswer EditorDocument::askToSave()
+{
+    if (!model_.changed())
+        return UnsavedAnswer::NothingToSave;
+    switch (env_.dialogs->show({Title, texts_.unsavedQuestion, DialogIcon::Warning, DialogButtons::YesNoCancel})) {
+    case DialogAnswer::Yes:
+        return Ment() ? UnsavedAnswer::Saved : UnsavedAnswer::Keep;
+    case DialogAnswer::No:
+        return UnsavedAnswer::GiveUp;
+    default:
+        return UnsavedAnswer::Keep;
+    }
 }
 
 // The editor is filled while disabled and given back to the user when the
@@ -143,6 +157,7 @@ void EditorDocument::Uj()
         editor_->selectRange(end, end - texts_.newSelectionLength);
     }
     model_.startNew();
+    savePoint_.set(*editor_);
     showOpen();
     setFileName(texts_.untitled);
     showMark();
@@ -176,11 +191,7 @@ EditorDocument::OpenResult EditorDocument::openChosen(const QString& fileName)
         return OpenResult::Missing;
     }
     chooseDirectory(fileName);
-    if (!load(fileName))
-        return OpenResult::Failed;
-    if (env_.fileUsed)
-        env_.fileUsed(fileName.toStdString());
-    return OpenResult::Opened;
+    return load(fileName) ? OpenResult::Opened : OpenResult::Failed;
 }
 
 bool EditorDocument::load(const QString& fileName)
@@ -229,6 +240,10 @@ bool EditorDocument::load(const QString& fileName)
     model_.loaded(encoding);
     showOpen();
     ValtoztatvaTorlese();
+    // Whichever way it came (a dialog, the command line, the processor),
+    // a program in the editor is a recent file.
+    if (env_.fileUsed)
+        env_.fileUsed(fileName.toStdString());
     return true;
 }
 
@@ -343,7 +358,20 @@ void EditorDocument::Nyomtat(bool printerAvailable)
     } else if (!env_.printDialog(printer, env_.window)) {
         return;
     }
-    if (!editor_->printTo(printer))
+    // A large program is a lot of paper: asked first.
+    const int pages = estimatedPages(*editor_, printer);
+    if (pages > kAskAbovePages) {
+        const std::string where = printer.outputFileName().isEmpty() ? "A nyomtatás" : "A PDF állomány";
+        if (env_.dialogs->show({Title,
+                                where + " körülbelül " + std::to_string(pages) + " oldal lesz.\nKinyomtatja?",
+                                DialogIcon::Warning, DialogButtons::YesNo})
+            != DialogAnswer::Yes)
+            return;
+    }
+    const PrintOutcome outcome =
+        printDocument(*editor_, printer, env_.window,
+                      QStringLiteral("Nyomtatás: %1, %2 oldal").arg(QFileInfo(fileName()).fileName()).arg(pages));
+    if (outcome.result == PrintResult::Failed)
         error("A nyomtatás nem sikerült" + (printer.outputFileName().isEmpty()
                                                   ? std::string(".")
                                                   : ": a(z) " + printer.outputFileName().toStdString()

@@ -11,6 +11,7 @@
 // commands are enabled follows from the models and is decided by the window
 // in one place.
 
+#include "gui/app/EditorSavePoint.h"
 #include "core/app/DocumentModel.h"
 #include "core/textio/DocumentCodec.h"
 #include "core/platform/Dialogs.h"
@@ -60,8 +61,9 @@ struct DocumentEnvironment {
     std::function<void()> fileNameChanged;
     // The print dialog: true to print. Default: the platform's print dialog.
     std::function<bool(QPrinter& printer, QWidget* parent)> printDialog;
-    // Called after the user opened a file into the side or saved the
-    // document under a name of their choosing (the recent files).
+    // Called after a file was loaded into the side (from the open dialog,
+    // the command line or the processor) or the document was saved under a
+    // name of the user's choosing (the recent files).
     std::function<void(const std::string& file)> fileUsed;
 };
 
@@ -86,6 +88,11 @@ public:
     // The unsaved question. True when the document still counts as changed
     // afterwards: the caller must not go on.
     bool NincsMentveE();
+    // The unsaved question, with the answer left to the caller: a "Nem"
+    // gives nothing up yet, so a later "Mégse" of the program's close
+    // leaves the document as it was.
+    enum class UnsavedAnswer { NothingToSave, Saved, GiveUp, Keep };
+    UnsavedAnswer askToSave();
     void Uj();
     void Megnyit();
     enum class OpenResult { Opened, Cancelled, Missing, Failed };
@@ -97,6 +104,9 @@ public:
     void MentMaskent();
     void Bezar();
     // Prints through the print dialog; without a printer, offers a PDF file.
+    // More pages than kAskAbovePages are asked about first; the busy box's
+    // "Mégse" stops the job.
+    static constexpr int kAskAbovePages = 300;
     void Nyomtat(bool printerAvailable);
     void Change();
     void ValtoztatvaTorlese();
@@ -130,6 +140,7 @@ private:
     QLabel* stateLabel_;
     DocumentTexts texts_;
     DocumentEnvironment env_;
+    EditorSavePoint savePoint_;
 };
 
 } // namespace vordex::gui

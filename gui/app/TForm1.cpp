@@ -30,6 +30,7 @@
 #include "core/nctext/Tagolas.h"
 #include "core/platform/FileIo.h"
 #include "core/platform/Paths.h"
+#include "core/settings/NcExtensions.h"
 
 #include <QAction>
 #include <QApplication>
@@ -67,6 +68,13 @@ const QString kForrasOpenFilter =
 const QString kForrasSaveFilter = QStringLiteral("Vordex forrásállomány (*.vds)|*.vds|Minden állomány (*.*)|*.*");
 const QString kCaptionPrefix = QStringLiteral("Vordex'23 - ");
 const QString kStatusCaption = QStringLiteral("Vordex műhelyeszköz");
+
+// The NC dialogs show the settings' filter after an entry of every NC
+// program type the package registers.
+QString ncDialogFilter(const QString& filter)
+{
+    return QString::fromStdString(withNcProgramsEntry(filter.toStdString()));
+}
 
 // What each command runs. Commands missing here have no behaviour of their
 // own yet, or need none (the check item ticks itself, the edit commands act
@@ -304,6 +312,7 @@ void TForm1::createDocuments()
     forrasOpenFilter_ = kForrasOpenFilter;
     forrasSaveFilter_ = kForrasSaveFilter;
     ncKodFilter_ = QString::fromUtf8(kDesignedFilter);
+    ncKodDialogFilter_ = ncDialogFilter(ncKodFilter_);
 
     auto environment = [&](EditorSide side, std::string* directory, const QString* openFilter,
                            const QString* saveFilter) {
@@ -348,7 +357,7 @@ void TForm1::createDocuments()
                      QStringLiteral("NC program megnyitása"),
                      QStringLiteral("NC program mentése")};
     DocumentEnvironment ncEnv =
-        environment(EditorSide::NCKod, &beallitasok_.NCKodDir, &ncKodFilter_, &ncKodFilter_);
+        environment(EditorSide::NCKod, &beallitasok_.NCKodDir, &ncKodDialogFilter_, &ncKodDialogFilter_);
     ncEnv.directoryChosen = [this](const std::string& dir) {
         keepPortValues();
         beallitasok_.NCDirMentese(dir);
@@ -505,6 +514,7 @@ void TForm1::applySettings()
     for (CodeEditor* editor : {Forras, NCKod})
         editor->setTextColor(color);
     ncKodFilter_ = QString::fromStdString(beallitasok_.CodeFilter);
+    ncKodDialogFilter_ = ncDialogFilter(ncKodFilter_);
     Vezerles->setVisible(beallitasok_.ControlPanelVisible);
     action(CommandId::Folyamatjelzablak1)->setChecked(beallitasok_.FlowControlWindow);
     action(CommandId::ASzinezes)->setChecked(beallitasok_.SyntaxColouring);
@@ -702,14 +712,17 @@ void TForm1::closeEvent(QCloseEvent* event)
 }
 
 // Unsaved work first: the source, then (if that is settled) the NC program.
-// The settings are saved only when the window really closes.
+// A "Nem" gives the changes up only when the window really closes: a
+// "Mégse" after it leaves both documents as they were. The settings are
+// saved only when the window really closes.
 bool TForm1::FormCloseQuery()
 {
-    forrasDoc_->NincsMentveE();
-    if (!forrasModel_.changed())
-        ncKodDoc_->NincsMentveE();
-    if (forrasModel_.changed() || ncKodModel_.changed())
+    using Answer = EditorDocument::UnsavedAnswer;
+    const Answer forras = forrasDoc_->askToSave();
+    if (forras == Answer::Keep || ncKodDoc_->askToSave() == Answer::Keep)
         return false;
+    forrasModel_.setChanged(false);
+    ncKodModel_.setChanged(false);
     beallitasok_.ControlPanelVisible = !Vezerles->isHidden();
     beallitasok_.FlowControlWindow = action(CommandId::Folyamatjelzablak1)->isChecked();
     beallitasok_.SyntaxColouring = action(CommandId::ASzinezes)->isChecked();

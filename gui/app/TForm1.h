@@ -299,7 +299,8 @@ private:
     TSzerszamozas* szerszamozas_ = nullptr;
     QString forrasOpenFilter_;
     QString forrasSaveFilter_;
-    QString ncKodFilter_;
+    QString ncKodFilter_;        // as the settings keep it
+    QString ncKodDialogFilter_;  // as the NC dialogs show it
     bool printerFound_ = true;
     bool portOpen_ = false;
     // What the status bar shows of the port: nothing (no setup current), an

@@ -76,12 +76,17 @@ void TForm1::AFileMegnyitExecute()
 }
 
 // The File items act on the focused editor's document, and only when that
-// document's own command is enabled.
+// document's own command is enabled. Ment of an untitled document asks for
+// its name as Ment másként does.
 void TForm1::AFileMentExecute()
 {
     FilemenuClick();
-    if (EditorDocument* doc = focusedDocument(); doc && action(CommandId::AFileMent)->isEnabled())
-        doc->Ment();
+    if (EditorDocument* doc = focusedDocument(); doc && action(CommandId::AFileMent)->isEnabled()) {
+        if (doc->isUntitled())
+            doc->MentMaskent();
+        else
+            doc->Ment();
+    }
 }
 
 void TForm1::AFileMentMaskentExecute()

@@ -246,10 +246,12 @@ private slots:
     {
         QCOMPARE(enabledCommands(), QString());
 
+        // A new, untitled source: its Ment waits for a name, the File menu's
+        // (Ctrl+S) asks for one.
         act("AForrasUj")->trigger();
         QCOMPARE(enabledCommands(),
-                 "AForrasMentMaskent AForrasBezar AForrasNyomtat AFileMentMaskent AFileBezar AFileNyomtat AKeres "
-                 "AUjraKeres ASorraUgras AFeldolgoz AForrasCodeStringAtir Forrasba");
+                 "AForrasMentMaskent AForrasBezar AForrasNyomtat AFileMent AFileMentMaskent AFileBezar AFileNyomtat "
+                 "AKeres AUjraKeres ASorraUgras AFeldolgoz AForrasCodeStringAtir Forrasba");
         w_->Forras->insertPlainText(QStringLiteral("x"));
         fakes_->fileDialogs.answers = {file("s.vds")};
         act("AForrasMentMaskent")->trigger();

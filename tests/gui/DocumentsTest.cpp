@@ -7,8 +7,10 @@
 
 #include "gui/app/ClickLabel.h"
 #include "gui/app/ControlPanel.h"
+#include "gui/app/DocumentPrinting.h"
 #include "gui/app/EditorDocument.h"
 #include "gui/app/MainStatusBar.h"
+#include "gui/app/RecentFilesMenu.h"
 #include "gui/app/TForm1.h"
 #include "gui/app/TKerAbl.h"
 #include "gui/calc/CalculatorBar.h"
@@ -16,6 +18,8 @@
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
+#include <QPushButton>
+#include <Qsci/qsciprinter.h>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -203,20 +207,145 @@ private slots:
         typeInto(w_->Forras, "a");
         act("ANCKodUj")->trigger();
         typeInto(w_->NCKod, "b");
-        // No for the source, Cancel for the NC program: the program stays.
+        // No for the source, Cancel for the NC program: the program stays,
+        // and both documents are as they were, the source's changes too.
         fakes_->dialogs.answers = {DialogAnswer::No, DialogAnswer::Cancel};
         QVERIFY(!w_->close());
         QVERIFY(w_->isVisible());
-        QVERIFY(!w_->ForrasValtoztatva());
-        QCOMPARE(w_->Vezerles->ForrasAllapot->text(), QStringLiteral("Módosítva"));
-        QCOMPARE(fakes_->dialogs.shown.size(), std::size_t(2));
-        // Next time only the NC side is asked about.
-        fakes_->dialogs.answers = {DialogAnswer::No};
-        QVERIFY(w_->close());
+        QCOMPARE(describe(true), QStringLiteral("-ABPX|Módosítva|on"));
+        QCOMPARE(describe(false), QStringLiteral("-ABPXS-|Módosítva|on"));
+        QVERIFY(w_->ForrasValtoztatva() && w_->NCKodValtoztatva());
+        QCOMPARE(boxTexts(), (std::vector<std::string>{"A forrásállomány nincs elmentve! Elmenti?",
+                                                       "A CNC program nincs elmentve! Elmenti?"}));
+        // Closing the source still asks about it; Cancel keeps it.
+        fakes_->dialogs.answers = {DialogAnswer::Cancel};
+        act("AForrasBezar")->trigger();
         QCOMPARE(fakes_->dialogs.shown.size(), std::size_t(3));
+        QCOMPARE(fakes_->dialogs.shown.back().text, std::string("A forrásállomány nincs elmentve! Elmenti?"));
+        QVERIFY(w_->Forras->isEnabled());
+        // A close that goes ahead asks about both again.
+        fakes_->dialogs.answers = {DialogAnswer::No, DialogAnswer::No};
+        QVERIFY(w_->close());
+        QCOMPARE(fakes_->dialogs.shown.size(), std::size_t(5));
         QCOMPARE(fakes_->dialogs.shown.back().text, std::string("A CNC program nincs elmentve! Elmenti?"));
         QVERIFY(QFile::exists(QDir(home_->initDir()).filePath("Vordex.ini")));
         w_.reset();
+    }
+
+    // Undo and redo back to the text as it was saved, opened or made new
+    // count as no change, also over a text tool's whole-text change.
+    void undoBackToTheSavedText()
+    {
+        const QString name = file("u.nct");
+        writeFile(name, "g0 x1\r\n");
+        fakes_->fileDialogs.answers = {name};
+        act("ANCKodMegnyit")->trigger();
+        auto key = [&](Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
+            QTest::keyClick(w_->NCKod, k, modifiers);
+        };
+        typeInto(w_->NCKod, "y2");
+        QCOMPARE(describe(false), QStringLiteral("MABPXS-|Módosítva|on"));
+        key(Qt::Key_Z);
+        QCOMPARE(w_->NCKod->toPlainText(), QStringLiteral("g0 x1"));
+        QCOMPARE(describe(false), QStringLiteral("-ABPXS-|Mentve|on"));
+        key(Qt::Key_Y);  // redo
+        QCOMPARE(describe(false), QStringLiteral("MABPXS-|Módosítva|on"));
+
+        // Saved with "y2": undo leaves the saved text, redo comes back to it.
+        act("ANCKodMent")->trigger();
+        key(Qt::Key_Z);
+        QCOMPARE(describe(false), QStringLiteral("MABPXS-|Módosítva|on"));
+        key(Qt::Key_Y);
+        QCOMPARE(describe(false), QStringLiteral("-ABPXS-|Mentve|on"));
+
+        // F8 puts a new text in place; undoing it brings the saved one back.
+        act("ATagol")->trigger();
+        QCOMPARE(w_->NCKod->toPlainText(), QStringLiteral("G0 X1 Y2"));
+        QCOMPARE(describe(false), QStringLiteral("MABPXS-|Módosítva|on"));
+        typeInto(w_->NCKod, "z");
+        key(Qt::Key_Z);
+        QCOMPARE(describe(false), QStringLiteral("MABPXS-|Módosítva|on"));
+        key(Qt::Key_Z);
+        QCOMPARE(w_->NCKod->toPlainText(), QStringLiteral("g0 x1y2"));
+        QCOMPARE(describe(false), QStringLiteral("-ABPXS-|Mentve|on"));
+        // F8's text saved, undone and made again: the text saved once more.
+        act("ATagol")->trigger();
+        act("ANCKodMent")->trigger();
+        key(Qt::Key_Z);
+        QCOMPARE(describe(false), QStringLiteral("MABPXS-|Módosítva|on"));
+        act("ATagol")->trigger();
+        QCOMPARE(w_->NCKod->toPlainText(), QStringLiteral("G0 X1 Y2"));
+        QCOMPARE(describe(false), QStringLiteral("-ABPXS-|Mentve|on"));
+        typeInto(w_->NCKod, "q");
+        QCOMPARE(describe(false), QStringLiteral("MABPXS-|Módosítva|on"));
+
+        // A new source typed into and undone is the new document again:
+        // closing asks nothing.
+        act("AForrasUj")->trigger();
+        typeInto(w_->Forras, "x");
+        QCOMPARE(describe(true), QStringLiteral("-ABPX|Módosítva|on"));
+        QTest::keyClick(w_->Forras, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(w_->Forras->toPlainText(), QStringLiteral("^^Kiterjesztés"));
+        QCOMPARE(describe(true), QStringLiteral("-ABPX||on"));
+        act("AForrasBezar")->trigger();
+        QVERIFY(fakes_->dialogs.shown.empty());
+        QVERIFY(!w_->Forras->isEnabled());
+    }
+
+    // Ctrl+S on a document without a name asks for one as Ment másként
+    // does: a new program, or one received into a new document.
+    void ctrlSNamesAnUntitledDocument_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("existing");
+        QTest::addColumn<QByteArray>("written");
+        QTest::newRow("new, nothing typed") << QString() << false << QByteArray("");
+        QTest::newRow("received text") << QStringLiteral("%\nN10 G0 X0") << false << QByteArray("%\r\nN10 G0 X0\r\n");
+        QTest::newRow("over an existing file") << QStringLiteral("G1") << true << QByteArray("G1\r\n");
+    }
+    void ctrlSNamesAnUntitledDocument()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, existing);
+        QFETCH(QByteArray, written);
+        const QString name = file("kapott.nc");
+        if (existing)
+            writeFile(name, "old\r\n");
+        act("ANCKodUj")->trigger();
+        if (!typed.isEmpty())
+            typeInto(w_->NCKod, typed);
+        w_->NCKod->setFocus();
+        fakes_->fileDialogs.answers = {name};
+        fakes_->dialogs.answers = {DialogAnswer::Yes};  // replace the existing file
+        QTest::keyClick(w_.get(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(fakes_->fileDialogs.wasSave, std::vector<bool>{true});
+        QCOMPARE(fakes_->fileDialogs.requests[0].fileName, QStringLiteral("Névtelen.vdo"));
+        QCOMPARE(boxTexts(), existing ? std::vector<std::string>{"A \"" + name.toStdString()
+                                                                 + "\" CNC program már létezik! Felülírja?"}
+                                      : std::vector<std::string>{});
+        QCOMPARE(w_->Filenev2->text(), name);
+        QCOMPARE(describe(false).section('|', 1), QStringLiteral("Mentve|on"));
+        QCOMPARE(readFile(name), written);
+    }
+
+    // The NC dialogs offer every NC program type the package registers,
+    // before the filter of the settings, which stays as it was.
+    void ncDialogsShowEveryNcProgram()
+    {
+        const QString settingsFilter = QString::fromStdString(w_->beallitasok().CodeFilter);
+        act("ANCKodMegnyit")->trigger();
+        act("ANCKodUj")->trigger();
+        act("ANCKodMentMaskent")->trigger();
+        QCOMPARE(fakes_->fileDialogs.requests.size(), std::size_t(2));
+        for (const auto& request : fakes_->fileDialogs.requests) {
+            QCOMPARE(request.filter, QStringLiteral("NC programok (*.nc;*.ngc;*.cnc;*.tap;*.mpf;*.spf;*.ptp;*.eia;*.vdo;"
+                                                    "*.nct;*.ncc;*.t50;*.slt;*.mse)|*.nc;*.ngc;*.cnc;*.tap;*.mpf;"
+                                                    "*.spf;*.ptp;*.eia;*.vdo;*.nct;*.ncc;*.t50;*.slt;*.mse|")
+                                         + settingsFilter);
+            QVERIFY(vordex::gui::qtFilter(request.filter).startsWith("NC programok (*.nc *.ngc *.cnc"));
+        }
+        QCOMPARE(QString::fromStdString(w_->beallitasok().CodeFilter), settingsFilter);
+        QVERIFY(settingsFilter.startsWith("CNC program (*.vdo;"));
     }
 
     void saveRulesForExistingFiles()
@@ -483,6 +612,103 @@ private slots:
         QVERIFY(QFile(pdf).size() > 0);
     }
 
+    // The pages told before printing are the pages printed.
+    void pageCountIsKnownBeforePrinting()
+    {
+        QByteArray text;
+        for (int i = 0; i < 1000; ++i)
+            text += "N" + QByteArray::number(i) + " G1 X" + QByteArray::number(i) + ".5 Y-2\r\n";
+        writeFile(file("p.nc"), text);
+        fakes_->fileDialogs.answers = {file("p.nc")};
+        act("ANCKodMegnyit")->trigger();
+        QsciPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file("p.pdf"));
+        const int estimate = vordex::gui::estimatedPages(*w_->NCKod, printer);
+        QVERIFY(estimate > 5 && estimate < 100);
+        const vordex::gui::PrintOutcome outcome =
+            vordex::gui::printDocument(*w_->NCKod, printer, w_.get(), QStringLiteral("Nyomtatás"));
+        QCOMPARE(int(outcome.result), int(vordex::gui::PrintResult::Printed));
+        QCOMPARE(outcome.pages, estimate);
+        QCOMPARE(readFile(file("p.pdf")).count("/Type /Page\n"), estimate);
+        printer.setFromTo(3, 4);
+        QCOMPARE(vordex::gui::estimatedPages(*w_->NCKod, printer), 2);
+    }
+
+    // A program of thousands of pages: the pages are told and asked about
+    // first, and the busy box's "Mégse" stops the job, leaving no file.
+    void largePrintIsAskedAboutAndCanBeStopped_data()
+    {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("Mégse clicked") << false;
+        QTest::newRow("Esc pressed") << true;
+    }
+    void largePrintIsAskedAboutAndCanBeStopped()
+    {
+        QFETCH(bool, escape);
+        QByteArray text;
+        for (int i = 0; i < 200000; ++i)
+            text += "N" + QByteArray::number(i) + " G1 X" + QByteArray::number(i) + ".5 Y-2\r\n";
+        writeFile(file("nagy.nc"), text);
+        fakes_->fileDialogs.answers = {file("nagy.nc")};
+        act("ANCKodMegnyit")->trigger();
+        const QString pdf = file("nagy.pdf");
+        fakes_->printFile = pdf;
+        fakes_->printAnswer = true;
+        QsciPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        const int pages = vordex::gui::estimatedPages(*w_->NCKod, printer);
+        QVERIFY(pages > vordex::gui::EditorDocument::kAskAbovePages);
+        const std::string question = "A PDF állomány körülbelül " + std::to_string(pages) + " oldal lesz.\nKinyomtatja?";
+
+        fakes_->dialogs.answers = {DialogAnswer::No};
+        act("ANCKodNyomtat")->trigger();
+        QCOMPARE(boxTexts(), std::vector<std::string>{question});
+        QCOMPARE(fakes_->dialogs.shown.back().buttons, vordex::DialogButtons::YesNo);
+        QVERIFY(!QFile::exists(pdf));
+
+        // Yes; once the busy box stands, keys typed into the editor are
+        // dropped, and "Mégse" or Esc stops the job.
+        fakes_->dialogs.answers = {DialogAnswer::Yes};
+        bool clicked = false;
+        QString boxCaption;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            auto* megse = w_->findChild<QPushButton*>(QStringLiteral("BusyMegse"));
+            if (!megse || !megse->isVisible() || clicked)
+                return;
+            // The box names the job and its pages.
+            if (auto* label = megse->parentWidget()->findChild<QLabel*>(); label && label->text().contains("nagy.nc"))
+                boxCaption = label->text();
+            QTest::keyClicks(w_->NCKod, "zz");
+            if (escape)
+                QTest::keyClick(w_->NCKod, Qt::Key_Escape);
+            else
+                QTest::mouseClick(megse, Qt::LeftButton);
+            clicked = true;
+        });
+        poll.start(20);
+        act("ANCKodNyomtat")->trigger();
+        QVERIFY(clicked);
+        QCOMPARE(boxCaption, QStringLiteral("Nyomtatás: nagy.nc, %1 oldal").arg(pages));
+        QCOMPARE(fakes_->dialogs.shown.size(), std::size_t(2));  // the question only: no error
+        QCOMPARE(QDir(files_->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{"nagy.nc"});
+        QVERIFY(!w_->NCKodValtoztatva());
+        QCOMPARE(w_->NCKod->lineText(1), QStringLiteral("N0 G1 X0.5 Y-2"));
+        QVERIFY(!w_->findChild<QPushButton*>(QStringLiteral("BusyMegse")));
+
+        // The job ends at the page being drawn.
+        clicked = false;
+        printer.setOutputFileName(pdf);
+        const vordex::gui::PrintOutcome outcome =
+            vordex::gui::printDocument(*w_->NCKod, printer, w_.get(), QStringLiteral("Nyomtatás"));
+        QVERIFY(clicked);
+        QCOMPARE(int(outcome.result), int(vordex::gui::PrintResult::Cancelled));
+        QVERIFY2(outcome.pages < pages / 2, qPrintable(QString::number(outcome.pages)));
+        QVERIFY(!QFile::exists(pdf));
+    }
+
     void searchWalksThroughMatches()
     {
         const QString name = file("s.vdo");
@@ -602,6 +828,8 @@ private slots:
         QVERIFY(w_->NCKod->toPlainText().contains("G1"));
         QCOMPARE(describe(false), QStringLiteral("-ABPXS-|Mentve|on"));
         QCOMPARE(QString::fromStdString(w_->beallitasok().NCKodDir), files_->path());
+        // The program made is a recent file, as one opened would be.
+        QCOMPARE(w_->recentFilesMenu()->items().value(0)->toolTip(), file("alkatresz.nc"));
 
         // An error stops the run and leaves the NC editor empty.
         w_->Forras->setPlainText(QStringLiteral("G0\n^KONTUR,^G51,,,,,,x.dxf"));

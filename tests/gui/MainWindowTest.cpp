@@ -9,6 +9,7 @@
 #include "gui/app/ClickLabel.h"
 #include "gui/app/ControlPanel.h"
 #include "gui/app/FontDialog.h"
+#include "gui/app/QtTranslation.h"
 #include "gui/app/HelpWindow.h"
 #include "gui/app/InfoDialog.h"
 #include "gui/app/MainStatusBar.h"
@@ -24,6 +25,8 @@
 #include <QFile>
 #include <QFontDialog>
 #include <QFontInfo>
+#include <QScopeGuard>
+#include <QTranslator>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -524,6 +527,69 @@ private slots:
             QVERIFY(shown.fixedPitch());
             QCOMPARE(shown.pixelSize(), shownBefore.pixelSize());
         }
+    }
+
+    // Qt's own font dialog through the window's command: it opens on the
+    // editors' family, style and size, and OK without a change keeps them.
+    void fontDialogOpensOnTheEditorsFont_data()
+    {
+        QTest::addColumn<bool>("shipped");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<bool>("italic");
+        QTest::newRow("as shipped") << true << false << false;
+        QTest::newRow("regular") << false << false << false;
+        QTest::newRow("bold") << false << true << false;
+        QTest::newRow("italic") << false << false << true;
+        QTest::newRow("bold italic") << false << true << true;
+    }
+    void fontDialogOpensOnTheEditorsFont()
+    {
+        QFETCH(bool, shipped);
+        QFETCH(bool, bold);
+        QFETCH(bool, italic);
+        QFont earlier(QStringLiteral("Liberation Mono"));
+        earlier.setPixelSize(17);
+        earlier.setBold(bold);
+        earlier.setItalic(italic);
+        // The first run of the command sets the editors' font (unless the
+        // shipped one stays); the second is the real dialog, accepted as it opens.
+        int runs = shipped ? 1 : 0;
+        std::optional<QFont> opened;
+        vordex::gui::MainWindowServices services = fakes_->services();
+        services.fontDialog = [&](const QFont& initial, QWidget* parent) -> std::optional<QFont> {
+            if (runs++ == 0)
+                return earlier;
+            QTimer::singleShot(0, [&opened] {
+                if (auto* dialog = qobject_cast<QFontDialog*>(QApplication::activeModalWidget())) {
+                    opened = dialog->currentFont();
+                    dialog->accept();
+                }
+            });
+            return vordex::gui::askFont(initial, parent);
+        };
+        // In Hungarian, as the program runs: the dialog names the styles so.
+        QTranslator translator;
+        QVERIFY(vordex::gui::loadQtTranslation(translator));
+        QCoreApplication::installTranslator(&translator);
+        auto removeTranslator = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+        TForm1 w({}, services);
+        if (!shipped)
+            w.action("Betutipus")->trigger();
+        const QFontInfo before(w.Forras->textFont());
+        w.action("Betutipus")->trigger();
+        QVERIFY(opened);
+        QCOMPARE(QFontInfo(*opened).family(), before.family());
+        QCOMPARE(opened->bold(), bold);
+        QCOMPARE(opened->italic(), italic);
+        QCOMPARE(QFontInfo(*opened).pixelSize(), before.pixelSize());
+        for (vordex::gui::CodeEditor* editor : {w.Forras, w.NCKod}) {
+            const QFontInfo shown(editor->textFont());
+            QCOMPARE(shown.family(), before.family());
+            QCOMPARE(shown.bold(), bold);
+            QCOMPARE(shown.italic(), italic);
+            QCOMPARE(shown.pixelSize(), before.pixelSize());
+        }
+        w.close();
     }
 
     void settingsSurviveARestart()

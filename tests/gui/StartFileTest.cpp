@@ -7,9 +7,11 @@
 
 #include "gui/app/ClickLabel.h"
 #include "gui/app/EditorDocument.h"
+#include "gui/app/RecentFilesMenu.h"
 #include "gui/app/TForm1.h"
 #include "gui/calc/CalculatorBar.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -73,6 +75,12 @@ private slots:
             QVERIFY(document->hasContent());
             QVERIFY(!document->isChanged());
         }
+        // The file opened is a recent file, as Megnyit would make it.
+        QStringList recent;
+        for (QAction* item : window_->recentFilesMenu()->items())
+            recent << item->toolTip();
+        const QString opened = forrasFile.isEmpty() ? ncKodFile : forrasFile;
+        QCOMPARE(recent, opened.isEmpty() ? QStringList() : QStringList{QDir::cleanPath(opened)});
         QVERIFY(fakes_->dialogs.shown.empty());
         QCOMPARE(window_->Kalkulator->TizedesekSzama->currentIndex(), decimals);
     }

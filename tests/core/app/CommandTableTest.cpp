@@ -147,6 +147,14 @@ INSTANTIATE_TEST_SUITE_P(
                      {.forras = editedNamed(), .focus = F::Forras},
                      "AForrasMent AForrasMentMaskent AForrasBezar AForrasNyomtat AFileMent AFileMentMaskent "
                      "AFileBezar AFileNyomtat AKeres AUjraKeres ASorraUgras AFeldolgoz AForrasCodeStringAtir Forrasba"},
+        EnablingCase{"focus in the new source: Ctrl+S asks for a name",
+                     {.forras = fresh(), .focus = F::Forras},
+                     "AForrasMentMaskent AForrasBezar AForrasNyomtat AFileMent AFileMentMaskent AFileBezar "
+                     "AFileNyomtat AKeres AUjraKeres ASorraUgras AFeldolgoz AForrasCodeStringAtir Forrasba"},
+        EnablingCase{"focus in the received untitled NC program",
+                     {.nc = editedUntitled(), .focus = F::NCKod},
+                     "ANCKodMentMaskent ANCKodBezar ANCKodNyomtat AFileMent AFileMentMaskent AFileBezar AFileNyomtat "
+                     "AKeres AUjraKeres ASorraUgras ATagol ANagybetu ASzerszamozas NCbe"},
         EnablingCase{"focus in the closed NC editor", {.forras = editedNamed(), .focus = F::NCKod},
                      "AForrasMent AForrasMentMaskent AForrasBezar AForrasNyomtat AKeres AUjraKeres ASorraUgras AFeldolgoz "
                      "AForrasCodeStringAtir Forrasba"},

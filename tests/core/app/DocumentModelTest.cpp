@@ -46,6 +46,27 @@ TEST(DocumentModel, NewEditNameSaveClose)
     EXPECT_EQ(doc.mark(), SaveMark::None);
 }
 
+TEST(DocumentModel, BackAtTheSavePointTakesTheMarkOfThen)
+{
+    DocumentModel doc("Névtelen.vdo");
+    doc.backAtSavePoint();  // no document: nothing
+    EXPECT_EQ(doc.facts(), DocumentFacts{});
+    doc.startNew();
+    doc.backAtSavePoint();
+    EXPECT_EQ(doc.facts(), (DocumentFacts{.open = true, .changed = false, .untitled = true, .hasContent = true}));
+    EXPECT_EQ(doc.mark(), SaveMark::None);
+    doc.edited();
+    doc.backAtSavePoint();
+    EXPECT_FALSE(doc.changed());
+    EXPECT_EQ(doc.mark(), SaveMark::None);
+    doc.rename("/nc/a.vdo");
+    doc.saved();
+    doc.edited();
+    doc.backAtSavePoint();
+    EXPECT_EQ(doc.facts(), (DocumentFacts{.open = true, .changed = false, .untitled = false, .hasContent = true}));
+    EXPECT_EQ(doc.mark(), SaveMark::Saved);
+}
+
 TEST(DocumentModel, LoadingTakesTheNameFirstAndOpensWhenLoaded)
 {
     DocumentModel doc("Névtelen.vdo");
