@@ -8,9 +8,12 @@
 //   device, by this or another program, fails with OsError::InUse.
 // - Received bytes wait in a queue of at least the size given to
 //   setQueueSizes(); where the OS's own queue is smaller, the backend keeps
-//   draining the device into its own queue for as long as the device is open,
-//   whatever the queue holds: bytes that find it full are dropped (the newest,
-//   so the queue keeps an unbroken beginning) and counted in droppedBytes().
+//   draining the device into its own queue for as long as the device is open.
+//   While output goes out it does so whatever the queue holds (XON and XOFF
+//   must be seen, an echo must not hold the line): bytes that find it full
+//   are dropped (the newest, so the queue keeps an unbroken beginning) and
+//   counted in droppedBytes(). Otherwise a full queue leaves the bytes to the
+//   OS, which holds the far end where it can.
 //   The flow-control bytes among them still steer the output.
 // - With XonXoff flow control the incoming XON (17) and XOFF (19) bytes steer
 //   the output and are never delivered as data; after an XOFF nothing more is

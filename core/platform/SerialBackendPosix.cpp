@@ -27,6 +27,8 @@ using Clock = std::chrono::steady_clock;
 // With XON/XOFF at most this many bytes wait in the OS's transmit queue, so
 // after an XOFF the machine receives only a handful more.
 constexpr int kMaxQueuedForXoff = 16;
+// After a write the line counts as sending for this long more.
+constexpr std::chrono::milliseconds kSendingLingers{1000};
 // A Linux tty holds this much; the own queue is never smaller.
 constexpr std::size_t kMinQueue = 4096;
 
@@ -176,6 +178,7 @@ public:
     {
         std::lock_guard lock(mutex_);
         capacity_ = bytes < kMinQueue ? kMinQueue : bytes;
+        changed_.notify_all();
         return OsError::None;
     }
 
@@ -188,6 +191,7 @@ public:
     PortIo writeSome(const std::uint8_t* data, std::size_t size, std::size_t& written,
                      std::chrono::milliseconds wait) override
     {
+        const Sending sending(*this);
         written = 0;
         const Clock::time_point deadline = Clock::now() + wait;
         while (written < size) {
@@ -271,6 +275,8 @@ public:
         if (!queue_.empty()) {
             byte = queue_.front();
             queue_.pop_front();
+            if (queue_.size() + 1 == capacity_)
+                changed_.notify_all();  // a reader waiting for room
             return PortIo::Done;
         }
         if (fd_ < 0 || failed_ != OsError::None) {
@@ -368,9 +374,17 @@ private:
     {
         std::uint8_t buffer[4096];
         for (;;) {
-            // The reading never stops while the device is open, however full
-            // the queue: an XON or XOFF behind the bytes must be seen, and a
-            // machine that echoes what it gets must never be held by it.
+            // While output goes out the reading never stops, however full the
+            // queue: an XON or XOFF behind the bytes must be seen, and a
+            // machine that echoes what it gets must never be held by it (what
+            // finds no room is dropped and counted). Otherwise a full queue
+            // stops the reading until the reception makes room: the kernel
+            // then keeps the bytes and holds the far end (a virtual port's
+            // writer, RTS or, with IXOFF, an XOFF), so a reception slower
+            // than the line loses nothing.
+            const std::size_t room = waitForRoomOrOutput(sizeof buffer);
+            if (room == 0)
+                return;
             pollfd p[2] = {{fd_, POLLIN, 0}, {wake_[0], POLLIN, 0}};
             if (::poll(p, 2, -1) < 0) {
                 if (errno == EINTR)
@@ -388,7 +402,7 @@ private:
                 reading_ = true;
                 discards = discards_;
             }
-            const ssize_t n = ::read(fd_, buffer, sizeof buffer);
+            const ssize_t n = ::read(fd_, buffer, room);
             if (n < 0 && (errno == EAGAIN || errno == EINTR)) {
                 take(buffer, 0, discards);
                 continue;
@@ -401,6 +415,52 @@ private:
             take(buffer, static_cast<std::size_t>(n), discards);
         }
     }
+
+    // Output is going out, or went out a moment ago (a paced send writes
+    // a byte at a time; a machine answers a little later).
+    bool sendingNow(Clock::time_point now) const { return writers_ > 0 || now < lastWrite_ + kSendingLingers; }
+
+    // How many bytes the reader may take in next, at most `most`: what the
+    // queue has room for, or `most` while sending. 0 when the backend stops.
+    std::size_t waitForRoomOrOutput(std::size_t most)
+    {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            if (stop_)
+                return 0;
+            const auto now = Clock::now();
+            if (sendingNow(now))
+                return most;
+            if (queue_.size() < capacity_)
+                return std::min(most, capacity_ - queue_.size());
+            if (writers_ == 0 && now < lastWrite_ + kSendingLingers)
+                changed_.wait_until(lock, lastWrite_ + kSendingLingers);
+            else
+                changed_.wait(lock);
+        }
+    }
+
+    // Marks a writeSome() in progress for the reader.
+    class Sending {
+    public:
+        explicit Sending(PosixSerialBackend& backend) : backend_(backend)
+        {
+            std::lock_guard lock(backend_.mutex_);
+            ++backend_.writers_;
+            backend_.changed_.notify_all();
+        }
+        ~Sending()
+        {
+            std::lock_guard lock(backend_.mutex_);
+            --backend_.writers_;
+            backend_.lastWrite_ = Clock::now();
+        }
+        Sending(const Sending&) = delete;
+        Sending& operator=(const Sending&) = delete;
+
+    private:
+        PosixSerialBackend& backend_;
+    };
 
     // Bytes read while a discard() ran are dropped with the rest; bytes that
     // find the queue full are dropped and counted.
@@ -437,6 +497,8 @@ private:
     std::condition_variable changed_;  // data, room, XON/XOFF, failure, stop
     std::deque<std::uint8_t> queue_;
     std::size_t capacity_ = kMinQueue;
+    int writers_ = 0;                // writeSome() calls in progress
+    Clock::time_point lastWrite_{};  // when the last one ended
     bool xonXoff_ = false;
     bool held_ = false;
     bool stop_ = false;
