@@ -71,6 +71,7 @@ void CodeEditor::setReadOnly(bool readOnly)
 
 CodeEditor::QuietChanges::QuietChanges(CodeEditor& editor) : editor_(editor)
 {
+    editor_.flushChanges();
     // The component reports each change with its text converted and its
     // position counted in characters from the start of the text, for
     // accessibility: for a piece of megabytes that costs more than the
@@ -219,6 +220,7 @@ bool CodeEditor::endReplace(std::size_t longestLine)
 void CodeEditor::insertPlainText(const QString& text)
 {
     SendScintilla(Base::SCI_REPLACESEL, text.toUtf8().constData());
+    flushChanges();
 }
 
 void CodeEditor::appendText(std::string_view text)
@@ -226,6 +228,7 @@ void CodeEditor::appendText(std::string_view text)
     SendScintilla(Base::SCI_SETREADONLY, 0L);
     SendScintilla(Base::SCI_APPENDTEXT, static_cast<unsigned long>(text.size()), text.data());
     SendScintilla(Base::SCI_SETREADONLY, long(readOnly_));
+    flushChanges();
 }
 
 void CodeEditor::insertSelected(const QString& text)
@@ -240,6 +243,7 @@ void CodeEditor::insertSelected(const QString& text)
         SendScintilla(Base::SCI_ENDUNDOACTION);
     }
     SendScintilla(Base::SCI_SETSEL, static_cast<unsigned long>(at), at + long(bytes.size()));
+    flushChanges();
     setFocus();
 }
 
@@ -250,6 +254,7 @@ void CodeEditor::removeSelection()
     SendScintilla(Base::SCI_BEGINUNDOACTION);
     SendScintilla(Base::SCI_REPLACESEL, "");
     SendScintilla(Base::SCI_ENDUNDOACTION);
+    flushChanges();
 }
 
 // ---------------------------------------------------------------------------
@@ -308,16 +313,6 @@ void CodeEditor::keyPressEvent(QKeyEvent* event)
         return;
     }
     QsciScintilla::keyPressEvent(event);
-}
-
-void CodeEditor::modified(int, int type, const char*, int, int linesAdded, int, int, int, int, int)
-{
-    if (type & (Base::SC_MOD_INSERTTEXT | Base::SC_MOD_DELETETEXT)) {
-        ++version_;
-        if (linesAdded != 0)
-            updateMarginWidth();
-        scheduleColouring();
-    }
 }
 
 } // namespace vordex::gui
