@@ -35,6 +35,22 @@ void CodeEditorAccessible::install()
     (void)installed;
 }
 
+namespace {
+void (*testListener)(QAccessibleEvent*) = nullptr;
+} // namespace
+
+bool CodeEditorAccessible::toolsListen() { return testListener || QAccessible::isActive(); }
+
+void CodeEditorAccessible::tell(QAccessibleEvent& event)
+{
+    if (testListener)
+        testListener(&event);
+    else
+        QAccessible::updateAccessibility(&event);
+}
+
+void CodeEditorAccessible::listenInstead(void (*listener)(QAccessibleEvent*)) { testListener = listener; }
+
 QsciScintillaBase& CodeEditorAccessible::editor() const { return *static_cast<QsciScintillaBase*>(widget()); }
 
 void* CodeEditorAccessible::interface_cast(QAccessible::InterfaceType type)

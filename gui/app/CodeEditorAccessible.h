@@ -24,6 +24,12 @@ public:
     // Makes the editors of the program get this interface.
     static void install();
 
+    // Whether an assistive tool listens, and telling it of an event. A
+    // test may listen in place of the tools (nullptr: the tools again).
+    static bool toolsListen();
+    static void tell(QAccessibleEvent& event);
+    static void listenInstead(void (*listener)(QAccessibleEvent*));
+
     void* interface_cast(QAccessible::InterfaceType type) override;
     QAccessible::State state() const override;
 

@@ -7,6 +7,7 @@
 
 #include "gui/app/CharacterIndex.h"
 #include "gui/app/CodeEditor.h"
+#include "gui/app/CodeEditorAccessible.h"
 
 #include <QAccessible>
 #include <QTimer>
@@ -41,7 +42,7 @@ void CodeEditor::noteChange(bool insert, long position, long length)
     completePendingInsertion();
     ++version_;
     changesPending_ = true;
-    if (QAccessible::isActive()) {
+    if (CodeEditorAccessible::toolsListen()) {
         PendingChange change;
         change.insert = insert;
         change.position = position;
@@ -84,10 +85,10 @@ void CodeEditor::flushChanges()
     for (const PendingChange& change : changes) {
         if (change.insert) {
             QAccessibleTextInsertEvent event(this, change.offset, change.text);
-            QAccessible::updateAccessibility(&event);
+            CodeEditorAccessible::tell(event);
         } else {
             QAccessibleTextRemoveEvent event(this, change.offset, change.text);
-            QAccessible::updateAccessibility(&event);
+            CodeEditorAccessible::tell(event);
         }
     }
     emit textChanged();
@@ -95,14 +96,14 @@ void CodeEditor::flushChanges()
 
 void CodeEditor::reportCaretToTools()
 {
-    if (!QAccessible::isActive())
+    if (!CodeEditorAccessible::toolsListen())
         return;
     const int caret = int(characterOffsetOf(*this, SendScintilla(Base::SCI_GETCURRENTPOS)));
     if (caret == toolCaret_)
         return;
     toolCaret_ = caret;
     QAccessibleTextCursorEvent event(this, caret);
-    QAccessible::updateAccessibility(&event);
+    CodeEditorAccessible::tell(event);
 }
 
 bool CodeEditor::event(QEvent* event)
