@@ -1,5 +1,7 @@
-// The editors on a large program, offscreen, in the real main window:
-// opening the file in the NC editor, F8, F9 and their Ctrl+Z, "$ -> ^" in the
+// The editors on a large program, in the real main window (offscreen unless
+// QT_QPA_PLATFORM says otherwise): opening the file in the NC editor, keys,
+// caret moves and scrolls in it at its end and its top with the window shown
+// and painted, F8, F9 and their Ctrl+Z, "$ -> ^" in the
 // source editor and its Ctrl+Z, saving under a new name, and the peak memory
 // of the whole run. Beside them, the floor anyone can rerun: Python reading,
 // decoding and splitting the same file into lines.
