@@ -34,7 +34,8 @@ long bytePositionOf(const QsciScintillaBase& editor, long characters)
     ensureIndex(editor);
     if (characters < 0 || characters > characterTotal(editor))
         return 0;
-    const long line = editor.SendScintilla(Base::SCI_LINEFROMINDEXPOSITION, static_cast<unsigned long>(characters), kIndex);
+    const long line =
+        editor.SendScintilla(Base::SCI_LINEFROMINDEXPOSITION, static_cast<unsigned long>(characters), kIndex);
     const long lineStart = editor.SendScintilla(Base::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
     const long before = editor.SendScintilla(Base::SCI_INDEXPOSITIONFROMLINE, static_cast<unsigned long>(line), kIndex);
     return editor.SendScintilla(Base::SCI_POSITIONRELATIVE, static_cast<unsigned long>(lineStart), characters - before);

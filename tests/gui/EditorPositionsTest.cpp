@@ -49,7 +49,8 @@ void listen(QAccessibleEvent* event)
     }
 }
 
-// Where each edit is made, in characters, and what it types or removes.
+// At each character offset (of the text as it is then): types x and ő as
+// keys, then removes the ő with Backspace.
 void editAtOffsets(QsciScintillaBase& editor, const std::vector<int>& offsets)
 {
     for (int offset : offsets) {
@@ -162,7 +163,8 @@ private slots:
             a->selection(0, &start, &end);
             QCOMPARE(a->selectionCount(), 1);
             QCOMPARE(QPair(start, end), QPair(1, total - 1));
-            QCOMPARE(editor.SendScintilla(Base::SCI_GETSELECTIONEND), vordex::gui::bytePositionCounting(editor, total - 1));
+            QCOMPARE(editor.SendScintilla(Base::SCI_GETSELECTIONEND),
+                     vordex::gui::bytePositionCounting(editor, total - 1));
             a->removeSelection(0);
             QCOMPARE(a->selectionCount(), 0);
         }
