@@ -1,11 +1,14 @@
-// The editors on a large program, offscreen, in the real main window:
-// opening the file in the NC editor, F8, F9 and their Ctrl+Z, "$ -> ^" in the
+// The editors on a large program, in the real main window (offscreen unless
+// QT_QPA_PLATFORM says otherwise): opening the file in the NC editor, keys,
+// caret moves and scrolls in it at its end and its top with the window shown
+// and painted, F8, F9 and their Ctrl+Z, "$ -> ^" in the
 // source editor and its Ctrl+Z, saving under a new name, and the peak memory
 // of the whole run. Beside them, the floor anyone can rerun: Python reading,
 // decoding and splitting the same file into lines.
 // Run with a size in lines, e.g. `bench_editor 1000000` (default) or
 // `bench_editor 3400000` for a program of about 100 MB.
 
+#include "bench/EditorResponse.h"
 #include "bench/NcProgramGenerator.h"
 #include "core/textio/DocumentCodec.h"
 #include "gui/app/CodeEditor.h"
@@ -20,6 +23,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QWindow>
 
 #include <cstdio>
 #include <cstdlib>
@@ -82,6 +86,59 @@ double pythonFloor(const QString& file)
     return best;
 }
 
+// Keys, caret moves and scrolls in the shown editor right after the
+// program is opened: Ctrl+End first, then each at the end and at the top.
+// The typing is undone at the end.
+constexpr int kResponseRuns = 15;
+
+struct Responses {
+    vordex::bench::ResponseTime ctrlEnd, ctrlHome;
+    struct Place {
+        vordex::bench::ResponseTime typed, caret, page, wheel;
+    } end, top;
+};
+
+Responses respond(QApplication& app, vordex::gui::CodeEditor& editor)
+{
+    using vordex::bench::ResponseTime;
+    vordex::bench::EditorResponse response(app, editor);
+    Responses r;
+    auto place = [&](bool atEnd) {
+        Responses::Place p;
+        p.caret = response.key(atEnd ? Qt::Key_Up : Qt::Key_Down, Qt::NoModifier, {}, kResponseRuns);
+        p.typed = response.key(Qt::Key_X, Qt::NoModifier, QStringLiteral("x"), kResponseRuns);
+        p.page = response.key(atEnd ? Qt::Key_PageUp : Qt::Key_PageDown, Qt::NoModifier, {}, kResponseRuns);
+        p.wheel = response.wheel(!atEnd, true, kResponseRuns);
+        return p;
+    };
+    r.ctrlEnd = response.key(Qt::Key_End, Qt::ControlModifier);
+    r.end = place(true);
+    r.ctrlHome = response.key(Qt::Key_Home, Qt::ControlModifier);
+    r.top = place(false);
+    while (editor.isUndoAvailable())
+        editor.undo();
+    response.settle();
+    return r;
+}
+
+void printResponses(const Responses& r)
+{
+    auto row = [](const char* what, const vordex::bench::ResponseTime& t) {
+        std::printf("%-26s %7.1f ms median, %7.1f ms worst  (%d paints)\n", what, t.median * 1e3, t.worst * 1e3,
+                    t.paints);
+    };
+    row("Ctrl+End after opening", r.ctrlEnd);
+    row("at the end: typed key", r.end.typed);
+    row("at the end: caret up", r.end.caret);
+    row("at the end: Page Up", r.end.page);
+    row("at the end: wheel", r.end.wheel);
+    row("Ctrl+Home", r.ctrlHome);
+    row("at the top: typed key", r.top.typed);
+    row("at the top: caret down", r.top.caret);
+    row("at the top: Page Down", r.top.page);
+    row("at the top: wheel", r.top.wheel);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -136,6 +193,8 @@ int main(int argc, char** argv)
     services.printerProbe = [] { return false; };
     vordex::gui::TForm1 window({}, services);
     window.show();
+    while (!window.windowHandle() || !window.windowHandle()->isExposed())
+        app.processEvents(QEventLoop::WaitForMoreEvents, 50);
     app.processEvents();
 
     QElapsedTimer clock;
@@ -149,6 +208,7 @@ int main(int argc, char** argv)
     files.answers = {program};
     const double open = timed("ANCKodMegnyit");
     window.NCKod->setFocus();
+    const Responses responses = respond(app, *window.NCKod);
     const double f8 = timed("ATagol");
     const std::size_t spacedChars = window.NCKod->utf8().size();
     const double f8Undo = timed("EditUndo1");
@@ -172,6 +232,7 @@ int main(int argc, char** argv)
     };
     std::printf("%-26s %7.2f s\n", "python floor", floor);
     std::printf("%-26s %7.2f s  (%.2fx the floor)\n", "open in the NC editor", open, open / floor);
+    printResponses(responses);
     row("F8", f8);
     row("Ctrl+Z after F8", f8Undo);
     row("F9", f9);

@@ -1,5 +1,7 @@
 #include "gui/app/CodeEditor.h"
 
+#include "gui/app/CodeEditorAccessible.h"
+
 #include "core/textio/TextSearch.h"
 #include "core/textio/Utf8.h"
 
@@ -43,6 +45,9 @@ CodeEditor::CodeEditor(Language language, QWidget* parent) : QsciScintilla(paren
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this, &CodeEditor::modified);
     connect(this, &QsciScintilla::cursorPositionChanged, this, &CodeEditor::notifyCaret);
     connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, &CodeEditor::scheduleColouring);
+    // Assistive tools get an interface of this class's, not the component's.
+    CodeEditorAccessible::install();
+    connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, &CodeEditor::reportCaretToTools);
 }
 
 // ---------------------------------------------------------------------------

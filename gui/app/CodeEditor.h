@@ -133,6 +133,12 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // Both end with flushChanges(): what the user changed is reported
+    // before the next event.
+    bool event(QEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+    // The caret's line stands for the surrounding text, in characters.
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
 private:
     // Holds back the per-change reports during a change of the whole text
@@ -148,11 +154,11 @@ private:
         CodeEditor& editor_;
     };
 
-    // The changes reported while no bulk change runs.
-    static constexpr long kModEvents = QsciScintillaBase::SC_MOD_INSERTTEXT | QsciScintillaBase::SC_MOD_DELETETEXT
-                                       | QsciScintillaBase::SC_PERFORMED_USER | QsciScintillaBase::SC_PERFORMED_UNDO
-                                       | QsciScintillaBase::SC_PERFORMED_REDO
-                                       | QsciScintillaBase::SC_LASTSTEPINUNDOREDO;
+    // The changes reported while no bulk change runs: only the notices
+    // before a change. The component's notice after one counts the
+    // characters from the start of the text for accessibility, whoever
+    // listens; what follows a change is done by flushChanges() instead.
+    static constexpr long kModEvents = QsciScintillaBase::SC_MOD_BEFOREINSERT | QsciScintillaBase::SC_MOD_BEFOREDELETE;
 
     struct View {
         long caret = 0;       // bytes
@@ -205,6 +211,27 @@ private:
     long replacedCaretLine_ = 0;
     std::string_view replacedCaretText_;
     std::size_t replacedCaretOffset_ = 0;
+
+    // Changes since the last flushChanges(), told to assistive tools then.
+    struct PendingChange {
+        bool insert = false;
+        long position = 0;   // bytes
+        long length = 0;     // bytes
+        int offset = 0;      // characters
+        QString text;        // an insertion's once it is made
+        bool textKnown = false;
+    };
+    void noteChange(bool insert, long position, long length);
+    void completePendingInsertion();
+    // Reports the changes noted: margin width, colouring, textChanged()
+    // and assistive tools. Called after every event, at the end of this
+    // class's own edits, and soon after a change made any other way.
+    void flushChanges();
+    void reportCaretToTools();
+    bool changesPending_ = false;
+    bool flushScheduled_ = false;
+    std::vector<PendingChange> toolChanges_;
+    int toolCaret_ = -1;
 };
 
 } // namespace vordex::gui

@@ -8,6 +8,7 @@
 
 #include <QTimer>
 
+#include <algorithm>
 #include <array>
 
 namespace vordex::gui {
@@ -111,15 +112,21 @@ void CodeEditor::colourVisibleLines()
     }
     clearColours();
 
-    const std::string_view text = utf8();
+    // The lines on screen only: the whole text as one piece would have the
+    // buffer move its gap (the place of the last change) to the end of the
+    // text, megabytes away, after every typed key.
+    const long from = SendScintilla(Base::SCI_POSITIONFROMLINE, first);
+    const long to = SendScintilla(Base::SCI_GETLINEENDPOSITION, last);
+    const auto* shown = reinterpret_cast<const char*>(
+        SendScintilla(Base::SCI_GETRANGEPOINTER, static_cast<unsigned long>(from), std::max(0L, to - from)));
     std::vector<SyntaxSpan> spans;
-    for (long line = first; line <= last; ++line) {
+    for (long line = first; line <= last && shown; ++line) {
         const long start = SendScintilla(Base::SCI_POSITIONFROMLINE, line);
         const long end = SendScintilla(Base::SCI_GETLINEENDPOSITION, line);
         if (end <= start)
             continue;
         spans.clear();
-        const std::string_view lineText = text.substr(std::size_t(start), std::size_t(end - start));
+        const std::string_view lineText(shown + (start - from), std::size_t(end - start));
         if (language_ == Language::Nc)
             ncSyntaxSpans(lineText, spans, dialect_);
         else

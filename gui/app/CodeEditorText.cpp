@@ -71,6 +71,7 @@ void CodeEditor::setReadOnly(bool readOnly)
 
 CodeEditor::QuietChanges::QuietChanges(CodeEditor& editor) : editor_(editor)
 {
+    editor_.flushChanges();
     // The component reports each change with its text converted and its
     // position counted in characters from the start of the text, for
     // accessibility: for a piece of megabytes that costs more than the
@@ -246,6 +247,7 @@ long CodeEditor::caretAfterReplace(std::string_view text, const PlaceInLine& pla
 void CodeEditor::insertPlainText(const QString& text)
 {
     SendScintilla(Base::SCI_REPLACESEL, text.toUtf8().constData());
+    flushChanges();
 }
 
 void CodeEditor::appendText(std::string_view text)
@@ -253,6 +255,7 @@ void CodeEditor::appendText(std::string_view text)
     SendScintilla(Base::SCI_SETREADONLY, 0L);
     SendScintilla(Base::SCI_APPENDTEXT, static_cast<unsigned long>(text.size()), text.data());
     SendScintilla(Base::SCI_SETREADONLY, long(readOnly_));
+    flushChanges();
 }
 
 void CodeEditor::insertSelected(const QString& text)
@@ -267,6 +270,7 @@ void CodeEditor::insertSelected(const QString& text)
         SendScintilla(Base::SCI_ENDUNDOACTION);
     }
     SendScintilla(Base::SCI_SETSEL, static_cast<unsigned long>(at), at + long(bytes.size()));
+    flushChanges();
     setFocus();
 }
 
@@ -277,6 +281,7 @@ void CodeEditor::removeSelection()
     SendScintilla(Base::SCI_BEGINUNDOACTION);
     SendScintilla(Base::SCI_REPLACESEL, "");
     SendScintilla(Base::SCI_ENDUNDOACTION);
+    flushChanges();
 }
 
 // ---------------------------------------------------------------------------
@@ -336,16 +341,6 @@ void CodeEditor::keyPressEvent(QKeyEvent* event)
         return;
     }
     QsciScintilla::keyPressEvent(event);
-}
-
-void CodeEditor::modified(int, int type, const char*, int, int linesAdded, int, int, int, int, int)
-{
-    if (type & (Base::SC_MOD_INSERTTEXT | Base::SC_MOD_DELETETEXT)) {
-        ++version_;
-        if (linesAdded != 0)
-            updateMarginWidth();
-        scheduleColouring();
-    }
 }
 
 } // namespace vordex::gui
