@@ -6,6 +6,8 @@
 #include "core/textio/Szetvalaszt.h"
 #include "core/platform/FileIo.h"
 #include "core/textio/AsciiText.h"
+#include "core/textio/Cp1250.h"
+#include "core/textio/Cp1250Lines.h"
 #include "core/textio/TextCase.h"
 #include "core/textio/TextLines.h"
 
@@ -155,6 +157,11 @@ bool TForr::Ir(std::string_view line)
 {
     if (writeFailed_)
         return false;
+    // The file takes Windows-1250: what it lacks becomes "?" there, which
+    // the user hears of once, at the end, with the first line it came from.
+    if (outsideCodePage_.empty() && !isRepresentableInCp1250(line) && Mondat > 0)
+        outsideCodePage_ = lineNaming({static_cast<std::size_t>(Mondat),
+                                       (*Forras)[static_cast<std::size_t>(Mondat - 1)]});
     if (!NC->write(line)) {
         writeFailed_ = true;
         OK = false;
@@ -231,6 +238,7 @@ bool TForr::Feldolgoz(const std::string& Nev, const std::vector<std::string>& Be
     writeFailed_ = false;
     NC = nullptr;
     cutDrawings_.clear();
+    outsideCodePage_.clear();
 
     if (startRun(Nev, BeForras, NCFNev) != Start::Ready)
         return false;  // an empty program creates nothing
@@ -290,6 +298,9 @@ bool TForr::Feldolgoz(const std::string& Nev, const std::vector<std::string>& Be
         sink.discard();  // a partial NC program must never be taken for a whole one
         return false;
     }
+    if (!outsideCodePage_.empty())
+        dialogs_.show({WarningTitle, std::string(OutsideCodePageText) + "\n" + outsideCodePage_, DialogIcon::Warning,
+                       DialogButtons::Ok});
     for (const std::string& drawing : cutDrawings_)
         dialogs_.show({WarningTitle, std::string(DrawingEndMissingText) + "\n" + drawing, DialogIcon::Warning,
                        DialogButtons::Ok});

@@ -102,6 +102,12 @@ public:
     // 0 / EOF pair; a line break and the drawing's name follow.
     static constexpr const char* WarningTitle = "Vordex - Figyelem!";
     static constexpr const char* DrawingEndMissingText = "A rajz vége hiányzik, a kontúr hiányos lehet:";
+    // Shown once after a successful run whose NC program got "?" for
+    // characters the code page lacks; a line break and the first source
+    // line that gave one follow ("12. sor: ...").
+    static constexpr const char* OutsideCodePageText =
+        "Az NC programban \"?\" áll azok helyén a karakterek helyén, amelyek a Windows-1250 kódlapban nincsenek "
+        "meg. Az első ilyen:";
 
     double ZMag = 1;  // safety height of ^G55, 1 at the start of every run
 
@@ -168,6 +174,7 @@ private:
     bool writeFailed_ = false;   // a line could not be written: stop without a further message
     bool notFinite_ = false;     // a computed number has no text: the contour is refused
     std::vector<std::string> cutDrawings_;  // drawings read without their end, each once
+    std::string outsideCodePage_;  // the first source line that wrote a character the code page lacks, named
     Axis axisX_, axisY_, axisZ_, axisR_;
     bool xFirst_ = true;               // X is written before Y
     std::size_t blockRoom_ = 0;        // room of a block besides its G word
