@@ -3,6 +3,7 @@
 #include "core/codegen/DecimalText.h"
 #include "core/codegen/NcFileSink.h"
 #include "core/codegen/SourceCommand.h"
+#include "core/codegen/SourceLineCheck.h"
 #include "core/textio/Szetvalaszt.h"
 #include "core/platform/FileIo.h"
 #include "core/textio/AsciiText.h"
@@ -17,19 +18,6 @@ namespace vordex {
 namespace {
 
 bool isSeparator(char c) { return c == '/' || c == '\\'; }
-
-// The extension comes from the program text: it must not lead the NC file
-// out of the source's folder, or give it a name the file system reads as
-// something else.
-bool safeExtension(const std::string& ext)
-{
-    if (ext.find("..") != std::string::npos)
-        return false;
-    for (unsigned char c : ext)
-        if (c < ' ' || c == '/' || c == '\\' || c == ':')
-            return false;
-    return true;
-}
 
 // Replaces the extension of the file part of `name` (after the last folder
 // separator), or appends one when there is none.
@@ -66,14 +54,9 @@ bool TForr::KovetkezoSor()
 {
     if (!Forras || static_cast<std::size_t>(Sor) >= Forras->size())
         return false;
-    s = trim(toUpperUtf8((*Forras)[static_cast<std::size_t>(Sor)]), Blanks::UpToSpace);
+    s = preparedSourceLine((*Forras)[static_cast<std::size_t>(Sor)], Codes.Megj == 0);
     ++Sor;
     Mondat = Sor;
-    if (Codes.Megj == 0) {
-        std::size_t p = s.find(';');
-        if (p != std::string::npos)
-            s.erase(p);  // the blanks before the ';' stay
-    }
     return true;
 }
 
@@ -146,7 +129,7 @@ bool TForr::CodeBeolvas(const std::string& st)
 
 bool TForr::ZMagBeolvas(const std::string& st)
 {
-    auto value = parseDecimal(st);
+    auto value = safetyHeight(st);
     if (!value)
         return false;
     ZMag = *value;
@@ -195,8 +178,10 @@ TForr::Start TForr::startRun(const std::string& Nev, const std::vector<std::stri
     std::string ext;
     if (s.starts_with("^^")) {
         ++Parancs;
-        ext = "." + toLowerUtf8(
-                        trim(leadingUtf16Units(std::string_view(s).substr(2), kMaxCommandText), Blanks::UpToSpace));
+        // The extension comes from the program text: it must not lead the NC
+        // file out of the source's folder, or give it a name the file system
+        // reads as something else.
+        ext = extensionOfLine(s);
         if (!safeExtension(ext)) {
             ParancsHiba(HibasParancs);
             return Start::Refused;
