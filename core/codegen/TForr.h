@@ -106,7 +106,7 @@ public:
     // characters the code page lacks; a line break and the first source
     // line that gave one follow ("12. sor: ...").
     static constexpr const char* OutsideCodePageText =
-        "Az NC programban \"?\" áll azok helyén a karakterek helyén, amelyek a Windows-1250 kódlapban nincsenek "
+        "Az NC programban \"?\" áll azoknak a karaktereknek a helyén, amelyek a Windows-1250 kódlapban nincsenek "
         "meg. Az első ilyen:";
 
     double ZMag = 1;  // safety height of ^G55, 1 at the start of every run
