@@ -200,10 +200,9 @@ int send(const std::vector<std::string>& args)
         return 2;
 
     // The program as the NC editor would hold it: a file of one empty line
-    // is an empty program, which sends nothing.
-    // A character the code page lacks would reach the machine as another
-    // one: without --question-marks nothing is sent, and the first such
-    // line is named.
+    // is an empty program, which sends nothing. A character the code page
+    // lacks would reach the machine as another one: without --question-marks
+    // nothing is sent, and the first such line is named.
     std::vector<std::string> lines;
     std::string outside;
     DocumentFileError error;
