@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 using namespace vordex;
@@ -89,3 +90,40 @@ TEST(SourceLineAgreement, RedIsWhatF7Refuses)
         EXPECT_EQ(red(c.line, c.first), c.refused) << "red: " << c.line << (c.first ? " (first)" : "");
     }
 }
+
+// Lines mixed from the characters that matter: wherever F7 stops at a line
+// for a reason of the line itself (a command it does not know, a safety
+// height that is no number), the line is red, and nowhere else. Refusals
+// that come from the files (the profile, the drawing) are left aside.
+TEST(SourceLineAgreement, MixedLinesAgree)
+{
+    constexpr std::string_view starts[] = {"^ZMAG,", "^z ,", "^ZMAG", " ^zmag , ", "^CODE,MARO", "^KONTUR,",
+                                           "^K,G0,,,G0,,,r.dxf", "^^", "^", "^ZM"};
+    constexpr std::string_view alphabet = "^ZMAGK,,;.. 0123456789-+eE\t";
+    std::uint32_t state = 11;
+    auto next = [&] {
+        state = state * 1664525u + 1013904223u;
+        return state >> 8;
+    };
+    Workshop w;
+    w.drawing("r.dxf", drawingText({{{{0, 0, 0, 0}, {10, 0, 0, 0}}, 0, 0, 0}}, true));
+    for (int n = 0; n < 600; ++n) {
+        std::string line(starts[next() % std::size(starts)]);
+        for (std::uint32_t k = next() % 6; k > 0; --k)
+            line += alphabet[next() % alphabet.size()];
+        const bool first = n % 5 == 0;
+        const std::vector<std::string> source =
+            first ? std::vector<std::string>{line, "G1"} : std::vector<std::string>{"^CODE,MARO", line};
+        w.answers = {DialogAnswer::Yes, DialogAnswer::Yes};
+        const RunResult r = w.run(source);
+        bool refused = false;
+        if (!r.ok && !r.shown.empty()) {
+            const DialogMessage& m = r.shown.back();
+            const bool ofTheLine = m.title == TForr::HibasParancs || m.title == TForr::ZMagHiba;
+            refused = ofTheLine && m.text.starts_with(first ? "1. sor: " : "2. sor: ");
+        }
+        EXPECT_EQ(red(line, first), refused) << line << (first ? " (first)" : "") << ": "
+                                             << (r.shown.empty() ? "" : r.shown.back().title);
+    }
+}
+
