@@ -4,6 +4,7 @@
 
 #include "bench/BestTime.h"
 #include "bench/NcProgramGenerator.h"
+#include "core/textio/Cp1250Lines.h"
 #include "core/textio/DocumentCodec.h"
 #include "core/nctext/Tagolas.h"
 
@@ -28,6 +29,12 @@ int main(int argc, char** argv)
     std::string bytes;
     double encode = bestSeconds(3, [&] { bytes = vordex::encodeDocument(text, vordex::TextEncoding::Ansi); });
     double decode = bestSeconds(3, [&] { sink = vordex::decodeDocument(bytes).document->text; });
+    // The check before F5: the whole text when every character has its byte,
+    // the lines counted when the last line has one that does not.
+    std::size_t found = 0;
+    double outside = bestSeconds(5, [&] { found += vordex::firstLineOutsideCp1250(text) ? 1 : 0; });
+    std::string lastLineOutside = text + "\n(\xE2\x9C\x93)";
+    double outsideLast = bestSeconds(5, [&] { found += vordex::firstLineOutsideCp1250(lastLineOutside)->number; });
 
     std::printf("copy (floor)          %8.1f MB/s\n", mb / copy);
     std::printf("word spacing (F8)     %8.1f MB/s  (%.3f s, %.1fx the copy; output %.1f MB)\n", mb / spacing,
@@ -35,5 +42,8 @@ int main(int argc, char** argv)
     std::printf("upper-casing (F9)     %8.1f MB/s\n", mb / upper);
     std::printf("encode to file bytes  %8.1f MB/s\n", mb / encode);
     std::printf("decode file bytes     %8.1f MB/s\n", mb / decode);
+    std::printf("code page check (F5)  %8.1f MB/s  (%.3f s, %.1fx the copy)\n", mb / outside, outside, outside / copy);
+    std::printf("  last line named     %8.1f MB/s  (%.3f s; %zu found in all runs)\n", mb / outsideLast, outsideLast,
+                found);
     return 0;
 }

@@ -14,7 +14,7 @@ int calc(const std::vector<std::string>& args);
 // process SOURCE [--init-dir DIR] [--source-dir DIR] [--yes]
 int process(const std::vector<std::string>& args);
 
-// send --port NAME --init SETTINGS FILE
+// send --port NAME --init SETTINGS [--question-marks] FILE
 int send(const std::vector<std::string>& args);
 // receive --port NAME --init SETTINGS [--end CODE] [--out FILE] [--wait SECONDS]
 int receive(const std::vector<std::string>& args);

@@ -13,6 +13,7 @@
 #include "core/platform/FileIo.h"
 #include "core/platform/StreamDialogs.h"
 #include "core/serial/DeviceControl.h"
+#include "core/serial/SendCharacters.h"
 #include "core/serial/TRS232.h"
 #include "core/serial/TransferJobs.h"
 #include "core/textio/DocumentFile.h"
@@ -34,7 +35,8 @@ constexpr int kDefaultEnd = 20;
 // The queue size the program gives its port.
 constexpr std::uint32_t kQueueSize = 102400;
 
-const char* const kSendUsage = "Használat: vordex-cli send --port NÉV --init BEÁLLÍTÁS ÁLLOMÁNY\n";
+const char* const kSendUsage =
+    "Használat: vordex-cli send --port NÉV --init BEÁLLÍTÁS [--question-marks] ÁLLOMÁNY\n";
 const char* const kReceiveUsage =
     "Használat: vordex-cli receive --port NÉV --init BEÁLLÍTÁS [--end KÓD] [--out ÁLLOMÁNY] [--wait MP]\n";
 
@@ -52,6 +54,7 @@ struct SerialOptions {
     std::string out;
     int end = kDefaultEnd;
     std::optional<int> waitSeconds;
+    bool questionMarks = false;  // send: what the code page lacks goes out as "?"
 };
 
 // A whole number from `min` to `max`, digits only.
@@ -101,6 +104,8 @@ std::optional<SerialOptions> parseOptions(const std::vector<std::string>& args, 
                     return std::nullopt;
                 }
             }
+        } else if (sending && a == "--question-marks") {
+            o.questionMarks = true;
         } else if (sending && o.file.empty() && !a.empty() && !a.starts_with("--")) {
             o.file = a;
         } else {
@@ -197,15 +202,27 @@ int send(const std::vector<std::string>& args)
         return 2;
 
     // The program as the NC editor would hold it: a file of one empty line
-    // is an empty program, which sends nothing.
+    // is an empty program, which sends nothing. A character the code page
+    // lacks would reach the machine as another one: without --question-marks
+    // nothing is sent, and the first such line is named.
     std::vector<std::string> lines;
+    std::string outside;
     DocumentFileError error;
     const bool read = readDocumentLines(pathFromUtf8(o->file), [&](std::string_view line, TextEncoding) {
-        lines.push_back(serialBytesOfLine(line));
+        if (outside.empty())
+            if (const auto found = firstLineOutsideCp1250(line))
+                outside = lineNaming({lines.size() + 1, found->text});
+        lines.push_back(o->questionMarks ? serialBytesWithQuestionMarks(line) : serialBytesOfLine(line));
         return true;
     }, nullptr, &error);
     if (!read) {
         std::cerr << "vordex-cli: " << o->file << ": " << error.reason << '\n';
+        return 2;
+    }
+    if (!outside.empty() && !o->questionMarks) {
+        std::cerr << "vordex-cli: " << o->file << ": olyan karaktert tartalmaz, amely a Windows-1250 kódlapban "
+                  << "nincs meg, a gép mást kapna helyette. Az első ilyen:\n" << outside << '\n'
+                  << "A program nem ment el; a --question-marks kapcsolóval ezek helyén \"?\" megy ki.\n";
         return 2;
     }
     if (lines.size() == 1 && lines.front().empty())

@@ -3,9 +3,12 @@
 #include "core/codegen/DecimalText.h"
 #include "core/codegen/NcFileSink.h"
 #include "core/codegen/SourceCommand.h"
+#include "core/codegen/SourceLineCheck.h"
 #include "core/textio/Szetvalaszt.h"
 #include "core/platform/FileIo.h"
 #include "core/textio/AsciiText.h"
+#include "core/textio/Cp1250.h"
+#include "core/textio/Cp1250Lines.h"
 #include "core/textio/TextCase.h"
 #include "core/textio/TextLines.h"
 
@@ -15,19 +18,6 @@ namespace vordex {
 namespace {
 
 bool isSeparator(char c) { return c == '/' || c == '\\'; }
-
-// The extension comes from the program text: it must not lead the NC file
-// out of the source's folder, or give it a name the file system reads as
-// something else.
-bool safeExtension(const std::string& ext)
-{
-    if (ext.find("..") != std::string::npos)
-        return false;
-    for (unsigned char c : ext)
-        if (c < ' ' || c == '/' || c == '\\' || c == ':')
-            return false;
-    return true;
-}
 
 // Replaces the extension of the file part of `name` (after the last folder
 // separator), or appends one when there is none.
@@ -64,14 +54,9 @@ bool TForr::KovetkezoSor()
 {
     if (!Forras || static_cast<std::size_t>(Sor) >= Forras->size())
         return false;
-    s = trim(toUpperUtf8((*Forras)[static_cast<std::size_t>(Sor)]), Blanks::UpToSpace);
+    s = preparedSourceLine((*Forras)[static_cast<std::size_t>(Sor)], Codes.Megj == 0);
     ++Sor;
     Mondat = Sor;
-    if (Codes.Megj == 0) {
-        std::size_t p = s.find(';');
-        if (p != std::string::npos)
-            s.erase(p);  // the blanks before the ';' stay
-    }
     return true;
 }
 
@@ -147,7 +132,7 @@ bool TForr::CodeBeolvas(const std::string& st)
 
 bool TForr::ZMagBeolvas(const std::string& st)
 {
-    auto value = parseDecimal(st);
+    auto value = safetyHeight(st);
     if (!value)
         return false;
     ZMag = *value;
@@ -158,6 +143,11 @@ bool TForr::Ir(std::string_view line)
 {
     if (writeFailed_)
         return false;
+    // The file takes Windows-1250: what it lacks becomes "?" there, which
+    // the user hears of once, at the end, with the first line it came from.
+    if (outsideCodePage_.empty() && !isRepresentableInCp1250(line) && Mondat > 0)
+        outsideCodePage_ = lineNaming({static_cast<std::size_t>(Mondat),
+                                       (*Forras)[static_cast<std::size_t>(Mondat - 1)]});
     if (!NC->write(line)) {
         writeFailed_ = true;
         OK = false;
@@ -191,8 +181,10 @@ TForr::Start TForr::startRun(const std::string& Nev, const std::vector<std::stri
     std::string ext;
     if (s.starts_with("^^")) {
         ++Parancs;
-        ext = "." + toLowerUtf8(
-                        trim(leadingUtf16Units(std::string_view(s).substr(2), kMaxCommandText), Blanks::UpToSpace));
+        // The extension comes from the program text: it must not lead the NC
+        // file out of the source's folder, or give it a name the file system
+        // reads as something else.
+        ext = extensionOfLine(s);
         if (!safeExtension(ext)) {
             ParancsHiba(HibasParancs);
             return Start::Refused;
@@ -235,6 +227,7 @@ bool TForr::Feldolgoz(const std::string& Nev, const std::vector<std::string>& Be
     NC = nullptr;
     cutDrawings_.clear();
     emptyDrawings_.clear();
+    outsideCodePage_.clear();
 
     if (startRun(Nev, BeForras, NCFNev) != Start::Ready)
         return false;  // an empty program creates nothing
@@ -294,6 +287,9 @@ bool TForr::Feldolgoz(const std::string& Nev, const std::vector<std::string>& Be
         sink.discard();  // a partial NC program must never be taken for a whole one
         return false;
     }
+    if (!outsideCodePage_.empty())
+        dialogs_.show({WarningTitle, std::string(OutsideCodePageText) + "\n" + outsideCodePage_, DialogIcon::Warning,
+                       DialogButtons::Ok});
     for (const std::string& drawing : cutDrawings_)
         dialogs_.show({WarningTitle, std::string(DrawingEndMissingText) + "\n" + drawing, DialogIcon::Warning,
                        DialogButtons::Ok});

@@ -108,6 +108,12 @@ public:
     // (a profile of another CAD program, a damaged Seq.ini): the profile's
     // name follows, then a line break and the drawing's name.
     static constexpr const char* NoContourText = "A rajzban nem található kontúr ezzel a DXF-elválasztó profillal: ";
+    // Shown once after a successful run whose NC program got "?" for
+    // characters the code page lacks; a line break and the first source
+    // line that gave one follow ("12. sor: ...").
+    static constexpr const char* OutsideCodePageText =
+        "Az NC programban \"?\" áll azoknak a karaktereknek a helyén, amelyek a Windows-1250 kódlapban nincsenek "
+        "meg. Az első ilyen:";
 
     double ZMag = 1;  // safety height of ^G55, 1 at the start of every run
 
@@ -177,6 +183,7 @@ private:
     // Drawings without a polyline, each once with the separator profile it was read with.
     std::vector<std::pair<std::string, std::string>> emptyDrawings_;
     std::string unreadableProfiles_;        // why the last ^CODE found no profile, when a file was unreadable
+    std::string outsideCodePage_;  // the first source line that wrote a character the code page lacks, named
     Axis axisX_, axisY_, axisZ_, axisR_;
     bool xFirst_ = true;               // X is written before Y
     std::size_t blockRoom_ = 0;        // room of a block besides its G word

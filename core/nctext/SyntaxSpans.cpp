@@ -1,6 +1,7 @@
 #include "core/nctext/SyntaxSpans.h"
 
 #include "core/codegen/SourceCommand.h"
+#include "core/codegen/SourceLineCheck.h"
 #include "core/textio/AsciiText.h"
 
 #include <algorithm>
@@ -300,7 +301,7 @@ void ncSyntaxSpans(std::string_view line, std::vector<SyntaxSpan>& out, NcDialec
     nc.flush();
 }
 
-void sourceSyntaxSpans(std::string_view line, std::vector<SyntaxSpan>& out)
+void sourceSyntaxSpans(std::string_view line, std::vector<SyntaxSpan>& out, bool firstLine)
 {
     // The processor drops a comment before it looks at the line (while its
     // profile says so), so the first ";" ends the line even inside "( )".
@@ -311,19 +312,34 @@ void sourceSyntaxSpans(std::string_view line, std::vector<SyntaxSpan>& out)
     std::size_t b = 0;
     while (b < end && isBlankByte(line[b]))
         ++b;
+    // What is red is what the processor refuses of the line: it is asked.
+    const LineRefusal refusal = b < end && line[b] == '^' ? sourceLineRefusal(line, firstLine) : LineRefusal::None;
     if (b == end || line[b] != '^') {
         nc.scan(0, end, true);
-    } else if (b + 1 < end && line[b + 1] == '^') {
-        nc.emit(b, trimmedEnd(line, b, end), SyntaxKind::Directive);  // the NC file's extension
+    } else if (b + 1 < end && line[b + 1] == '^' && (firstLine || refusal != LineRefusal::None)) {
+        // The NC file's extension, or a "^^" line the processor refuses.
+        nc.emit(b, trimmedEnd(line, b, end), refusal == LineRefusal::None ? SyntaxKind::Directive : SyntaxKind::Error);
     } else {
         const std::size_t comma = line.substr(0, end).find(',', b);
         const std::size_t wordEnd = trimmedEnd(line, b, comma == std::string_view::npos ? end : comma);
         const SourceCommand command =
             comma == std::string_view::npos ? SourceCommand::Unknown : sourceCommand(line.substr(b, wordEnd - b));
-        nc.emit(b, wordEnd, command == SourceCommand::Unknown ? SyntaxKind::Error : SyntaxKind::Directive);
-        if (command == SourceCommand::ZMag) {
+        if (refusal == LineRefusal::SafetyHeight) {
+            // The value is what is wrong; without one, the command is.
+            std::size_t p = comma + 1;
+            while (p < end && isBlankByte(line[p]))
+                ++p;
+            const std::size_t q = trimmedEnd(line, p, end);
+            nc.emit(b, wordEnd, q > p ? SyntaxKind::Directive : SyntaxKind::Error);
+            if (q > p)
+                nc.emit(p, q, SyntaxKind::Error);
+        } else if (refusal == LineRefusal::Command) {
+            nc.emit(b, wordEnd, SyntaxKind::Error);
+        } else if (command == SourceCommand::ZMag) {
+            nc.emit(b, wordEnd, SyntaxKind::Directive);
             nc.scan(comma + 1, end, false);
         } else if (command == SourceCommand::Kontur) {
+            nc.emit(b, wordEnd, SyntaxKind::Directive);
             // Six texts of NC words, the first and fourth (the positionings)
             // led by a variant such as ^G55 in their first four characters;
             // the drawing's name after them is plain.
@@ -334,16 +350,21 @@ void sourceSyntaxSpans(std::string_view line, std::vector<SyntaxSpan>& out)
                     q = end;
                 while (p < q && isBlankByte(line[p]))
                     ++p;
+                // A text the generator does not look up is no error: it
+                // writes no positioning for it, and F7 goes on.
                 if ((field == 0 || field == 3) && p < q && line[p] == '^') {
                     const std::size_t j = std::min(p + 4, q);
                     const std::size_t found = findIgnoringCase(kPositionings, line.substr(p, j - p));
-                    const bool variant = found != std::string_view::npos && found % 4 == 0;
-                    nc.emit(p, trimmedEnd(line, p, j), variant ? SyntaxKind::Directive : SyntaxKind::Error);
-                    p = j;
+                    if (found != std::string_view::npos && found % 4 == 0) {
+                        nc.emit(p, trimmedEnd(line, p, j), SyntaxKind::Directive);
+                        p = j;
+                    }
                 }
                 nc.scan(p, q, false);
                 p = q + 1;
             }
+        } else {
+            nc.emit(b, wordEnd, SyntaxKind::Directive);  // ^CODE: its profile files decide
         }
     }
     if (semicolon != std::string_view::npos)

@@ -29,9 +29,9 @@ enum class SyntaxKind : unsigned char {
     Keyword,        // IF GOTO WHILE ..., the comparisons EQ GT ..., functions SIN SQRT ...
     Number,         // a number standing on its own: in an expression, after a keyword, a parameter
     String,         // "..." (tool names and messages)
-    Directive,      // a source command word (^CODE ^KONTUR ^ZMAG), a ^^ line, ^G51 to ^G55
-    Error,          // a source command word the processor refuses (unknown, or no comma after it),
-                    // or a positioning text it cannot look up
+    Directive,      // a source command word (^CODE ^KONTUR ^ZMAG), the first line's ^^, ^G51 to ^G55
+    Error,          // what the processor refuses of the line alone: the command word (unknown, no
+                    // comma after it, a ^^ line), or the value of ^ZMAG
 };
 
 // A span of one line: byte offsets.
@@ -56,7 +56,10 @@ void ncSyntaxSpans(std::string_view line, std::vector<SyntaxSpan>& out, NcDialec
 
 // One line of a source program, read as the processor reads it: a line that
 // begins with "^" (after blanks) is a command, any other line NC text;
-// everything from the first ";" on is a comment.
-void sourceSyntaxSpans(std::string_view line, std::vector<SyntaxSpan>& out);
+// everything from the first ";" on is a comment. Red (Error) is exactly
+// what the processor's own line check refuses (sourceLineRefusal), so F7
+// stops at every red line, and at no other for a reason the line alone
+// gives. `firstLine`: the program's first line, where "^^" is allowed.
+void sourceSyntaxSpans(std::string_view line, std::vector<SyntaxSpan>& out, bool firstLine = false);
 
 } // namespace vordex

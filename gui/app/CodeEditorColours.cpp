@@ -38,9 +38,23 @@ const std::array<KindColour, 15> kColours{{
     {SyntaxKind::Comment, QColor(0x00, 0x80, 0x00)},
     {SyntaxKind::Variable, QColor(0xA0, 0x40, 0x00)},
     {SyntaxKind::Keyword, QColor(0x00, 0x00, 0xFF)},
-    {SyntaxKind::Directive, QColor(0xC0, 0x00, 0x60)},
+    {SyntaxKind::Directive, QColor(0x00, 0x80, 0x80)},  // teal: never to be taken for the red of an error
     {SyntaxKind::Number, QColor(0x30, 0x30, 0x30)},
 }};
+
+// What the processor refuses is red on a pale red box as well, so that it
+// stands out from every colour of the text around it.
+constexpr int kErrorBoxIndicator = kFirstIndicator + int(std::tuple_size_v<decltype(kColours)>);
+
+void setUpErrorBox(QsciScintillaBase& editor)
+{
+    const auto box = static_cast<unsigned long>(kErrorBoxIndicator);
+    editor.SendScintilla(Base::SCI_INDICSETSTYLE, box, long(Base::INDIC_STRAIGHTBOX));
+    editor.SendScintilla(Base::SCI_INDICSETFORE, box, QColor(0xFF, 0x00, 0x00));
+    editor.SendScintilla(Base::SCI_INDICSETALPHA, box, 50L);
+    editor.SendScintilla(Base::SCI_INDICSETOUTLINEALPHA, box, 160L);
+    editor.SendScintilla(Base::SCI_INDICSETUNDER, box, 1L);
+}
 
 int indicatorOf(SyntaxKind kind)
 {
@@ -92,6 +106,8 @@ void CodeEditor::clearColours()
         SendScintilla(Base::SCI_SETINDICATORCURRENT, long(kFirstIndicator + int(i)));
         SendScintilla(Base::SCI_INDICATORCLEARRANGE, 0UL, length);
     }
+    SendScintilla(Base::SCI_SETINDICATORCURRENT, long(kErrorBoxIndicator));
+    SendScintilla(Base::SCI_INDICATORCLEARRANGE, 0UL, length);
     colouredFirst_ = colouredLast_ = -1;
 }
 
@@ -110,6 +126,7 @@ void CodeEditor::colourVisibleLines()
         SendScintilla(Base::SCI_INDICSETSTYLE, static_cast<unsigned long>(indicator), long(Base::INDIC_TEXTFORE));
         SendScintilla(Base::SCI_INDICSETFORE, static_cast<unsigned long>(indicator), kColours[i].colour);
     }
+    setUpErrorBox(*this);
     clearColours();
 
     // The lines on screen only: the whole text as one piece would have the
@@ -130,7 +147,7 @@ void CodeEditor::colourVisibleLines()
         if (language_ == Language::Nc)
             ncSyntaxSpans(lineText, spans, dialect_);
         else
-            sourceSyntaxSpans(lineText, spans);
+            sourceSyntaxSpans(lineText, spans, line == 0);
         for (const SyntaxSpan& span : spans) {
             const int indicator = indicatorOf(span.kind);
             if (indicator < 0)
@@ -138,6 +155,11 @@ void CodeEditor::colourVisibleLines()
             SendScintilla(Base::SCI_SETINDICATORCURRENT, long(indicator));
             SendScintilla(Base::SCI_INDICATORFILLRANGE, static_cast<unsigned long>(start + long(span.start)),
                           long(span.length));
+            if (span.kind == SyntaxKind::Error) {
+                SendScintilla(Base::SCI_SETINDICATORCURRENT, long(kErrorBoxIndicator));
+                SendScintilla(Base::SCI_INDICATORFILLRANGE, static_cast<unsigned long>(start + long(span.start)),
+                              long(span.length));
+            }
         }
     }
     colouredFirst_ = first;

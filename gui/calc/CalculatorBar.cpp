@@ -183,8 +183,18 @@ void CalculatorBar::setPasteTargets(CodeEditor* forras, CodeEditor* ncKod)
 
 void CalculatorBar::insertAtCaret(CodeEditor* editor, const QString& text)
 {
-    if (editor)
+    if (!editor)
+        return;
+    if (text.isEmpty() || !editor->hasSelection()) {
         editor->insertSelected(text);
+        return;
+    }
+    // A paste replaces the selection: removing it and inserting the result
+    // are one undo step.
+    editor->beginUndoAction();
+    editor->removeSelection();
+    editor->insertSelected(text);
+    editor->endUndoAction();
 }
 
 // ---------------------------------------------------------------------------

@@ -45,11 +45,12 @@ public:
     // bar does not own them.
     void setPasteTargets(CodeEditor* forras, CodeEditor* ncKod);
 
-    // Puts `text` at the caret of `editor` (a selection is kept, the text goes
-    // at its start), selects the inserted text and gives the editor the
-    // focus. The edit goes through the editor's document like typing, so its
-    // change notification fires and it can be undone. An empty text inserts
-    // nothing and leaves the document unchanged.
+    // Puts `text` at the caret of `editor`, in place of the selection as any
+    // paste does, selects the inserted text and gives the editor the focus.
+    // The edit goes through the editor's document like typing, so its change
+    // notification fires and it is undone in one step. An empty text (after
+    // an error) inserts nothing and leaves the document and its selection
+    // unchanged.
     static void insertAtCaret(CodeEditor* editor, const QString& text);
 
     // The message of the last evaluation.

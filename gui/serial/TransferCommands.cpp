@@ -5,6 +5,7 @@
 #include "core/textio/TextLines.h"
 #include "core/app/CommandTable.h"
 #include "core/serial/PacedSlots.h"
+#include "core/serial/SendCharacters.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -50,15 +51,30 @@ bool TransferCommands::paced() const { return window_.action(CommandId::Folyamat
 
 // One editor block is one program line (the editor does not wrap). An empty
 // editor holds no line at all.
-std::vector<std::string> TransferCommands::programLines() const
+std::vector<std::string> TransferCommands::programLines(bool questionMarks) const
 {
     std::vector<std::string> lines;
     const std::string_view text = window_.NCKod->utf8();
     if (text.empty())
         return lines;
     for (std::string_view line : TextLines(text))
-        lines.push_back(serialBytesOfLine(std::string(line)));
+        lines.push_back(questionMarks ? serialBytesWithQuestionMarks(line) : serialBytesOfLine(std::string(line)));
     return lines;
+}
+
+// A character the code page lacks would reach the machine as another one:
+// the user decides, before the first byte, between "?" in its place and not
+// sending.
+std::optional<bool> TransferCommands::questionMarksAgreed()
+{
+    const std::optional<LineOutsideCp1250> line = firstLineOutsideCp1250(window_.NCKod->utf8());
+    if (!line)
+        return false;
+    const DialogAnswer answer = dialogs_.show(
+        {kUnencodableSendTitle, unencodableSendQuestion(*line), DialogIcon::Warning, DialogButtons::YesNo});
+    if (answer != DialogAnswer::Yes)
+        return std::nullopt;
+    return true;
 }
 
 void TransferCommands::runPaced(const std::function<Status()>& step, const std::function<std::uint64_t()>& count,
@@ -125,8 +141,11 @@ void TransferCommands::AElkuldExecut()
     port.Lassu();
     port.HibaJelzes = false;
     TransferOutcome outcome;
-    if (port.PortNyitva) {
-        SendJob job(port, programLines());
+    std::optional<bool> questionMarks = false;
+    if (port.PortNyitva)
+        questionMarks = questionMarksAgreed();
+    if (port.PortNyitva && questionMarks) {
+        SendJob job(port, programLines(*questionMarks));
         if (paced()) {
             runPaced([&job] { return job.KuldesLepes(); }, [&job] { return job.Szamlalo(); }, true);
             job.cancel();  // "Mégse" before the end leaves the rest unsent

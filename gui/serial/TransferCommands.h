@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,8 +35,12 @@ public:
 private:
     // "Folyamatjelző ablak" is checked.
     bool paced() const;
-    // The NC editor's lines as the bytes they go out as.
-    std::vector<std::string> programLines() const;
+    // The NC editor's lines as the bytes they go out as; with
+    // `questionMarks`, what the code page lacks as "?".
+    std::vector<std::string> programLines(bool questionMarks) const;
+    // Whether characters the code page lacks go out as "?" (false when
+    // there are none), or nothing when the user chose not to send.
+    std::optional<bool> questionMarksAgreed();
     // The paced way: `step` on every tick of the window's timer while TForm3
     // is shown, until the job ends or the user presses "Mégse".
     void runPaced(const std::function<TransferOutcome::Status()>& step, const std::function<std::uint64_t()>& count,

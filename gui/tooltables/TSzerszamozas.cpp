@@ -9,6 +9,7 @@
 #include <Qsci/qsciprinter.h>
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -63,6 +64,8 @@ TSzerszamozas::TSzerszamozas(ToolWindowEnvironment environment, QWidget* parent)
     AUjraKeres->setShortcut(QKeySequence(QStringLiteral("Ctrl+L")));
     addAction(Action1);
     addAction(AUjraKeres);
+
+    SzerszamEdit->installEventFilter(this);
 
     connect(Button1, &QPushButton::clicked, this, &TSzerszamozas::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TSzerszamozas::Button2Click);
@@ -124,10 +127,30 @@ void TSzerszamozas::Button1Click()
     SzerszamEdit->printTo(printer);
 }
 
+// The list goes below the table, where nobody would see it arrive: the
+// table scrolls to the empty line that opens it, with the caret there.
 void TSzerszamozas::Button2Click()
 {
+    const int first = SzerszamEdit->lines();
     showLines(tables_.allTools(), true);
     Button2->setEnabled(false);
+    SzerszamEdit->setCursorPosition(first, 0);
+    SzerszamEdit->setFirstVisibleLine(first);
+    SzerszamEdit->setFocus();
+}
+
+// The table is an editor, which keeps Escape to itself; in this window the
+// key closes it, wherever the focus is.
+bool TSzerszamozas::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == SzerszamEdit && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
+            reject();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TSzerszamozas::Action1Execute()

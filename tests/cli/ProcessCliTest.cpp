@@ -142,6 +142,20 @@ TEST(CliProcess, DrawingWithoutAPolylineIsWarnedAbout)
     EXPECT_EQ(dir.read("p.vdo"), "G90\r\nM30\r\n");
 }
 
+// A character Windows-1250 lacks is written as "?"; one warning on stderr
+// names the first source line that gave one, and the run succeeds.
+TEST(CliProcess, CharactersOutsideTheCodePageAreWarnedAbout)
+{
+    TempDir dir;
+    const std::string source = dir.write("p.vds", "\xEF\xBB\xBFG90\r\n(\xE2\x9C\x93 k\xC3\xA9sz)\r\nG1 X\xCE\xB1\r\n").string();
+    auto r = run({"process", source, "--init-dir", kDist});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, dir.str("p.vdo") + "\n");
+    EXPECT_EQ(r.err, "Vordex - Figyelem!: Az NC programban \"?\" áll azoknak a karaktereknek a helyén, amelyek a "
+                     "Windows-1250 kódlapban nincsenek meg. Az első ilyen: 2. sor: (\xE2\x9C\x93 k\xC3\xA9sz)\n");
+    EXPECT_EQ(dir.read("p.vdo"), "G90\r\n(? K\xC9SZ)\r\nG1 X?\r\n");
+}
+
 // The NC file is written whole; a name that cannot be printed still fails
 // the command, as the caller would look for the program in vain.
 TEST(CliProcess, FullStandardOutputFails)

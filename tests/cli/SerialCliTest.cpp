@@ -84,6 +84,31 @@ TEST(CliSerial, SendsTheProgramAsTheEditorReadsIt)
     }
 }
 
+// A character Windows-1250 lacks: refused before the port is touched,
+// naming the first such line, unless --question-marks lets "?" go out.
+// (A file without a mark reads as ANSI, which has every character.)
+TEST(CliSerial, UnencodableCharactersNeedTheOption)
+{
+    TempDir dir;
+    const std::string file = dir.write("prog.nc", "\xEF\xBB\xBFG1 (\xC5\x91)\r\nG1 X\xC3\xB8\r\n(\xE2\x9C\x93)\r\n").string();
+    auto refused = run({"send", "--port", dir.str("nincs"), "--init", kInit, file});
+    EXPECT_EQ(refused.code, 2);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_NE(refused.err.find(": olyan karaktert tartalmaz, amely a Windows-1250 kódlapban nincs meg"),
+              std::string::npos) << refused.err;
+    EXPECT_NE(refused.err.find("\n2. sor: G1 X\xC3\xB8\n"), std::string::npos) << refused.err;
+
+    const std::string expected = "G1 (\xF5)\nG1 X?\n(?)\n";
+    PtyPeerOptions o;
+    o.expect = static_cast<long>(expected.size());
+    PtyPeer peer(o);
+    auto sent = run({"send", "--port", peer.device(), "--init", kInit, "--question-marks", file});
+    EXPECT_EQ(sent.code, 0) << sent.err;
+    EXPECT_EQ(sent.err, "");
+    ASSERT_TRUE(peer.waitFinished(10s));
+    EXPECT_EQ(peer.received(), expected);
+}
+
 TEST(CliSerial, LineHeldWithXoffLosesNothing)
 {
     TempDir dir;

@@ -277,8 +277,9 @@ private slots:
         QCOMPARE(bar_->Eredmeny->text(), degrees);
     }
 
-    // The result goes in at the caret (or the selection's start) of the line
-    // that holds it, selected, through the editor's own edit path.
+    // The result goes in at the caret of the line that holds it, or in place
+    // of the selection as every paste does, selected, through the editor's
+    // own edit path, undone in one step.
     void paste_data()
     {
         QTest::addColumn<bool>("toNC");
@@ -292,7 +293,8 @@ private slots:
         QTest::newRow("source, caret after X") << false << "G01 X Z5" << 5 << 0 << "25/2" << "G01 X12.5 Z5";
         QTest::newRow("second line only") << true << "N10 G0\nN20 X Z5\nN30" << 12 << 0 << "3*4"
                                           << "N10 G0\nN20 X12 Z5\nN30";
-        QTest::newRow("selection kept") << true << "X99 Z5" << 1 << 2 << "1+1" << "X299 Z5";
+        QTest::newRow("selection replaced") << true << "X99 Z5" << 1 << 2 << "1+1" << "X2 Z5";
+        QTest::newRow("selection over lines replaced") << false << "X1\nY2\nZ3" << 1 << 4 << "4" << "X4\nZ3";
         QTest::newRow("start of text") << false << "Z5" << 0 << 0 << "7" << "7Z5";
         QTest::newRow("end of line") << false << "X\nZ" << 1 << 0 << "0.5" << "X0.5\nZ";
         QTest::newRow("long line stays whole") << true << "X" + longTail << 1 << 0 << "8" << "X8" + longTail;

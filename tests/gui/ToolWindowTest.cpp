@@ -132,6 +132,41 @@ private slots:
         QVERIFY(tools()->Button2->isEnabled());
     }
 
+    // The all-tools list comes into view: the table scrolls to its first
+    // line, where the caret and the focus go, when the table before it (here
+    // long with the reports of bad lines) fills the window.
+    void allToolsScrollIntoView()
+    {
+        QByteArray program;
+        for (int tool = 1; tool <= 80; ++tool)
+            program += "$TC_TP2[" + QByteArray::number(tool) + "]=\"T" + QByteArray::number(tool) + "\"\r\n$TC_DP1["
+                       + QByteArray::number(tool) + ",1]=500\r\n$TC_XX" + QByteArray::number(tool) + "\r\n";
+        openNc("a.spi", program);
+        pressF11();
+        vordex::gui::CodeEditor* table = tools()->SzerszamEdit;
+        const int before = table->lines();
+        QVERIFY(before > table->SendScintilla(QsciScintilla::SCI_LINESONSCREEN) + 10);
+        QCOMPARE(table->firstVisibleLine(), 0);
+        QTest::mouseClick(tools()->Button2, Qt::LeftButton);
+        QVERIFY(table->lines() > before + 80);
+        QCOMPARE(table->firstVisibleLine(), before);
+        QCOMPARE(table->caretLine(), before + 1);  // caretLine() counts from 1
+        QTRY_VERIFY(table->hasFocus());
+    }
+
+    // Escape closes the window, also while the table has the keys.
+    void escapeClosesFromTheTable()
+    {
+        openNc("a.nct", "#15001=100\r\n");
+        pressF11();
+        tools()->SzerszamEdit->setFocus();
+        QTest::keyClick(tools()->SzerszamEdit, Qt::Key_Escape);
+        QVERIFY(!tools()->isVisible());
+        pressF11();
+        QTest::keyClick(tools()->Button1, Qt::Key_Escape);
+        QVERIFY(!tools()->isVisible());
+    }
+
     // The search dialog is the main window's: a text searched there is
     // searched again here with Ctrl+L.
     void searchIsShared()

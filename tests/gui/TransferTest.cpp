@@ -110,6 +110,36 @@ private slots:
         verifyEnded();
     }
 
+    // A character the code page lacks is asked about before the first byte,
+    // naming its line: Yes sends "?" in its place, No sends nothing.
+    void unencodableCharactersAskFirst_data()
+    {
+        QTest::addColumn<bool>("paced");
+        QTest::addColumn<bool>("send");
+        QTest::addColumn<QByteArray>("bytes");
+        for (bool paced : {true, false}) {
+            const char* way = paced ? "paced: " : "continuous: ";
+            QTest::addRow("%syes", way) << paced << true << QByteArray("(\xF5)\nG1 X?\nG2 ? ?\n");
+            QTest::addRow("%sno", way) << paced << false << QByteArray();
+        }
+    }
+    void unencodableCharactersAskFirst()
+    {
+        QFETCH(bool, paced);
+        QFETCH(bool, send);
+        QFETCH(QByteArray, bytes);
+        newProgram(QStringLiteral("(ő)\nG1 Xø\nG2 α ✓"));
+        setPaced(paced);
+        fakes_->dialogs.answers = {send ? vordex::DialogAnswer::Yes : vordex::DialogAnswer::No};
+        act("AElkuld")->trigger();
+        QCOMPARE(fakes_->dialogs.shown.size(), std::size_t(1));
+        const vordex::DialogMessage& asked = fakes_->dialogs.shown.front();
+        QCOMPARE(asked.buttons, vordex::DialogButtons::YesNo);
+        QVERIFY(QString::fromStdString(asked.text).contains(QStringLiteral("\n2. sor: G1 Xø\n")));
+        QCOMPARE(QByteArray::fromStdString(line_->written), bytes);
+        verifyEnded();
+    }
+
     // A line held for a while (XOFF) delays the bytes; none is skipped.
     void heldLineDelaysWithoutLoss_data()
     {

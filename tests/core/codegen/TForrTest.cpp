@@ -388,6 +388,28 @@ TEST(TForr, UnreadableProfileFileIsNamed)
     }
 }
 
+// A character the NC file's code page lacks is written as "?" (as before),
+// and said once after the run, naming the first source line that wrote one;
+// a comment that is dropped writes nothing.
+TEST(TForr, CharactersOutsideTheCodePageAreWarnedAbout)
+{
+    Workshop w;
+    RunResult r = w.run({"G1 (ő) ; \xCE\xB1 dropped", "G2", "g3 (\xCE\xB1)", "G4 X\xE2\x9C\x93"});
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.nc, crlf({"G1 (\xD5) ", "G2", "G3 (?)", "G4 X?"}));
+    ASSERT_EQ(r.shown.size(), 1u);
+    EXPECT_EQ(r.shown[0].title, "Vordex - Figyelem!");
+    EXPECT_EQ(r.shown[0].text, std::string(TForr::OutsideCodePageText) + "\n3. sor: g3 (\xCE\xB1)");
+    EXPECT_EQ(r.shown[0].buttons, DialogButtons::Ok);
+
+    // A run that fails says only why it failed.
+    w.answers = {DialogAnswer::Yes};
+    RunResult failed = w.run({"G3 (\xCE\xB1)", "^ZMAG,x"});
+    EXPECT_FALSE(failed.ok);
+    ASSERT_EQ(failed.shown.size(), 2u);
+    EXPECT_EQ(failed.shown[1].title, TForr::ZMagHiba);
+}
+
 TEST(TForr, SeparatorProfileOutlivesTheRun)
 {
     Workshop w;

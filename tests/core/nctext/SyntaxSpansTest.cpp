@@ -61,9 +61,11 @@ std::string nc(std::string_view line, NcDialect dialect = NcDialect::Iso)
     return render(line, [dialect](std::string_view l, std::vector<SyntaxSpan>& out) { ncSyntaxSpans(l, out, dialect); });
 }
 
-std::string source(std::string_view line)
+std::string source(std::string_view line, bool firstLine = false)
 {
-    return render(line, [](std::string_view l, std::vector<SyntaxSpan>& out) { sourceSyntaxSpans(l, out); });
+    return render(line, [firstLine](std::string_view l, std::vector<SyntaxSpan>& out) {
+        sourceSyntaxSpans(l, out, firstLine);
+    });
 }
 
 struct Case {
@@ -132,20 +134,23 @@ TEST(SyntaxSpans, SourceLines)
 {
     const Case cases[] = {
         {"", ""},
-        {"^^nct", "^^nct:Directive"},
-        {"  ^^Kiterjesztés  ", "^^Kiterjesztés:Directive"},
+        {"^^nct", "^^nct:Error"},  // not the first line: refused
         {"^CODE,MARO ; profile", "^CODE:Directive|; profile:Comment"},
         {"^code , maro", "^code:Directive"},
         {"^ZMAG,10.5", "^ZMAG:Directive|10.5:Number"},
         {"^Z,-2", "^Z:Directive|-2:Number"},  // a leading part of a name is that command
+        {"^ZMAG, 2,5 ;x", "^ZMAG:Directive|2,5:Error|;x:Comment"},  // no number: the value is what is wrong
+        {"^ZMAG,", "^ZMAG:Error"},
         {"^KONTUR,^G55,F200,G0 Z5,^G51,F100,G0 Z5,PART1.DXF",
          "^KONTUR:Directive|^G55:Directive|F200:FeedSpeed|G0:GCode|Z5:Axis|^G51:Directive|F100:FeedSpeed|"
          "G0:GCode|Z5:Axis"},
         {"^kontur, ^g55 , f200 ,, x1,,, a,b.dxf", "^kontur:Directive|^g55:Directive|f200:FeedSpeed|x1:Axis"},
-        {"^KONTUR,^G5X1 F9,^G55,,^G56,,,a.dxf",  // ^G55 is a variant only in a positioning; X1 follows its four
-         "^KONTUR:Directive|^G5X:Error|1:Number|F9:FeedSpeed|G55:GCode|^G56:Error"},
+        // ^G55 is a variant only in a positioning; a text the generator does
+        // not look up writes no positioning, which is no error.
+        {"^KONTUR,^G51X1 F9,^G55,,^G56,,,a.dxf",
+         "^KONTUR:Directive|^G51:Directive|X1:Axis|F9:FeedSpeed|G55:GCode|G56:GCode"},
         {"^KONTUR,^g5", "^KONTUR:Directive|^g5:Directive"},             // a leading part of ^G51 is ^G51
-        {"^KONTUR,^G5 X1", "^KONTUR:Directive|^G5:Error|X1:Axis"},      // "^G5 " is not found
+        {"^KONTUR,^G5 X1", "^KONTUR:Directive|G5:GCode|X1:Axis"},       // "^G5 " is not found
         {"^KONTUR", "^KONTUR:Error"},  // no comma
         {"^G55,X1", "^G55:Error"},
         {"^FOO,1", "^FOO:Error"},
@@ -155,6 +160,23 @@ TEST(SyntaxSpans, SourceLines)
     };
     for (const Case& c : cases)
         EXPECT_EQ(source(c.line), c.spans) << c.line;
+}
+
+// The first line may give the NC file's extension, one that stays in the
+// source's folder; any other line is what it is anywhere.
+TEST(SyntaxSpans, FirstSourceLine)
+{
+    const Case cases[] = {
+        {"^^nct", "^^nct:Directive"},
+        {"  ^^Kiterjesztés  ", "^^Kiterjesztés:Directive"},
+        {"^^mpf ;siemens", "^^mpf:Directive|;siemens:Comment"},
+        {"^^..", "^^..:Error"},
+        {"^^a/b", "^^a/b:Error"},
+        {"^ZMAG,1", "^ZMAG:Directive|1:Number"},
+        {"G1 X1", "G1:GCode|X1:Axis"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(source(c.line, true), c.spans) << c.line;
 }
 
 // Spans are gathered in batches: a line with many more than one batch keeps
@@ -170,7 +192,7 @@ TEST(SyntaxSpans, LongLineKeepsEverySpan)
     }
     EXPECT_EQ(nc(line), expected);
     EXPECT_EQ(source(line + ";."), expected + "|;.:Comment");
-    EXPECT_EQ(source("^ZMAG," + line), "^ZMAG:Directive|" + expected);
+    EXPECT_EQ(source("^KONTUR," + line), "^KONTUR:Directive|" + expected);
 }
 
 // Lines mixed from the characters that matter, in every tokenizer: the spans
