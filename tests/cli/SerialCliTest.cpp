@@ -129,6 +129,35 @@ TEST(CliSerial, LineHeldWithXoffLosesNothing)
     EXPECT_EQ(peer.received(), expected);
 }
 
+// A machine that echoes every byte, and reads no more while its echo cannot
+// go back, gets the whole program: the echo, many times the port's queue,
+// never holds the line (with XON/XOFF either).
+TEST(CliSerial, EchoingMachineGetsTheWholeProgram)
+{
+    TempDir dir;
+    std::string program, expected;
+    for (int i = 0; program.size() < 600000; ++i) {
+        const std::string line = "N" + std::to_string(i) + " G1 X" + std::to_string(i % 997) + " Y-2.5 F300";
+        program += line + "\r\n";
+        expected += line + "\n";
+    }
+    const std::string file = dir.write("long.nc", program).string();
+    for (const std::string& init : {kInit, kInit + ",x"}) {
+        SCOPED_TRACE(init);
+        PtyPeerOptions o;
+        o.echo = true;
+        o.expect = static_cast<long>(expected.size());
+        o.timeout = 20000ms;
+        PtyPeer peer(o);
+        vordex::test::CliOptions limited;
+        limited.timeoutSeconds = 20;
+        auto r = run({"send", "--port", peer.device(), "--init", init, file}, limited);
+        EXPECT_EQ(r.code, 0) << r.err;
+        ASSERT_TRUE(peer.waitFinished(20s));
+        EXPECT_TRUE(peer.received() == expected) << peer.received().size();
+    }
+}
+
 TEST(CliSerial, ReceivesUntilTheEndCharacterToStandardOutputOrAFile)
 {
     TempDir dir;

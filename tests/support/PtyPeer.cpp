@@ -37,6 +37,7 @@ PtyPeer::PtyPeer(const PtyPeerOptions& o)
                                   "--xoff-when-sent", o.xoffWhenSent ? "1" : "0",
                                   "--hold", std::to_string(o.hold.count()),
                                   "--hangup-after", std::to_string(o.hangupAfter),
+                                  "--echo", o.echo ? "1" : "0",
                                   "--received-file", dir_.str("received.bin"),
                                   "--held-file", dir_.str("held.txt"),
                                   "--timeout", std::to_string(o.timeout.count())};

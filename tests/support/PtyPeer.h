@@ -12,6 +12,8 @@
 //   --xoff-when-sent 1  send XOFF once everything to send is sent,
 //   --hold MS           hold the line this long, then send XON (17)
 //   --hangup-after N    close the pseudo-terminal after N received bytes
+//   --echo 1            send back every byte received; while more than
+//                       4 KB of it waits to go back, read nothing more
 //   --received-file F   where the received bytes are written at the end
 //   --held-file F       the number of bytes that arrived while XOFF was in
 //                       force, not counting those already on their way when
@@ -38,6 +40,7 @@ struct PtyPeerOptions {
     bool xoffWhenSent = false;
     std::chrono::milliseconds hold{0};
     long hangupAfter = -1;
+    bool echo = false;
     std::chrono::milliseconds timeout{10000};
 };
 

@@ -24,6 +24,8 @@ using std::chrono::milliseconds;
 
 constexpr unsigned char kXon = 17;
 constexpr unsigned char kXoff = 19;
+// What an echoing peer holds before it stops reading.
+constexpr size_t kEchoRoom = 4096;
 
 struct Options {
     std::string sendFile;
@@ -34,6 +36,7 @@ struct Options {
     bool xoffWhenSent = false;
     long hold = 0;
     long hangupAfter = -1;
+    bool echo = false;
     std::string receivedFile;
     std::string heldFile;
     long timeout = 10000;
@@ -64,6 +67,7 @@ bool parseOptions(int argc, char** argv, Options& o)
         else if (key == "--xoff-when-sent") o.xoffWhenSent = number != 0;
         else if (key == "--hold") o.hold = number;
         else if (key == "--hangup-after") o.hangupAfter = number;
+        else if (key == "--echo") o.echo = number != 0;
         else if (key == "--timeout") o.timeout = number;
         else return false;
     }
@@ -108,7 +112,8 @@ public:
                 exitCode = o_.expect >= 0 && received_.size() < static_cast<size_t>(o_.expect) ? 3 : 0;
                 break;
             }
-            if (hungUp_ || (sendDone() && o_.expect >= 0 && received_.size() >= static_cast<size_t>(o_.expect)))
+            // An echo is never done: the far end stops reading it when it closes.
+            if (hungUp_ || ((sendDone() || o_.echo) && o_.expect >= 0 && received_.size() >= static_cast<size_t>(o_.expect)))
                 break;
             if (holding_ && now >= holdUntil_) {
                 holding_ = false;
@@ -116,7 +121,10 @@ public:
             }
             if (!sendDone() && now >= nextSend_)
                 sendSome();
-            pollfd p{master_, POLLIN, 0};
+            // An echoing machine with a small buffer reads no more while
+            // it cannot get rid of what it has to echo.
+            const bool full = o_.echo && toSend_.size() - sent_ > kEchoRoom;
+            pollfd p{master_, static_cast<short>(full ? 0 : POLLIN), 0};
             ::poll(&p, 1, pollWait(now, deadline));
             if (p.revents & POLLIN)
                 receive();
@@ -198,6 +206,8 @@ private:
             hungUp_ = true;
             return;
         }
+        if (o_.echo)
+            toSend_.append(reinterpret_cast<const char*>(buffer), static_cast<size_t>(n));
         for (ssize_t i = 0; i < n; ++i) {
             received_.push_back(static_cast<char>(buffer[i]));
             if (holding_) ++arrivedWhileHolding_;
@@ -250,7 +260,7 @@ int main(int argc, char** argv)
     Options options;
     if (!parseOptions(argc, argv, options)) {
         std::fprintf(stderr, "usage: vordex_pty_peer [--send-file F] [--send-delay MS] [--byte-gap MS] "
-                             "[--expect N] [--xoff-after N | --xoff-when-sent 1, --hold MS] [--hangup-after N] "
+                             "[--expect N] [--xoff-after N | --xoff-when-sent 1, --hold MS] [--hangup-after N] [--echo 1] "
                              "[--received-file F] [--held-file F] [--timeout MS]\n");
         return 2;
     }
