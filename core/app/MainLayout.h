@@ -13,9 +13,10 @@ public:
     static constexpr int Panel0Width = 150;
     static constexpr int Panel1Width = 300;
     static constexpr int Panel3Width = 165;
-    // Added at the right end: the caret's line and column in the editor.
-    // The elastic panel gives up the room it takes.
-    static constexpr int CaretPanelWidth = 150;
+    // Added at the right end: the caret's line and column in the editor,
+    // wide enough for those of a 100 MB program ("Sor: 3400000  Oszlop:
+    // 9999"). The elastic panel gives up the room it takes.
+    static constexpr int CaretPanelWidth = 188;
 
     struct Widths {
         int vezerles1 = 0;   // left control panel

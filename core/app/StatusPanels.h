@@ -16,8 +16,9 @@ inline constexpr int kStatusPanel2 = 2;
 // Designed widths; panel 2 has none of its own.
 inline constexpr std::array<int, kStatusPanelCount> kStatusPanelWidths{
     MainLayout::Panel0Width, MainLayout::Panel1Width, 0, MainLayout::Panel3Width, MainLayout::CaretPanelWidth};
-// The narrowest each is shown.
-inline constexpr std::array<int, kStatusPanelCount> kStatusPanelMinimums{120, 120, 160, 110, 120};
+// The narrowest each is shown; the caret panel keeps its line and column
+// whole.
+inline constexpr std::array<int, kStatusPanelCount> kStatusPanelMinimums{120, 120, 160, 110, 180};
 
 // `room`: the pixels the panels share. `panel2Cap`: the most panel 2 takes
 // when there is more room than it needs.

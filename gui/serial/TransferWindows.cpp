@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -25,6 +26,19 @@ void centreOnDesktop(QWidget& window)
 }
 
 constexpr Qt::WindowFlags kNoBorderIcons = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+
+// The caption is all that tells the count, and a desktop's title bar cuts
+// what it has no room for: room for a 100 MB program's count in a bold title
+// beside a window menu and three title-bar buttons.
+int captionRoom(const QWidget& window)
+{
+    QFont title = window.font();
+    title.setBold(true);
+    const QFontMetrics metrics(title);
+    const int caption = std::max(metrics.horizontalAdvance(transferCaption(true, 104857600)),
+                                 metrics.horizontalAdvance(transferCaption(false, 104857600)));
+    return caption + 4 * window.style()->pixelMetric(QStyle::PM_TitleBarHeight);
+}
 
 QPushButton* cancelButton(QWidget* parent)
 {
@@ -73,8 +87,7 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent, kNoBorderIcons)
     layout->addStretch();
     layout->addWidget(Button1);
     layout->addStretch();
-    // Wide enough for the caption with a long count.
-    setFixedSize(std::max(sizeHint().width(), 320), sizeHint().height());
+    setFixedSize(std::max({sizeHint().width(), 320, captionRoom(*this)}), sizeHint().height());
 }
 
 void TForm3::showEvent(QShowEvent* event)
@@ -98,8 +111,9 @@ TForm6::TForm6(QWidget* parent) : QDialog(parent, kNoBorderIcons | Qt::MSWindows
     layout->addStretch();
     layout->addWidget(Button1);
     layout->addStretch();
-    // The caption-only window of 248 x 23 grows just enough for the button.
-    setFixedSize(248, std::max(23, layout->sizeHint().height()));
+    // The caption-only window of 248 x 23 grows just enough for the button,
+    // and for the caption.
+    setFixedSize(std::max(248, captionRoom(*this)), std::max(23, layout->sizeHint().height()));
 }
 
 void TForm6::start()

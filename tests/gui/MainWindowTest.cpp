@@ -412,9 +412,11 @@ private slots:
         }
         for (vordex::gui::StatusPanel* whole : {bar.panel(2), bar.panel(3), bar.caretPanel()})
             QCOMPARE(whole->shownText(), whole->text());
-        // A long program's last lines too.
+        // A long program's last lines too, up to those of a 100 MB program.
         bar.showCaret(99999, 999);
         QCOMPARE(bar.caretPanel()->shownText(), QStringLiteral("Sor: 99999  Oszlop: 999"));
+        bar.showCaret(3400000, 9999);
+        QCOMPARE(bar.caretPanel()->shownText(), QStringLiteral("Sor: 3400000  Oszlop: 9999"));
         if (width > 1000) {
             QCOMPARE(bar.panel(0)->width(), 150);
             QCOMPARE(bar.panel(1)->width(), 300);

@@ -12,6 +12,7 @@
 #include <QAction>
 #include "gui/app/CodeEditor.h"
 #include <QPushButton>
+#include <QStyle>
 #include <QTimer>
 
 using vordex::gui::TForm1;
@@ -434,6 +435,23 @@ private slots:
 
     // F5 needs both an NC program (a fresh empty one is none yet) and the
     // open port, whichever changes.
+    // A desktop's title bar cuts a caption it has no room for, and in both
+    // windows the caption is all that tells the count: each is wide enough
+    // for a 100 MB program's count in a bold title beside a window menu and
+    // three title-bar buttons.
+    void progressWindowsShowALongCountWhole()
+    {
+        for (QWidget* window : {static_cast<QWidget*>(form3()), static_cast<QWidget*>(form6())}) {
+            QFont title = window->font();
+            title.setBold(true);
+            const int buttons = 4 * window->style()->pixelMetric(QStyle::PM_TitleBarHeight);
+            for (bool sending : {true, false}) {
+                const QString caption = vordex::gui::transferCaption(sending, 104857600);
+                QVERIFY2(window->width() >= QFontMetrics(title).horizontalAdvance(caption) + buttons,
+                         qPrintable(window->objectName()));
+            }
+        }
+    }
     void sendEnabledByProgramAndPort()
     {
         QVERIFY(!act("AElkuld")->isEnabled());

@@ -20,20 +20,21 @@ TEST(StatusPanels, NarrowRoomTakesFromTheWidestFirst)
 {
     const Case cases[] = {
         // Room to spare: designed widths, panel 2 the rest up to its cap.
-        {1200, 1000, {150, 300, 435, 165, 150}},
-        {1200, 300, {150, 300, 300, 165, 150}},
+        {1200, 1000, {150, 300, 397, 165, 188}},
+        {1200, 300, {150, 300, 300, 165, 188}},
         // Just enough for panel 2's minimum.
-        {925, 1000, {150, 300, 160, 165, 150}},
-        // Narrower: panel 1 gives up room, then panel 3 with it.
-        {900, 1000, {150, 275, 160, 165, 150}},
-        {780, 185, {150, 160, 160, 160, 150}},
+        {963, 1000, {150, 300, 160, 165, 188}},
+        // Narrower: panel 1 gives up room, then panel 3 with it; the caret
+        // panel keeps room for a 100 MB program's line and column.
+        {940, 1000, {150, 277, 160, 165, 188}},
+        {810, 185, {150, 160, 160, 160, 180}},
         // The smallest window: every panel keeps a readable width.
-        {770, 185, {150, 155, 160, 155, 150}},
-        {761, 185, {150, 150, 161, 150, 150}},
-        {700, 185, {135, 135, 160, 135, 135}},
+        {770, 185, {143, 143, 161, 143, 180}},
+        {761, 185, {140, 140, 161, 140, 180}},
+        {700, 185, {120, 120, 160, 120, 180}},
         // Below the minimums panel 2 gets what is left.
-        {500, 185, {120, 120, 30, 110, 120}},
-        {0, 185, {120, 120, 0, 110, 120}},
+        {560, 185, {120, 120, 30, 110, 180}},
+        {0, 185, {120, 120, 0, 110, 180}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.room);
