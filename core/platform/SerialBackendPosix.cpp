@@ -98,12 +98,15 @@ public:
             error = OsError::NotFound;  // not a serial device
         // TIOCEXCL keeps other users out, but not root: the lock stops a
         // second Vordex, or any program that locks the device, in any case.
-        // The flag stays on the device until cleared (close() does).
+        // The flag stays on the device until cleared (close() does) or its
+        // last user closes it. A virtual port's other side keeps it open, so
+        // a Vordex that was killed would leave it locked for good: there the
+        // lock alone keeps a second user out (it goes with the process).
         else if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
             error = errno == EWOULDBLOCK ? OsError::InUse : osErrorFromErrno(errno);
         else if (::pipe2(wake_, O_CLOEXEC | O_NONBLOCK) != 0)
             error = osErrorFromErrno(errno);
-        else if (::ioctl(fd, TIOCEXCL) != 0) {
+        else if (!isPseudoTerminal(fd) && ::ioctl(fd, TIOCEXCL) != 0) {
             error = osErrorFromErrno(errno);
             ::close(wake_[0]);
             ::close(wake_[1]);

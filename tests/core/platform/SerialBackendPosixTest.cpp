@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <fcntl.h>
 #include <string>
 #include <sys/ioctl.h>
@@ -278,27 +279,61 @@ TEST(SerialBackendPosix, XoffBehindAFullQueueStillHoldsTheSend)
     EXPECT_NE(backend->read(b, 50ms), PortIo::Done);  // the peer has hung up by now
 }
 
-// The exclusive use is a flag of the device, not of the descriptor: left
-// set, it keeps every other user out (root passes it, so the test looks at
-// the flag itself, and tries as an ordinary user where it can).
-TEST(SerialBackendPosix, CloseGivesUpTheExclusiveUse)
+// The exclusive use is a flag of the device, not of the descriptor: on a
+// virtual port, whose other side keeps the device alive, it would keep
+// every other user out after a user was killed (root passes it, so the test
+// looks at the flag itself, and tries as an ordinary user where it can).
+TEST(SerialBackendPosix, VirtualPortIsFreeAgainAfterCloseOrAKill)
 {
     PtyPeer peer;
     Observer observer(peer.device());
     ASSERT_GE(observer.fd, 0);
     auto backend = makeSystemSerialBackend();
     ASSERT_EQ(backend->open(peer.device()), OsError::None);
-    EXPECT_TRUE(observer.exclusive());
-    backend->close();
+    // The exclusive-use flag would outlive a killed user here; the lock
+    // keeps a second user out instead.
     EXPECT_FALSE(observer.exclusive());
+    auto second = makeSystemSerialBackend();
+    EXPECT_EQ(second->open(peer.device()), OsError::InUse);
+    backend->close();
+    EXPECT_EQ(second->open(peer.device()), OsError::None);
+    second->close();
 
-    if (::geteuid() != 0)
-        return;
+    // A user killed with the port open, then the same user (an unprivileged
+    // one when the test runs as root, which the flag would not stop) opens
+    // it three times.
     ASSERT_EQ(::chmod(peer.device().c_str(), 0666), 0);
+    const auto asUser = [] {
+        return ::geteuid() != 0 || (::setgid(65534) == 0 && ::setuid(65534) == 0);
+    };
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t killed = ::fork();
+    ASSERT_GE(killed, 0);
+    if (killed == 0) {
+        ::close(ready[0]);
+        if (!asUser())
+            ::_exit(100);
+        auto user = makeSystemSerialBackend();
+        const char opened = user->open(peer.device()) == OsError::None ? 1 : 0;
+        [[maybe_unused]] const ssize_t told = ::write(ready[1], &opened, 1);
+        ::pause();
+        ::_exit(0);
+    }
+    ::close(ready[1]);
+    char opened = 0;
+    ASSERT_EQ(::read(ready[0], &opened, 1), 1);
+    ::close(ready[0]);
+    EXPECT_EQ(opened, 1);
+    ::kill(killed, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(killed, &status, 0), killed);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+        if (!asUser())
             ::_exit(100);
         auto user = makeSystemSerialBackend();
         int opened = 0;
@@ -308,7 +343,6 @@ TEST(SerialBackendPosix, CloseGivesUpTheExclusiveUse)
         }
         ::_exit(opened);
     }
-    int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 3);  // opened each time
