@@ -106,6 +106,13 @@ while [ ${#queue[@]} -gt 0 ]; do
 done
 say "DLLs: $(printf '%s\n' "${!shipped[@]}" | sort | tr '\n' ' ')"
 
+# The window program must not open a console; the command-line tool must.
+subsystem() { "$triplet-objdump" -p "$folder/$1" | sed -n 's/^Subsystem[[:space:]]*[0-9a-f]*[[:space:]]*//p'; }
+[ "$(subsystem vordex.exe)" = "(Windows GUI)" ] || fail "vordex.exe is not a window program: $(subsystem vordex.exe)"
+[ "$(subsystem vordex-cli.exe)" = "(Windows CUI)" ] || fail "vordex-cli.exe is not a console program"
+size_mb=$(du -sm "$folder" | cut -f1)
+[ "$size_mb" -lt 60 ] || fail "the portable folder has grown to $size_mb MB (limit: 60 MB)"
+
 (cd "$out" && zip -q -r -X "$name.zip" "$name")
 say "Zip $out/$name.zip ($(du -sh "$folder" | cut -f1) unpacked, $(du -h "$out/$name.zip" | cut -f1) zipped)"
 
