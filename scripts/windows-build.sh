@@ -60,6 +60,9 @@ cp -r "$bin/help" "$folder/help"
 mkdir -p "$folder/translations"
 # The catalogue the program loads (gui/app/QtTranslation.cpp).
 cp "$qm_dir/qtbase_hu.qm" "$folder/translations/"
+# Qt's own folders (plugins, translations) are the program's folder wherever
+# it is unpacked, never the folders Qt was built for.
+printf '[Paths]\r\nPrefix = .\r\n' > "$folder/qt.conf"
 
 # The plugins the window needs: the Windows platform, the native style, and
 # TLS through the system's schannel for the directory lookup. Image-format
