@@ -5,6 +5,7 @@
 #include "core/platform/FileIo.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -14,7 +15,6 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <memory>
 #include <system_error>
 #include <vector>
 
@@ -34,7 +34,9 @@ QFont printedFont(const CodeEditor& editor)
 
 QRect pageArea(const QPrinter& printer) { return QRect(0, 0, printer.width(), printer.height()); }
 
-// A PDF file is drawn under a temporary name in its own folder.
+// A PDF file is drawn under a temporary name in its own folder. The name is
+// only reserved: QTemporaryFile keeps its file open until it is destroyed,
+// and Windows renames no file that is still open.
 class PdfTarget {
 public:
     explicit PdfTarget(QPrinter& printer) : printer_(printer), target_(printer.outputFileName())
@@ -42,24 +44,29 @@ public:
         if (printer.outputFormat() != QPrinter::PdfFormat || target_.isEmpty())
             return;
         const QFileInfo info(target_);
-        temporary_ = std::make_unique<QTemporaryFile>(info.absoluteDir().filePath(QStringLiteral(".%1.XXXXXX").arg(info.fileName())));
-        if (!temporary_->open()) {
-            temporary_.reset();
+        QTemporaryFile reserved(info.absoluteDir().filePath(QStringLiteral(".%1.XXXXXX").arg(info.fileName())));
+        if (!reserved.open())
             return;
-        }
-        temporary_->close();
-        printer_.setOutputFileName(temporary_->fileName());
+        reserved.setAutoRemove(false);
+        temporary_ = reserved.fileName();
+        reserved.close();
+        printer_.setOutputFileName(temporary_);
     }
-    ~PdfTarget() { printer_.setOutputFileName(target_); }
+    ~PdfTarget()
+    {
+        printer_.setOutputFileName(target_);
+        if (!temporary_.isEmpty())
+            QFile::remove(temporary_);
+    }
     PdfTarget(const PdfTarget&) = delete;
     PdfTarget& operator=(const PdfTarget&) = delete;
 
     // The complete file takes the name asked for.
     bool commit()
     {
-        if (!temporary_)
+        if (temporary_.isEmpty())
             return true;
-        const std::filesystem::path from = pathFromUtf8(temporary_->fileName().toStdString());
+        const std::filesystem::path from = pathFromUtf8(temporary_.toStdString());
         bool flushed = false;
         if (std::FILE* f = openFile(from, "rb+")) {
             flushed = flushToDisk(f);
@@ -70,14 +77,14 @@ public:
             std::filesystem::rename(from, pathFromUtf8(target_.toStdString()), error);
         if (!flushed || error)
             return false;
-        temporary_->setAutoRemove(false);
+        temporary_.clear();
         return true;
     }
 
 private:
     QPrinter& printer_;
     QString target_;
-    std::unique_ptr<QTemporaryFile> temporary_;  // removed unless committed
+    QString temporary_;  // removed unless committed
 };
 
 } // namespace
