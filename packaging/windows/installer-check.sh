@@ -168,10 +168,14 @@ timeout 120 "$wineserver" -w || fail "the uninstaller did not end"
 [ -e "$inst" ] && fail "the program folder is still there: $(cd "$inst" && find . | head -5 | tr '\n' ' ')"
 [ -e "$startmenu" ] && fail "the Start-menu entry is still there"
 [ -f "$appdata/Vordex/Saját program.nc" ] || fail "the working directory lost the user's file"
+export_hkcu uninstalled
 if [ -n "${DISPLAY:-}" ]; then
   [ -f "$appdata/Vordex/Codes.ini" ] || fail "the working directory lost its profiles"
+  # The program's own settings stay with the working directory.
+  init_dir=$(value installed 'Software\Vordex' InitDir)
+  [ -n "$init_dir" ] || fail "vordex.exe wrote no InitDir"
+  expect uninstalled 'Software\Vordex' InitDir "$init_dir"
 fi
-export_hkcu uninstalled
 grep -i -n 'Vordex\.\(Source\|NcProgram\)\|Applications\\vordex\.exe\|Uninstall\\Vordex' "$work/uninstalled.reg" \
   && fail "the uninstaller left these registry entries"
 has_key uninstalled "$classes\\.vds" && fail "the uninstaller left the key of .vds"

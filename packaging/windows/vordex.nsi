@@ -77,7 +77,7 @@ VIAddVersionKey /LANG=1038 "LegalCopyright" "${APP_NAME}"
       FileClose $0
       ${Break}
     ${EndIf}
-    MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "A Vordex fut. Zárja be, majd kattintson az Újra gombra." /SD IDCANCEL IDRETRY +2
+    MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "A Vordex fut. Zárja be, és próbálja újra." /SD IDCANCEL IDRETRY +2
     Abort "A Vordex fut: zárja be, és indítsa újra a műveletet."
   ${Loop}
 !macroend
