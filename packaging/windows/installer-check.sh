@@ -150,8 +150,13 @@ expect installed "$uninstall" UninstallString "$(quoted "\"$win_inst\\uninstall.
 expect installed "$uninstall" QuietUninstallString "$(quoted "\"$win_inst\\uninstall.exe\" /S")"
 
 echo "== A second installation over the first"
+# The earlier installation's files are removed first, one by one: a file
+# of the user's in the folder stays.
+echo "saját" >"$inst/Jegyzet.txt"
 install
 [ -f "$inst/vordex.exe" ] && [ -f "$inst/uninstall.exe" ] || fail "the second installation left no program"
+[ -f "$inst/Jegyzet.txt" ] || fail "the second installation removed the user's file from the program folder"
+rm -f "$inst/Jegyzet.txt"
 export_hkcu reinstalled
 cmp -s <(grep -v '^\[' "$work/installed.reg" | grep -i vordex | sort) \
        <(grep -v '^\[' "$work/reinstalled.reg" | grep -i vordex | sort) \
