@@ -109,6 +109,11 @@ if [ -n "${DISPLAY:-}" ]; then
   if command -v import >/dev/null; then
     import -window root "${setup%.exe}-installed.png" 2>/dev/null || true
   fi
+  # While it runs, a silent update gives up instead of replacing it.
+  code=0
+  timeout 120 "$wine" "$setup" /S || code=$?
+  [ "$code" != 0 ] || fail "the installer updated a running Vordex"
+  kill -0 "$window" 2>/dev/null || fail "the installer stopped the running vordex.exe"
   timeout 30 "$wine" taskkill /im vordex.exe >/dev/null 2>&1 || true
   timeout 30 "$wineserver" -w || { "$wine" taskkill /f /im vordex.exe >/dev/null 2>&1; fail "vordex.exe did not close"; }
   wait "$window" 2>/dev/null || true
