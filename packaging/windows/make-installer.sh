@@ -65,9 +65,9 @@ defines=(
   "-DVERSION=$version" "-DVERSION4=$version4" "-DSOURCE_DIR=$folder" "-DOUTFILE=$output"
   "-DGENERATED=$work" "-DSIZE_KB=$(du -sk "$folder" | cut -f1)"
 )
-# The program's icon: the sources' one, or else one drawn from the Linux
+# The program's icon: the sources' vordex.ico, or else one drawn from the Linux
 # icon (PNG images in an ICO, which Windows Vista and later read).
-icon=$(cd "$root" && git ls-files -- '*.ico' 2>/dev/null | head -1 || true)
+icon=$(cd "$root" && git ls-files 2>/dev/null | grep -i '\(^\|/\)vordex\.ico$' | head -1 || true)
 if [ -n "$icon" ]; then
   defines+=("-DICON=$root/$icon")
 elif command -v rsvg-convert >/dev/null && command -v python3 >/dev/null; then
@@ -93,4 +93,4 @@ fi
 
 mkdir -p "$(dirname "$output")"
 echo "Telepítő: $output (Vordex $version, $(find "$folder" -type f | wc -l) fájl)" >&2
-makensis -V2 -NOCD "${defines[@]}" "$here/vordex.nsi" >&2
+makensis -V2 -WX -NOCD "${defines[@]}" "$here/vordex.nsi" >&2

@@ -47,6 +47,9 @@ VIAddVersionKey /LANG=1038 "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=1038 "FileDescription" "${APP_NAME} ${VERSION} telepítő"
 VIAddVersionKey /LANG=1038 "LegalCopyright" "${APP_NAME}"
 
+; The working directory the uninstaller leaves alone, as the program names it.
+Var WorkDir
+
 !ifdef ICON
   !define MUI_ICON "${ICON}"
   !define MUI_UNICON "${ICON}"
@@ -54,7 +57,7 @@ VIAddVersionKey /LANG=1038 "LegalCopyright" "${APP_NAME}"
 !define MUI_ABORTWARNING
 !define MUI_FINISHPAGE_RUN "$INSTDIR\${APP_EXE}"
 !define MUI_FINISHPAGE_RUN_TEXT "A Vordex indítása"
-!define MUI_UNCONFIRMPAGE_TEXT_TOP "A Vordex eltávolítása a gépről. A munkakönyvtár ($APPDATA\Vordex) a profilokkal és a portbeállításokkal megmarad."
+!define MUI_UNCONFIRMPAGE_TEXT_TOP "A Vordex eltávolítása a gépről. A munkakönyvtár ($WorkDir) a profilokkal és a portbeállításokkal megmarad."
 
 !insertmacro MUI_PAGE_WELCOME
 !insertmacro MUI_PAGE_DIRECTORY
@@ -63,6 +66,14 @@ VIAddVersionKey /LANG=1038 "LegalCopyright" "${APP_NAME}"
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "Hungarian"
+
+Function un.onInit
+  SetShellVarContext current
+  ReadRegStr $WorkDir HKCU "Software\Vordex" "InitDir"
+  ${If} $WorkDir == ""
+    StrCpy $WorkDir "$APPDATA\Vordex"
+  ${EndIf}
+FunctionEnd
 
 ; Waits until FILE can be written, that is until Vordex is closed: a running
 ; program cannot be replaced or removed. A silent run gives up at once.
