@@ -41,8 +41,9 @@ inst="$localappdata/Programs/Vordex"
 win_inst=$("$wine" winepath -w "$inst" 2>/dev/null)
 startmenu="$appdata/Microsoft/Windows/Start Menu/Programs/Vordex.lnk"
 
-# Another program that owns .nc and lists itself for it.
-printf 'REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Classes\\.nc]\r\n@="Other.NcEditor"\r\n\r\n[HKEY_CURRENT_USER\\Software\\Classes\\.nc\\OpenWithProgids]\r\n"Other.NcEditor"=""\r\n' >"$work/other.reg"
+# Another program that owns .nc and lists itself for it, and owns .ngc
+# without a list.
+printf 'REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Classes\\.nc]\r\n@="Other.NcEditor"\r\n\r\n[HKEY_CURRENT_USER\\Software\\Classes\\.nc\\OpenWithProgids]\r\n"Other.NcEditor"=""\r\n\r\n[HKEY_CURRENT_USER\\Software\\Classes\\.ngc]\r\n@="Other.NcEditor"\r\n' >"$work/other.reg"
 "$wine" reg import "$("$wine" winepath -w "$work/other.reg")" >/dev/null 2>&1
 
 # export NAME: HKCU as UTF-8 text, in $work/NAME.reg.
@@ -140,13 +141,14 @@ for ext in $extensions; do
   expect installed "$classes\\$ext\\OpenWithProgids" "$progid" 'hex(0):'
   expect installed "$app\\SupportedTypes" "$ext" '""'
   case $ext in
-    .vds | .nc) ;;
+    .vds | .nc | .ngc) ;;
     *) [ -z "$(value installed "$classes\\$ext" @)" ] || fail "$ext got a default value" ;;
   esac
 done
 expect installed "$classes\\.vds" @ '"Vordex.Source"'
 expect installed "$classes\\.nc" @ '"Other.NcEditor"'
 expect installed "$classes\\.nc\\OpenWithProgids" Other.NcEditor '""'
+expect installed "$classes\\.ngc" @ '"Other.NcEditor"'
 uninstall='Software\Microsoft\Windows\CurrentVersion\Uninstall\Vordex'
 expect installed "$uninstall" DisplayName '"Vordex"'
 expect installed "$uninstall" DisplayVersion "\"$version\""
@@ -191,6 +193,7 @@ grep -i -n 'Vordex\.\(Source\|NcProgram\)\|Applications\\vordex\.exe\|Uninstall\
 has_key uninstalled "$classes\\.vds" && fail "the uninstaller left the key of .vds"
 expect uninstalled "$classes\\.nc" @ '"Other.NcEditor"'
 expect uninstalled "$classes\\.nc\\OpenWithProgids" Other.NcEditor '""'
+expect uninstalled "$classes\\.ngc" @ '"Other.NcEditor"'
 
 echo "Installer step: $((SECONDS - started)) s"
 if [ "$failures" -ne 0 ]; then
