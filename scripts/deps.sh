@@ -13,7 +13,7 @@ packages=(
   xvfb xauth
   python3-ezdxf time
   dpkg-dev desktop-file-utils libxml2-utils shared-mime-info groff-base librsvg2-bin
-  g++-mingw-w64-x86-64-posix wine64 icoutils zip
+  g++-mingw-w64-x86-64-posix wine64 icoutils zip nsis
 )
 
 missing=()
