@@ -65,31 +65,10 @@ defines=(
   "-DVERSION=$version" "-DVERSION4=$version4" "-DSOURCE_DIR=$folder" "-DOUTFILE=$output"
   "-DGENERATED=$work" "-DSIZE_KB=$(du -sk "$folder" | cut -f1)"
 )
-# The program's icon: the sources' vordex.ico, or else one drawn from the Linux
-# icon (PNG images in an ICO, which Windows Vista and later read).
-icon=$(cd "$root" && git ls-files 2>/dev/null | grep -i '\(^\|/\)vordex\.ico$' | head -1 || true)
-if [ -n "$icon" ]; then
-  defines+=("-DICON=$root/$icon")
-elif command -v rsvg-convert >/dev/null && command -v python3 >/dev/null; then
-  for size in 16 32 48 256; do
-    rsvg-convert -w $size -h $size "$root/packaging/vordex.svg" -o "$work/icon-$size.png"
-  done
-  python3 - "$work" <<'PY'
-import struct, sys
-work = sys.argv[1]
-sizes = [16, 32, 48, 256]
-images = [open(f"{work}/icon-{size}.png", "rb").read() for size in sizes]
-header = struct.pack("<HHH", 0, 1, len(sizes))
-offset = len(header) + 16 * len(sizes)
-entries = b""
-for size, image in zip(sizes, images):
-    entries += struct.pack("<BBBBHHII", size % 256, size % 256, 0, 0, 1, 32, len(image), offset)
-    offset += len(image)
-with open(f"{work}/vordex.ico", "wb") as out:
-    out.write(header + entries + b"".join(images))
-PY
-  defines+=("-DICON=$work/vordex.ico")
-fi
+# The program's icon, drawn from the Linux icon the way the program's own is.
+cmake -DSVG="$root/packaging/vordex.svg" -DICO="$work/vordex.ico" -DRSVG="$(command -v rsvg-convert)" \
+      -DICOTOOL="$(command -v icotool)" -P "$root/packaging/windows/MakeIcon.cmake"
+defines+=("-DICON=$work/vordex.ico")
 
 mkdir -p "$(dirname "$output")"
 echo "Telepítő: $output (Vordex $version, $(find "$folder" -type f | wc -l) fájl)" >&2
