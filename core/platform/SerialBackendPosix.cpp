@@ -29,6 +29,9 @@ using Clock = std::chrono::steady_clock;
 constexpr int kMaxQueuedForXoff = 16;
 // A Linux tty holds this much; the own queue is never smaller.
 constexpr std::size_t kMinQueue = 4096;
+// A send that wrote within this long still counts as going on: between its
+// pieces the XON/XOFF and the echo of a machine must be read all the same.
+constexpr std::chrono::milliseconds kSendGoesOn{500};
 
 int millisecondsUntil(Clock::time_point deadline)
 {
@@ -190,6 +193,7 @@ public:
     {
         written = 0;
         const Clock::time_point deadline = Clock::now() + wait;
+        const SendGoesOn sending(*this);
         while (written < size) {
             std::unique_lock lock(mutex_);
             if (fd_ < 0 || failed_ != OsError::None) {
@@ -328,6 +332,40 @@ public:
     }
 
 private:
+    // Marks a write as going on while it lasts, and wakes a reader that left
+    // bytes in the device meanwhile.
+    struct SendGoesOn {
+        explicit SendGoesOn(PosixSerialBackend& b) : backend(b)
+        {
+            std::lock_guard lock(backend.mutex_);
+            ++backend.writers_;
+            backend.lastWrite_ = Clock::now();
+            backend.changed_.notify_all();
+        }
+        ~SendGoesOn()
+        {
+            std::lock_guard lock(backend.mutex_);
+            --backend.writers_;
+            backend.lastWrite_ = Clock::now();
+        }
+        SendGoesOn(const SendGoesOn&) = delete;
+        SendGoesOn& operator=(const SendGoesOn&) = delete;
+        PosixSerialBackend& backend;
+    };
+
+    // How many bytes the reader may take from the device now. A
+    // pseudo-terminal has no line that could lose bytes: while nothing is
+    // sent, what the queue has no room for stays in it, and the far end
+    // waits, as a program writing to it does. During a send every byte is
+    // read, so that an XON or XOFF behind them is seen. Called locked.
+    std::size_t readRoom(std::size_t buffer) const
+    {
+        if (!pty_ || writers_ > 0 || Clock::now() - lastWrite_ < kSendGoesOn)
+            return buffer;
+        const std::size_t room = queue_.size() < capacity_ ? capacity_ - queue_.size() : 0;
+        return std::min(room, buffer);
+    }
+
     OsError refuse(LineRefusal refusal)
     {
         refusal_ = refusal;
@@ -368,6 +406,16 @@ private:
     {
         std::uint8_t buffer[4096];
         for (;;) {
+            std::size_t room = 0;
+            {
+                // The queue empties as it is read, with no word to the
+                // reader: it looks again every few milliseconds.
+                std::unique_lock lock(mutex_);
+                while (!stop_ && (room = readRoom(sizeof buffer)) == 0)
+                    changed_.wait_for(lock, std::chrono::milliseconds(5));
+                if (stop_)
+                    return;
+            }
             // The reading never stops while the device is open, however full
             // the queue: an XON or XOFF behind the bytes must be seen, and a
             // machine that echoes what it gets must never be held by it.
@@ -388,7 +436,7 @@ private:
                 reading_ = true;
                 discards = discards_;
             }
-            const ssize_t n = ::read(fd_, buffer, sizeof buffer);
+            const ssize_t n = ::read(fd_, buffer, room);
             if (n < 0 && (errno == EAGAIN || errno == EINTR)) {
                 take(buffer, 0, discards);
                 continue;
@@ -441,6 +489,8 @@ private:
     bool held_ = false;
     bool stop_ = false;
     bool reading_ = false;     // the reader holds bytes it has not taken in yet
+    int writers_ = 0;          // writes going on
+    Clock::time_point lastWrite_{};  // when the last write began or ended
     std::uint64_t taken_ = 0;     // counts the reader's rounds
     std::uint64_t discards_ = 0;  // counts discard() calls
     OsError failed_ = OsError::None;

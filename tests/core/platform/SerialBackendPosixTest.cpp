@@ -180,6 +180,20 @@ TEST(SerialBackendPosix, ReceiveQueueHoldsMoreThanTheOs)
     EXPECT_EQ(backend->read(b, 20ms), PortIo::TimedOut);
 }
 
+// A virtual port has no line to lose bytes on: a far end that sends faster
+// than they are taken waits until there is room, however much it sends.
+// While nothing is being sent, the reader leaves what the full queue cannot
+// take in the device.
+TEST(SerialBackendPosix, PseudoTerminalHoldsTheFarEndBackInsteadOfDropping)
+{
+    const std::string data = pattern(300 * 1000);
+    PtyPeer peer({.send = data, .timeout = 30s});
+    auto backend = openedOn(peer, k8N1);
+    std::this_thread::sleep_for(1s);  // nobody takes a byte meanwhile
+    EXPECT_EQ(readBytes(*backend, data.size()), data);
+    EXPECT_EQ(backend->droppedBytes(), 0u);
+}
+
 TEST(SerialBackendPosix, DiscardDropsWhatWaits)
 {
     PtyPeer peer({.send = pattern(30000)});
