@@ -321,8 +321,11 @@ int receive(const std::vector<std::string>& args)
     port.Lezar();
 
     if (outputFailed) {
-        if (!o->out.empty())
-            std::cerr << "vordex-cli: " << o->out << ": írási hiba, az állomány változatlan maradt\n";
+        if (!o->out.empty()) {
+            const std::string reason = file.writeError();
+            std::cerr << "vordex-cli: " << o->out << ": írási hiba, az állomány változatlan maradt"
+                      << (reason.empty() ? "" : ": " + reason) << '\n';
+        }
         return 1;
     }
     bool finished = outcome.status == TransferOutcome::Status::Finished;

@@ -452,3 +452,18 @@ TEST(CliSerial, UnreadablePortMapSendsNothingToAGuessedDevice)
     ASSERT_TRUE(peer.waitFinished(10s));
     EXPECT_EQ(peer.received(), "G1\n");
 }
+
+// Output that cannot be written (the disk is full) ends the reception with
+// the system's reason.
+TEST(CliSerial, OutputThatCannotBeWrittenSaysWhy)
+{
+    if (!std::filesystem::exists("/dev/full"))
+        GTEST_SKIP() << "no /dev/full";
+    PtyPeerOptions o;
+    o.send = std::string(20000, 'G') + "\n%";
+    o.sendDelay = 300ms;
+    PtyPeer peer(o);
+    auto r = run({"receive", "--port", peer.device(), "--init", "115200,n,8,1", "--end", "37", "--out", "/dev/full"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err, "vordex-cli: /dev/full: írási hiba, az állomány változatlan maradt: Nincs elég hely a lemezen.\n");
+}
