@@ -48,6 +48,11 @@ bool ReplacedFile::write(std::string_view bytes)
     return true;
 }
 
+std::string ReplacedFile::writeError() const
+{
+    return writeErrno_ != 0 ? osErrorText(osErrorFromErrno(writeErrno_)) : std::string();
+}
+
 bool ReplacedFile::keepBeside(const char* suffix, std::filesystem::path& kept, std::string& error)
 {
     if (temp_.empty())

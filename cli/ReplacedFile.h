@@ -36,6 +36,8 @@ public:
     void abandon();
     // Open on a device or a pipe, written as it goes.
     bool inPlace() const { return f_ && temp_.empty(); }
+    // Why the last write failed; empty when none did.
+    std::string writeError() const;
 
 private:
     std::filesystem::path target_;

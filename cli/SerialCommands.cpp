@@ -14,6 +14,7 @@
 #include "core/platform/StreamDialogs.h"
 #include "core/serial/DeviceControl.h"
 #include "core/serial/SendCharacters.h"
+#include "core/serial/PortMap.h"
 #include "core/serial/TRS232.h"
 #include "core/serial/TransferJobs.h"
 #include "core/textio/DocumentFile.h"
@@ -127,18 +128,32 @@ std::optional<SerialOptions> parseOptions(const std::vector<std::string>& args, 
 }
 
 // The names COM1 to COM12 stand for: [PortMap] of the working directory's
-// Vordex.ini, the OS's defaults for the rest.
-PortMap configuredPortMap()
+// Vordex.ini, the OS's defaults for the rest. A Vordex.ini that is there but
+// cannot be read may map them elsewhere: nothing then, after the reason.
+std::optional<PortMap> configuredPortMap()
 {
     const std::filesystem::path dir = programWorkingDirectory();
-    return dir.empty() ? PortMap{} : PortMap::fromIni(IniFile(dir / "Vordex.ini"));
+    if (dir.empty())
+        return PortMap{};
+    const IniFile ini(dir / "Vordex.ini");
+    if (ini.unreadable()) {
+        std::cerr << "vordex-cli: A(z) " << pathToUtf8(ini.fileName()) << " nem olvasható: " << ini.unreadableReason()
+                  << '\n';
+        return std::nullopt;
+    }
+    return PortMap::fromIni(ini);
 }
 
 // Opens and configures the port as the program does; false after the port
 // object's message.
 bool openPort(TRS232& port, const SerialOptions& o)
 {
-    port.setPortMap(configuredPortMap());
+    if (comNumberOf(o.port) != 0) {
+        const std::optional<PortMap> map = configuredPortMap();
+        if (!map)
+            return false;
+        port.setPortMap(*map);
+    }
     port.PufferMeret = kQueueSize;
     port.PortNev = o.port;
     port.PortInit = o.init;
@@ -323,8 +338,11 @@ int receive(const std::vector<std::string>& args)
     port.Lezar();
 
     if (outputFailed) {
-        if (!o->out.empty())
-            std::cerr << "vordex-cli: " << o->out << ": írási hiba, az állomány változatlan maradt\n";
+        if (!o->out.empty()) {
+            const std::string reason = file.writeError();
+            std::cerr << "vordex-cli: " << o->out << ": írási hiba, az állomány változatlan maradt"
+                      << (reason.empty() ? "" : ": " + reason) << '\n';
+        }
         return 1;
     }
     bool finished = outcome.status == TransferOutcome::Status::Finished;
@@ -378,11 +396,13 @@ int ports(const std::vector<std::string>& args)
     if (!args.empty())
         return usage("Használat: vordex-cli ports\n");
     StreamDialogs dialogs(std::cerr, DialogAnswer::No);
-    const PortMap map = configuredPortMap();
+    const std::optional<PortMap> map = configuredPortMap();
+    if (!map)
+        return 1;
     std::string found;
     for (int number = 1; number <= 12; ++number) {
         TRS232 port(dialogs);
-        port.setPortMap(map);
+        port.setPortMap(*map);
         port.HibaJelzes = false;
         port.PufferMeret = kQueueSize;
         port.PortInit = "9600,e,7,2";

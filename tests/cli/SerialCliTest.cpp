@@ -470,3 +470,54 @@ TEST(CliSerial, PortsListsTheNamesThatOpen)
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.out, "");
 }
+
+// A Vordex.ini the program cannot read (here UTF-16) holds a [PortMap] all
+// the same: a COM name is never taken for its default device instead, which
+// may be another machine. A device path needs no map.
+TEST(CliSerial, UnreadablePortMapSendsNothingToAGuessedDevice)
+{
+    TempDir dir;
+    FakeHome home(dir.path());
+    PtyPeerOptions o;
+    o.expect = 3;
+    PtyPeer peer(o);
+    const std::string ini = "[PortMap]\r\nCOM1=" + peer.device() + "\r\n";
+    std::string utf16 = "\xFF\xFE";
+    for (const char c : ini)
+        utf16 += std::string{c, '\0'};
+    std::filesystem::create_directories(home.data / "Vordex");
+    const std::filesystem::path iniFile = home.data / "Vordex" / "Vordex.ini";
+    std::ofstream(iniFile, std::ios::binary) << utf16;
+    const std::string file = dir.write("prog.nc", "G1\r\n").string();
+    const std::string reason = "vordex-cli: A(z) " + iniFile.string() + " nem olvasható: ";
+
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"send", "--port", "COM1", "--init", kInit, file},
+          {"receive", "--port", "com1", "--init", kInit, "--wait", "1"},
+          {"ports"}}) {
+        SCOPED_TRACE(args.front());
+        auto r = run(args);
+        EXPECT_EQ(r.code, 1);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err.rfind(reason, 0), 0u) << r.err;
+    }
+    auto r = run({"send", "--port", peer.device(), "--init", kInit, file});
+    EXPECT_EQ(r.code, 0) << r.err;
+    ASSERT_TRUE(peer.waitFinished(10s));
+    EXPECT_EQ(peer.received(), "G1\n");
+}
+
+// Output that cannot be written (the disk is full) ends the reception with
+// the system's reason.
+TEST(CliSerial, OutputThatCannotBeWrittenSaysWhy)
+{
+    if (!std::filesystem::exists("/dev/full"))
+        GTEST_SKIP() << "no /dev/full";
+    PtyPeerOptions o;
+    o.send = std::string(20000, 'G') + "\n%";
+    o.sendDelay = 300ms;
+    PtyPeer peer(o);
+    auto r = run({"receive", "--port", peer.device(), "--init", "115200,n,8,1", "--end", "37", "--out", "/dev/full"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err, "vordex-cli: /dev/full: írási hiba, az állomány változatlan maradt: Nincs elég hely a lemezen.\n");
+}

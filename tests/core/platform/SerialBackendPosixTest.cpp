@@ -181,6 +181,20 @@ TEST(SerialBackendPosix, ReceiveQueueHoldsMoreThanTheOs)
     EXPECT_EQ(backend->read(b, 20ms), PortIo::TimedOut);
 }
 
+// A virtual port has no line to lose bytes on: a far end that sends faster
+// than they are taken waits until there is room, however much it sends.
+// While nothing is being sent, the reader leaves what the full queue cannot
+// take in the device.
+TEST(SerialBackendPosix, PseudoTerminalHoldsTheFarEndBackInsteadOfDropping)
+{
+    const std::string data = pattern(300 * 1000);
+    PtyPeer peer({.send = data, .timeout = 30s});
+    auto backend = openedOn(peer, k8N1);
+    std::this_thread::sleep_for(1s);  // nobody takes a byte meanwhile
+    EXPECT_EQ(readBytes(*backend, data.size()), data);
+    EXPECT_EQ(backend->droppedBytes(), 0u);
+}
+
 TEST(SerialBackendPosix, DiscardDropsWhatWaits)
 {
     PtyPeer peer({.send = pattern(30000)});
@@ -277,6 +291,33 @@ TEST(SerialBackendPosix, XoffBehindAFullQueueStillHoldsTheSend)
     EXPECT_EQ(readBytes(*backend, 102400), messages.substr(0, 102400));
     std::uint8_t b = 0;
     EXPECT_NE(backend->read(b, 50ms), PortIo::Done);  // the peer has hung up by now
+}
+
+// The machine's messages filled the queue before the send, and the rest of
+// them and its XOFF still wait in the virtual port: the send reads them
+// first, and holds.
+TEST(SerialBackendPosix, XoffLeftInTheDeviceBeforeTheSendStillHoldsIt)
+{
+    const std::string data = pattern(5000);
+    PtyPeer peer({.send = text(300000), .expect = 5000, .xoffWhenSent = true, .hold = 2s, .timeout = 30s});
+    auto backend = openedOn(peer, k8N1Xon);
+    std::this_thread::sleep_for(1s);
+    int timedOut = 0;
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(data.data());
+    for (std::size_t sent = 0; sent < data.size();) {
+        std::size_t written = 0;
+        const PortIo result = backend->writeSome(bytes + sent, std::min<std::size_t>(37, data.size() - sent), written, 500ms);
+        if (result == PortIo::TimedOut)
+            ++timedOut;
+        else
+            ASSERT_EQ(result, PortIo::Done);
+        sent += written;
+        std::this_thread::sleep_for(1ms);
+    }
+    ASSERT_TRUE(peer.waitFinished(10s));
+    EXPECT_EQ(peer.received(), data);
+    EXPECT_GE(timedOut, 2);
+    EXPECT_LE(peer.receivedWhileHeld(), 32);
 }
 
 // The exclusive use is a flag of the device, not of the descriptor: on a
