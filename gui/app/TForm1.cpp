@@ -562,10 +562,12 @@ void TForm1::FormShow()
     Filenev1->setFixedWidth(forrasWidth());
     initialDocumentState();
     // A file named on the command line (a double click in the file manager)
-    // opens once the window stands, in the editor its extension suits.
+    // opens once the window stands, in the editor its extension suits, as
+    // Megnyit opens it: its folder becomes the side's folder, where F7 reads
+    // the drawings of a source.
     if (!startOptions_.file.empty()) {
         EditorDocument* side = startFileSide(startOptions_.file) == StartFileSide::Forras ? forrasDoc_ : ncKodDoc_;
-        side->load(QString::fromStdString(startOptions_.file));
+        side->openFile(QString::fromStdString(startOptions_.file));
     }
 }
 
