@@ -3,14 +3,13 @@
 #include "gui/app/BusyIndicator.h"
 #include "gui/app/CodeEditor.h"
 #include "core/platform/FileIo.h"
+#include "core/platform/ReplaceFile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
-#include <QTemporaryFile>
 
 #include <algorithm>
 #include <cmath>
@@ -34,57 +33,57 @@ QFont printedFont(const CodeEditor& editor)
 
 QRect pageArea(const QPrinter& printer) { return QRect(0, 0, printer.width(), printer.height()); }
 
-// A PDF file is drawn under a temporary name in its own folder. The name is
-// only reserved: QTemporaryFile keeps its file open until it is destroyed,
-// and Windows renames no file that is still open.
+// A PDF file is drawn under a temporary name in its own folder, made as
+// any new file there is made (so it gets the folder's usual access rights).
 class PdfTarget {
 public:
     explicit PdfTarget(QPrinter& printer) : printer_(printer), target_(printer.outputFileName())
     {
         if (printer.outputFormat() != QPrinter::PdfFormat || target_.isEmpty())
             return;
-        const QFileInfo info(target_);
-        QTemporaryFile reserved(info.absoluteDir().filePath(QStringLiteral(".%1.XXXXXX").arg(info.fileName())));
-        if (!reserved.open())
+        std::FILE* f = createTempBeside(pathFromUtf8(target_.toStdString()), temporary_, removal_);
+        if (!f) {
+            temporary_.clear();
             return;
-        reserved.setAutoRemove(false);
-        temporary_ = reserved.fileName();
-        reserved.close();
-        printer_.setOutputFileName(temporary_);
+        }
+        std::fclose(f);
+        printer_.setOutputFileName(QString::fromStdString(pathToUtf8(temporary_)));
     }
     ~PdfTarget()
     {
         printer_.setOutputFileName(target_);
-        if (!temporary_.isEmpty())
-            QFile::remove(temporary_);
+        std::error_code ignored;
+        if (!temporary_.empty())
+            std::filesystem::remove(temporary_, ignored);
     }
     PdfTarget(const PdfTarget&) = delete;
     PdfTarget& operator=(const PdfTarget&) = delete;
 
-    // The complete file takes the name asked for.
+    // The complete file takes the name asked for, and the access rights of
+    // a file of that name it replaces.
     bool commit()
     {
-        if (temporary_.isEmpty())
+        if (temporary_.empty())
             return true;
-        const std::filesystem::path from = pathFromUtf8(temporary_.toStdString());
         bool flushed = false;
-        if (std::FILE* f = openFile(from, "rb+")) {
+        if (std::FILE* f = openFile(temporary_, "rb+")) {
             flushed = flushToDisk(f);
             flushed = std::fclose(f) == 0 && flushed;
         }
-        std::error_code error;
-        if (flushed)
-            std::filesystem::rename(from, pathFromUtf8(target_.toStdString()), error);
-        if (!flushed || error)
+        if (!flushed)
             return false;
-        temporary_.clear();
-        return true;
+        std::error_code error;
+        const bool replaced = replaceWithTemp(temporary_, pathFromUtf8(target_.toStdString()), error);
+        temporary_.clear();  // renamed, or removed by the failed replacement
+        removal_.release();
+        return replaced;
     }
 
 private:
     QPrinter& printer_;
     QString target_;
-    QString temporary_;  // removed unless committed
+    std::filesystem::path temporary_;  // removed unless committed
+    RemovedOnSignal removal_;
 };
 
 } // namespace

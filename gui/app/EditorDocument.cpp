@@ -386,6 +386,12 @@ std::optional<QString> EditorDocument::choosePdfFile()
     std::optional<QString> chosen = env_.fileDialogs->save(env_.window, request);
     if (chosen && !chosen->endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
         *chosen += QStringLiteral(".pdf");
+    // As Ment másként, an existing file is replaced only when the user says so.
+    if (chosen && QFileInfo::exists(*chosen)
+        && env_.dialogs->show({Title, "A " + quoted(*chosen) + " állomány már létezik! Felülírja?",
+                               DialogIcon::Warning, DialogButtons::YesNo})
+               != DialogAnswer::Yes)
+        return std::nullopt;
     return chosen;
 }
 

@@ -530,18 +530,33 @@ void TForm1::setEditorFont(const QFont& font)
     NCKod->setTextFont(shown);
 }
 
+bool TForm1::fitFrame()
+{
+    const QSize frame = frameGeometry().size() - size();
+    if (frame.isNull())
+        return false;
+    setMinimumSize(QSize(MinimumOuterWidth, MinimumOuterHeight) - frame);
+    // A maximised window keeps the screen (resizing it would end that).
+    if (requestedOuterSize_ && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        resize(*requestedOuterSize_ - frame);
+    return true;
+}
+
 void TForm1::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
     if (formShown_)
         return;
-    // The frame is known once the window is on the screen: sizes given as
-    // outer sizes leave it room.
-    const QSize frame = frameGeometry().size() - size();
-    if (!frame.isNull()) {
-        setMinimumSize(QSize(MinimumOuterWidth, MinimumOuterHeight) - frame);
-        if (requestedOuterSize_)
-            resize(*requestedOuterSize_ - frame);
+    // Sizes given as outer sizes leave the frame room once it is known. A
+    // window manager frames the window a moment after it is shown: until
+    // then the frame is looked for a few times.
+    if (!fitFrame()) {
+        auto* wait = new QTimer(this);
+        connect(wait, &QTimer::timeout, this, [this, wait, tries = 0]() mutable {
+            if (fitFrame() || ++tries >= FrameWaitTries)
+                wait->deleteLater();
+        });
+        wait->start(FrameWaitInterval);
     }
     formShown_ = true;
     FormShow();
@@ -562,10 +577,12 @@ void TForm1::FormShow()
     Filenev1->setFixedWidth(forrasWidth());
     initialDocumentState();
     // A file named on the command line (a double click in the file manager)
-    // opens once the window stands, in the editor its extension suits.
+    // opens once the window stands, in the editor its extension suits, as
+    // Megnyit opens it: its folder becomes the side's folder, where F7 reads
+    // the drawings of a source.
     if (!startOptions_.file.empty()) {
         EditorDocument* side = startFileSide(startOptions_.file) == StartFileSide::Forras ? forrasDoc_ : ncKodDoc_;
-        side->load(QString::fromStdString(startOptions_.file));
+        side->openFile(QString::fromStdString(startOptions_.file));
     }
 }
 

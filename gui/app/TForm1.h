@@ -238,6 +238,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Gives an outer size its frame's room; false while the frame is not known.
+    bool fitFrame();
+    static constexpr int FrameWaitTries = 50;      // looked for this many times,
+    static constexpr int FrameWaitInterval = 20;   // this many milliseconds apart
     void createControls();
     CodeEditor* createEditor(const char* name, const char* hint, bool source);
     void createWindows();

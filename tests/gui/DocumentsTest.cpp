@@ -610,6 +610,16 @@ private slots:
         act("ANCKodNyomtat")->trigger();
         QCOMPARE(fakes_->printDialogs, 1);
         QVERIFY(QFile(pdf).size() > 0);
+        // A new PDF file gets the access rights of any file made in that
+        // folder; printed again over one, it keeps that file's rights.
+        writeFile(file("uj.txt"), "x");
+        QCOMPARE(QFile::permissions(pdf), QFile::permissions(file("uj.txt")));
+        const QFileDevice::Permissions kept = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser
+                                              | QFileDevice::WriteUser | QFileDevice::ReadGroup;
+        QVERIFY(QFile::setPermissions(pdf, kept));
+        act("ANCKodNyomtat")->trigger();
+        QCOMPARE(fakes_->printDialogs, 2);
+        QCOMPARE(QFile::permissions(pdf), kept);
     }
 
     // The pages told before printing are the pages printed.

@@ -359,6 +359,19 @@ private slots:
         QCOMPARE(fakes_->printDialogs, 0);
         QVERIFY(readFile(file("program.pdf")).startsWith("%PDF"));
         QVERIFY(fakes_->dialogs.shown.empty());
+        // A PDF file of that name is replaced only when the user says so.
+        writeFile(file("program.pdf"), "regi");
+        fakes_->fileDialogs.answers = {file("program.pdf")};
+        fakes_->dialogs.answers = {vordex::DialogAnswer::No};
+        print->trigger();
+        QCOMPARE(fakes_->dialogs.shown.size(), std::size_t(1));
+        QCOMPARE(fakes_->dialogs.shown[0].text,
+                 "A \"" + file("program.pdf").toStdString() + "\" állomány már létezik! Felülírja?");
+        QCOMPARE(readFile(file("program.pdf")), QByteArray("regi"));
+        fakes_->fileDialogs.answers = {file("program.pdf")};
+        fakes_->dialogs.answers = {vordex::DialogAnswer::Yes};
+        print->trigger();
+        QVERIFY(readFile(file("program.pdf")).startsWith("%PDF"));
         // Cancel in the file dialog: nothing is written.
         QVERIFY(QFile::remove(file("program.pdf")));
         print->trigger();

@@ -27,6 +27,7 @@
 #include <QFontInfo>
 #include <QScopeGuard>
 #include <QTranslator>
+#include <QWindow>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -423,6 +424,26 @@ private slots:
             QCOMPARE(bar.panel(3)->width(), 165);
             QCOMPARE(bar.panel(1)->shownText(), bar.panel(1)->text());
         }
+    }
+
+    // A window manager frames the window a moment after it is shown: the
+    // outer size asked for (the command line's, or the last run's) holds
+    // once the frame is there, so the window does not grow from run to run.
+    void outerSizeHoldsWhenTheFrameComesAfterTheShow()
+    {
+        window_ = makeWindow(*fakes_, {"w", "900", "h", "700"});
+        TForm1& w = *window_;
+        w.setWindowFlag(Qt::FramelessWindowHint);  // no frame yet when shown
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(w.frameGeometry().size(), QSize(900, 700));
+        // The frame comes.
+        QWindow* handle = w.windowHandle();
+        handle->setFlags(handle->flags() & ~Qt::FramelessWindowHint);
+        handle->setGeometry(handle->geometry().adjusted(0, 0, 1, 0));
+        QTRY_VERIFY(w.frameGeometry().size() != w.size());
+        QTRY_COMPARE(w.frameGeometry().size(), QSize(900, 700));
+        QCOMPARE(w.minimumSize() + (w.frameGeometry().size() - w.size()), QSize(800, 600));
     }
 
     // At the smallest window every button of the panel keeps room for its

@@ -10,6 +10,7 @@
 #include "gui/app/RecentFilesMenu.h"
 #include "gui/app/TForm1.h"
 #include "gui/calc/CalculatorBar.h"
+#include "gui/app/CodeEditor.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -83,6 +84,28 @@ private slots:
         QCOMPARE(recent, opened.isEmpty() ? QStringList() : QStringList{QDir::cleanPath(opened)});
         QVERIFY(fakes_->dialogs.shown.empty());
         QCOMPARE(window_->Kalkulator->TizedesekSzama->currentIndex(), decimals);
+    }
+
+    // A source opened by a double click is processed as one opened with
+    // Megnyit: its drawings are read from its own folder, whatever folder
+    // the source side showed before.
+    void f7ReadsTheDrawingsBesideTheSourceOpened()
+    {
+        QDir dir(files_.path());
+        QVERIFY(dir.mkpath(QStringLiteral("maro/Rajzok")));
+        const QString examples = QStringLiteral(VORDEX_EXAMPLES_DIR "/maro/");
+        const QString source = dir.filePath(QStringLiteral("maro/alkatresz.vds"));
+        QVERIFY(QFile::copy(examples + "alkatresz.vds", source));
+        QVERIFY(QFile::copy(examples + "Rajzok/Alkatresz.DXF", dir.filePath(QStringLiteral("maro/Rajzok/Alkatresz.DXF"))));
+        window_ = makeWindow(*fakes_, QStringList{source});
+        QVERIFY(window_->startupOk());
+        QVERIFY(showActive(*window_));
+        QCOMPARE(QString::fromStdString(window_->beallitasok().ForrasDir), dir.filePath(QStringLiteral("maro")));
+        window_->action("AFeldolgoz")->trigger();
+        QVERIFY2(fakes_->dialogs.shown.empty(),
+                 fakes_->dialogs.shown.empty() ? "" : fakes_->dialogs.shown[0].text.c_str());
+        QCOMPARE(window_->Filenev2->text(), dir.filePath(QStringLiteral("maro/alkatresz.nc")));
+        QVERIFY(window_->NCKod->toPlainText().contains("G1"));
     }
 
 private:
