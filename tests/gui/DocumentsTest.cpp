@@ -829,7 +829,7 @@ private slots:
         QCOMPARE(describe(false), QStringLiteral("-ABPXS-|Mentve|on"));
         QCOMPARE(QString::fromStdString(w_->beallitasok().NCKodDir), files_->path());
         // The program made is a recent file, as one opened would be.
-        QCOMPARE(w_->recentFilesMenu()->items().value(0)->toolTip(), file("alkatresz.nc"));
+        QCOMPARE(w_->recentFilesMenu()->items().value(0)->toolTip(), QDir::toNativeSeparators(file("alkatresz.nc")));
 
         // An error stops the run and leaves the NC editor empty.
         w_->Forras->setPlainText(QStringLiteral("G0\n^KONTUR,^G51,,,,,,x.dxf"));
@@ -873,8 +873,15 @@ private slots:
         act("AFeldolgoz")->trigger();
         QCOMPARE(fakes_->dialogs.shown.size(), std::size_t(1));
         QCOMPARE(fakes_->dialogs.shown[0].title, std::string("Vordex - Figyelem!"));
+#ifdef _WIN32
+        // The drawing is named as the source writes it (Windows ignores
+        // case), with either separator.
+        QCOMPARE(QDir::fromNativeSeparators(QString::fromStdString(fakes_->dialogs.shown[0].text)).toLower(),
+                 ("A rajz vége hiányzik, a kontúr hiányos lehet:\n" + file("Rajzok/Alkatresz.DXF")).toLower());
+#else
         QCOMPARE(fakes_->dialogs.shown[0].text, "A rajz vége hiányzik, a kontúr hiányos lehet:\n" +
                                                      file("Rajzok/Alkatresz.DXF").toStdString());
+#endif
         QCOMPARE(w_->Filenev2->text(), file("alkatresz.nc"));
         QVERIFY(w_->NCKod->toPlainText().contains("G1"));
     }

@@ -71,7 +71,7 @@ private slots:
             QCOMPARE(document->isOpen(), !file.isEmpty());
             if (file.isEmpty())
                 continue;
-            QCOMPARE(document->fileName(), QDir::cleanPath(file));
+            QCOMPARE(document->fileName(), QDir::toNativeSeparators(QDir::cleanPath(file)));
             QVERIFY(document->hasContent());
             QVERIFY(!document->isChanged());
         }
@@ -80,7 +80,7 @@ private slots:
         for (QAction* item : window_->recentFilesMenu()->items())
             recent << item->toolTip();
         const QString opened = forrasFile.isEmpty() ? ncKodFile : forrasFile;
-        QCOMPARE(recent, opened.isEmpty() ? QStringList() : QStringList{QDir::cleanPath(opened)});
+        QCOMPARE(recent, opened.isEmpty() ? QStringList() : QStringList{QDir::toNativeSeparators(QDir::cleanPath(opened))});
         QVERIFY(fakes_->dialogs.shown.empty());
         QCOMPARE(window_->Kalkulator->TizedesekSzama->currentIndex(), decimals);
     }
