@@ -165,7 +165,7 @@ void CodeEditor::setTextFont(const QFont& font)
     if (points <= 0)
         points = font.pixelSize() * 72.0 / std::max(1, logicalDpiY());
     for (long style : {long(Base::STYLE_DEFAULT)}) {
-        SendScintilla(Base::SCI_STYLESETFONT, static_cast<unsigned long>(style), family.constData());
+        SendScintilla(Base::SCI_STYLESETFONT, static_cast<uintptr_t>(style), family.constData());
         SendScintilla(Base::SCI_STYLESETSIZEFRACTIONAL, static_cast<unsigned long>(style), long(points * 100 + 0.5));
         SendScintilla(Base::SCI_STYLESETBOLD, static_cast<unsigned long>(style), long(font.bold()));
         SendScintilla(Base::SCI_STYLESETITALIC, static_cast<unsigned long>(style), long(font.italic()));
@@ -247,7 +247,7 @@ std::size_t CodeEditor::longestLineOf(std::string_view text)
 
 void CodeEditor::setScrollWidth(std::size_t longest)
 {
-    const long digit = SendScintilla(Base::SCI_TEXTWIDTH, static_cast<unsigned long>(Base::STYLE_DEFAULT), "0");
+    const long digit = SendScintilla(Base::SCI_TEXTWIDTH, static_cast<uintptr_t>(Base::STYLE_DEFAULT), "0");
     SendScintilla(Base::SCI_SETSCROLLWIDTH, std::max(1L, long(longest) * digit));
 }
 
@@ -271,7 +271,7 @@ void CodeEditor::updateMarginWidth()
         return;
     marginDigits_ = digits;
     const QByteArray sample(digits + 1, '9');
-    const long width = SendScintilla(Base::SCI_TEXTWIDTH, static_cast<unsigned long>(Base::STYLE_LINENUMBER),
+    const long width = SendScintilla(Base::SCI_TEXTWIDTH, static_cast<uintptr_t>(Base::STYLE_LINENUMBER),
                                      sample.constData());
     SendScintilla(Base::SCI_SETMARGINWIDTHN, 0UL, width);
 }

@@ -272,7 +272,7 @@ void CodeEditorAccessible::deleteText(int startOffset, int endOffset) { replaceT
 
 void CodeEditorAccessible::insertText(int offset, const QString& text)
 {
-    editor().SendScintilla(Base::SCI_INSERTTEXT, static_cast<unsigned long>(position(offset)),
+    editor().SendScintilla(Base::SCI_INSERTTEXT, static_cast<uintptr_t>(position(offset)),
                            text.toUtf8().constData());
 }
 

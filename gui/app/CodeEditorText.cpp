@@ -134,7 +134,7 @@ void CodeEditor::beginLoad(std::size_t expectedSize)
 void CodeEditor::appendLoaded(std::string_view piece)
 {
     SendScintilla(Base::SCI_SETREADONLY, 0L);
-    SendScintilla(Base::SCI_APPENDTEXT, static_cast<unsigned long>(piece.size()), piece.data());
+    SendScintilla(Base::SCI_APPENDTEXT, static_cast<uintptr_t>(piece.size()), piece.data());
     SendScintilla(Base::SCI_SETREADONLY, long(readOnly_));
 }
 
@@ -253,7 +253,7 @@ void CodeEditor::insertPlainText(const QString& text)
 void CodeEditor::appendText(std::string_view text)
 {
     SendScintilla(Base::SCI_SETREADONLY, 0L);
-    SendScintilla(Base::SCI_APPENDTEXT, static_cast<unsigned long>(text.size()), text.data());
+    SendScintilla(Base::SCI_APPENDTEXT, static_cast<uintptr_t>(text.size()), text.data());
     SendScintilla(Base::SCI_SETREADONLY, long(readOnly_));
     flushChanges();
 }
@@ -266,7 +266,7 @@ void CodeEditor::insertSelected(const QString& text)
         // An undo step of its own: it must not take typing or a text tool
         // before it along.
         SendScintilla(Base::SCI_BEGINUNDOACTION);
-        SendScintilla(Base::SCI_INSERTTEXT, static_cast<unsigned long>(at), bytes.constData());
+        SendScintilla(Base::SCI_INSERTTEXT, static_cast<uintptr_t>(at), bytes.constData());
         SendScintilla(Base::SCI_ENDUNDOACTION);
     }
     SendScintilla(Base::SCI_SETSEL, static_cast<unsigned long>(at), at + long(bytes.size()));
