@@ -40,9 +40,11 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
   timeout 300 "$wine" wineboot -i >/dev/null 2>&1
   "$wineserver" -w
 fi
-# One server for the whole step, its own messages kept apart from those of
-# the programs (it inherits the standard error of whoever starts it).
+# One server and one set of wine's services for the whole step, started
+# here: whatever starts them passes them its standard output and error, and
+# a test's output would never end (ctest waits) or would hold their messages.
 "$wineserver" -p >/dev/null 2>&1
+timeout 120 "$wine" wineboot >/dev/null 2>&1
 
 # The window suites take turns (they share the prefix's registry); the
 # others run beside them.
