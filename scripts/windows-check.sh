@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# The Windows build under wine64: cross-compiled with mingw-w64, the tests of
-# the Windows source files run, then vordex-cli with every result compared
-# byte for byte with what the Linux build gives for the same job: the
-# examples processed (once with the working directory from the registry), a
-# text tool on a file with an accented name, a missing file's message, and
-# calculations.
+# The Windows build under wine64: cross-compiled with mingw-w64 against the
+# cross-built Qt (scripts/windows-qt.sh, taken from its cache), the test
+# suites that need no POSIX run (the tests of the Windows source files, the
+# core module tests, the window suites offscreen), then vordex-cli with every
+# result compared byte for byte with what the Linux build gives for the same
+# job: the examples processed (once with the working directory from the
+# registry), a text tool on a file with an accented name, a missing file's
+# message, and calculations.
 #
 #   scripts/windows-check.sh LINUX_VORDEX_CLI
 set -euo pipefail
@@ -12,10 +14,14 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 linux_cli=$(realpath "${1:?usage: $0 LINUX_VORDEX_CLI}")
 build="$root/build/mingw"
 
-echo "== Windows build (mingw-w64)"
+echo "== Windows build (mingw-w64) with its tests"
+qt=$("$root/scripts/windows-qt.sh" | tail -1)
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
-      -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORDEX_WERROR=ON -DVORDEX_BUILD_GUI=OFF -DVORDEX_BUILD_TESTS=ON >/dev/null
-cmake --build "$build" --target vordex-cli vordex_windows_tests
+      -DCMAKE_PREFIX_PATH="$qt" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORDEX_WERROR=ON \
+      -DVORDEX_BUILD_GUI=ON -DVORDEX_BUILD_TESTS=ON >/dev/null
+build_started=$SECONDS
+cmake --build "$build"
+echo "Windows build: $((SECONDS - build_started)) s"
 win_cli="$build/bin/vordex-cli.exe"
 
 echo "== Windows build under wine64: its tests, and its CLI compared with the Linux build"
@@ -34,8 +40,16 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
   timeout 300 "$wine" wineboot -i >/dev/null 2>&1
   "$wineserver" -w
 fi
+# One server and one set of wine's services for the whole step, started
+# here: whatever starts them passes them its standard output and error, and
+# a test's output would never end (ctest waits) or would hold their messages.
+"$wineserver" -p >/dev/null 2>&1
+timeout 120 "$wine" wineboot >/dev/null 2>&1
 
-ctest --test-dir "$build" --output-on-failure --timeout 300
+# The window suites take turns (they share the prefix's registry); the
+# others run beside them.
+ctest --test-dir "$build" --output-on-failure --timeout 300 -j "${VORDEX_JOBS:-2}"
+echo "Windows tests under wine: $((SECONDS - started)) s"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"; "$wineserver" -k 2>/dev/null || true' EXIT
@@ -139,6 +153,67 @@ for expression in "2−3" "2-3" "(1+2)*3/7" "sin(30)" "2^10" "1/0"; do
   both "calc$i" calc "$expression"
   both "calc$i-value" calc --value "$expression"
 done
+
+# The Win32 serial backend on a real line: wine's COM5 is a link in the
+# prefix's dosdevices folder to the pseudo-terminal of the Linux tests' peer
+# (the machine), and the Linux build talks to a peer of its own directly;
+# what each machine receives, and what each program receives, must be the
+# same bytes. With ",x" the line is held with XOFF for two seconds: nothing
+# is lost, and the Windows side leaves the pause to its driver.
+peer_program="$(dirname "$linux_cli")/vordex_pty_peer"
+if [ -x "$peer_program" ]; then
+  serial_started=$SECONDS
+  # serial SIDE NAME "PEER OPTIONS" CLI ARGS... (PORT stands for the port)
+  serial()
+  {
+    local side=$1 name=$2 options=$3
+    shift 3
+    local peer_out="$work/$side-$name.peer"
+    # shellcheck disable=SC2086
+    "$peer_program" $options --received-file "$work/$side-$name.line" --held-file "$work/$side-$name.held" \
+      >"$peer_out" 2>&1 &
+    local peer_pid=$!
+    for _ in $(seq 100); do [ -s "$peer_out" ] && break; sleep 0.05; done
+    local device port
+    device=$(head -1 "$peer_out")
+    port=$device
+    if [ "$side" = win ]; then
+      ln -sfn "$device" "$WINEPREFIX/dosdevices/com5"
+      port=COM5
+    fi
+    run "$side" "$name" "${@/#PORT/$port}"
+    wait "$peer_pid" || true
+  }
+  serial_both()
+  {
+    local name=$1
+    shift
+    serial linux "$name" "$@"
+    serial win "$name" "$@"
+    for part in out err code line; do
+      same "$name ($part): $*" "$work/linux-$name.$part" "$work/win-$name.$part"
+    done
+  }
+  for side in linux win; do
+    awk 'BEGIN { for (i = 0; i < 5000; i++) printf "N%d G1 X%d Y-2.5 F300\r\n", i, i % 997 }' >"$work/$side/long.nc"
+  done
+  serial_both send "--timeout 3000" send --port PORT --init 9600,n,8,1 maro/alkatresz.nc
+  # Each line goes with LF alone: 5000 bytes fewer than the file.
+  serial_both send-xon-xoff "--xoff-after 20000 --hold 2000 --expect $(($(wc -c <"$work/win/long.nc") - 5000)) --timeout 60000" \
+    send --port PORT --init 9600,n,8,1,x long.nc
+  # The driver stops within a few bytes (the Linux build itself, within
+  # the pseudo-terminal's queue).
+  held=$(cat "$work/win-send-xon-xoff.held")
+  if [ "$held" -gt 16 ]; then
+    echo "DIFFERENT: $held bytes came while XOFF held the line (Windows)"
+    failures=$((failures + 1))
+  fi
+  serial_both receive "--send-file $work/linux/maro/alkatresz.nc --send-delay 500 --timeout 4000" \
+    receive --port PORT --init 9600,n,8,1 --wait 2 --out received.nc
+  same "received program" "$work/linux/received.nc" "$work/win/received.nc"
+  rm -f "$WINEPREFIX/dosdevices/com5"
+  echo "Serial line under wine: $((SECONDS - serial_started)) s"
+fi
 
 echo "Wine step: $((SECONDS - started)) s"
 if [ "$failures" -ne 0 ]; then

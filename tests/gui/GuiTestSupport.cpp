@@ -11,7 +11,38 @@
 #include <QLineEdit>
 #include <QPrinter>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace vordex::test {
+
+#ifdef _WIN32
+namespace {
+
+constexpr const wchar_t* kVordexKey = L"Software\\Vordex";
+
+std::optional<std::wstring> readInitDir()
+{
+    wchar_t value[4096];
+    DWORD size = sizeof value;
+    if (RegGetValueW(HKEY_CURRENT_USER, kVordexKey, L"InitDir", RRF_RT_REG_SZ, nullptr, value, &size) != ERROR_SUCCESS)
+        return std::nullopt;
+    return std::wstring(value);
+}
+
+void writeInitDir(const std::optional<std::wstring>& value)
+{
+    if (!value) {
+        RegDeleteKeyValueW(HKEY_CURRENT_USER, kVordexKey, L"InitDir");
+        return;
+    }
+    RegSetKeyValueW(HKEY_CURRENT_USER, kVordexKey, L"InitDir", REG_SZ, value->c_str(),
+                    static_cast<DWORD>((value->size() + 1) * sizeof(wchar_t)));
+}
+
+} // namespace
+#endif
 
 ScratchHome::ScratchHome()
     : oldHome_(qgetenv("HOME")), oldConfig_(qgetenv("XDG_CONFIG_HOME")), oldData_(qgetenv("XDG_DATA_HOME"))
@@ -22,6 +53,10 @@ ScratchHome::ScratchHome()
     qputenv("HOME", dir_.path().toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", root.filePath(QStringLiteral("config")).toLocal8Bit());
     qputenv("XDG_DATA_HOME", root.filePath(QStringLiteral("data")).toLocal8Bit());
+#ifdef _WIN32
+    oldInitDir_ = readInitDir();
+    writeInitDir(std::nullopt);
+#endif
 }
 
 ScratchHome::~ScratchHome()
@@ -29,6 +64,9 @@ ScratchHome::~ScratchHome()
     qputenv("HOME", oldHome_);
     qputenv("XDG_CONFIG_HOME", oldConfig_);
     qputenv("XDG_DATA_HOME", oldData_);
+#ifdef _WIN32
+    writeInitDir(oldInitDir_);
+#endif
 }
 
 QString ScratchHome::initDir() const { return QDir(dir_.path()).filePath(QStringLiteral("data/Vordex")); }

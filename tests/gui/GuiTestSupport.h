@@ -17,12 +17,16 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace vordex::test {
 
 // Points HOME, XDG_CONFIG_HOME and XDG_DATA_HOME into a fresh temporary
-// folder for as long as it lives.
+// folder for as long as it lives. On Windows it also takes the working
+// directory's registry value (HKEY_CURRENT_USER\Software\Vordex\InitDir)
+// away, so that the program makes its folder in the temporary one, and puts
+// the user's value back afterwards.
 class ScratchHome {
 public:
     ScratchHome();
@@ -36,6 +40,9 @@ public:
 private:
     QTemporaryDir dir_;
     QByteArray oldHome_, oldConfig_, oldData_;
+#ifdef _WIN32
+    std::optional<std::wstring> oldInitDir_;
+#endif
 };
 
 // File dialogs answering from a queue (nothing: Cancel) and recording what

@@ -10,6 +10,7 @@
 #include "gui/app/TForm1.h"
 #include "gui/serial/TForm4.h"
 #include "gui/serial/TForm5.h"
+#include "core/platform/SerialBackend.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -146,7 +147,7 @@ private slots:
     void probeEnablesThePortsThatOpen()
     {
         // COM3 through [PortMap], COM12 at its default device.
-        fakes_->serialDevices.present = {"/dev/fake1", "/dev/fake3", "/dev/ttyS11"};
+        fakes_->serialDevices.present = {"/dev/fake1", "/dev/fake3", vordex::defaultSerialDevice(12)};
         start(kTwoSetups, "fanuc", "COM3=/dev/fake3\r\n");
         QString enabled;
         fakes_->portSetupDialog = [&](TForm4& d) {

@@ -72,7 +72,7 @@ private slots:
             QCOMPARE(document->isOpen(), !file.isEmpty());
             if (file.isEmpty())
                 continue;
-            QCOMPARE(document->fileName(), QDir::cleanPath(file));
+            QCOMPARE(document->fileName(), QDir::toNativeSeparators(QDir::cleanPath(file)));
             QVERIFY(document->hasContent());
             QVERIFY(!document->isChanged());
         }
@@ -81,7 +81,7 @@ private slots:
         for (QAction* item : window_->recentFilesMenu()->items())
             recent << item->toolTip();
         const QString opened = forrasFile.isEmpty() ? ncKodFile : forrasFile;
-        QCOMPARE(recent, opened.isEmpty() ? QStringList() : QStringList{QDir::cleanPath(opened)});
+        QCOMPARE(recent, opened.isEmpty() ? QStringList() : QStringList{QDir::toNativeSeparators(QDir::cleanPath(opened))});
         QVERIFY(fakes_->dialogs.shown.empty());
         QCOMPARE(window_->Kalkulator->TizedesekSzama->currentIndex(), decimals);
     }
@@ -100,11 +100,12 @@ private slots:
         window_ = makeWindow(*fakes_, QStringList{source});
         QVERIFY(window_->startupOk());
         QVERIFY(showActive(*window_));
-        QCOMPARE(QString::fromStdString(window_->beallitasok().ForrasDir), dir.filePath(QStringLiteral("maro")));
+        QCOMPARE(QDir::fromNativeSeparators(QString::fromStdString(window_->beallitasok().ForrasDir)),
+                 dir.filePath(QStringLiteral("maro")));
         window_->action("AFeldolgoz")->trigger();
         QVERIFY2(fakes_->dialogs.shown.empty(),
                  fakes_->dialogs.shown.empty() ? "" : fakes_->dialogs.shown[0].text.c_str());
-        QCOMPARE(window_->Filenev2->text(), dir.filePath(QStringLiteral("maro/alkatresz.nc")));
+        QCOMPARE(QDir::fromNativeSeparators(window_->Filenev2->text()), dir.filePath(QStringLiteral("maro/alkatresz.nc")));
         QVERIFY(window_->NCKod->toPlainText().contains("G1"));
     }
 

@@ -160,7 +160,7 @@ private slots:
         QCOMPARE(editor.font().family(), family);
         const auto width = [&](const char* text) {
             return editor.SendScintilla(QsciScintillaBase::SCI_TEXTWIDTH,
-                                        static_cast<unsigned long>(QsciScintillaBase::STYLE_DEFAULT), text);
+                                        static_cast<uintptr_t>(QsciScintillaBase::STYLE_DEFAULT), text);
         };
         QCOMPARE(width("iiiiiiiiii") == width("MMMMMMMMMM"), fixedPitch);
     }

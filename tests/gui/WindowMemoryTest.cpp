@@ -140,10 +140,10 @@ private slots:
             QCOMPARE(items.size(), 2);
             QCOMPARE(items.at(0), QStringLiteral("-"));
             QVERIFY(items.at(1).startsWith(QStringLiteral("&1 ")));
-            QVERIFY(items.at(1).endsWith(QStringLiteral("alkatresz.nc|") + nc));
+            QVERIFY(items.at(1).endsWith(QStringLiteral("alkatresz.nc|") + QDir::toNativeSeparators(nc)));
             w->action(QStringLiteral("AForrasMegnyit"))->trigger();
             QCOMPARE(recentItems(*w).size(), 3);
-            QCOMPARE(w->recentFilesMenu()->items().at(0)->toolTip(), source);
+            QCOMPARE(w->recentFilesMenu()->items().at(0)->toolTip(), QDir::toNativeSeparators(source));
             QVERIFY(w->recentFilesMenu()->items().at(0)->text().endsWith(QStringLiteral("R&&D.vds")));
             closeWithoutQuestions(*w);
         }
@@ -161,7 +161,7 @@ private slots:
         QCOMPARE(w->NCKod->toPlainText(), QStringLiteral("G0 X1"));
         QVERIFY(w->NCKod->isEnabled());
         QVERIFY(!w->forrasDocument()->isOpen());
-        QCOMPARE(w->recentFilesMenu()->items().at(0)->toolTip(), nc);
+        QCOMPARE(w->recentFilesMenu()->items().at(0)->toolTip(), QDir::toNativeSeparators(nc));
 
         // Unsaved work is asked about first; Cancel keeps it.
         QTest::keyClicks(w->NCKod, "Y2");
@@ -175,7 +175,7 @@ private slots:
         const QString copy = file("masolat.nc");
         fakes_->fileDialogs.answers = {copy};
         w->action(QStringLiteral("ANCKodMentMaskent"))->trigger();
-        QCOMPARE(w->recentFilesMenu()->items().at(0)->toolTip(), copy);
+        QCOMPARE(w->recentFilesMenu()->items().at(0)->toolTip(), QDir::toNativeSeparators(copy));
         QCOMPARE(w->recentFilesMenu()->items().size(), 3);
 
         // A file that is gone: the open command's message, and off the list.

@@ -6,6 +6,16 @@
 #include <sstream>
 
 namespace vordex::test {
+namespace {
+
+// Names and paths are UTF-8 on every system (a narrow path on Windows
+// would be in the ANSI code page).
+std::filesystem::path utf8Path(const std::string& name)
+{
+    return std::filesystem::path(std::u8string(name.begin(), name.end()));
+}
+
+} // namespace
 
 TempDir::TempDir()
 {
@@ -30,12 +40,15 @@ TempDir::~TempDir()
 
 std::string TempDir::str(const std::string& name) const
 {
-    return (name.empty() ? path_ : path_ / name).string();
+    // In the system's own spelling, as the program shows paths.
+    std::filesystem::path p = name.empty() ? path_ : path_ / utf8Path(name);
+    const std::u8string text = p.make_preferred().u8string();
+    return std::string(text.begin(), text.end());
 }
 
 std::filesystem::path TempDir::write(const std::string& name, const std::string& bytes) const
 {
-    std::filesystem::path p = path_ / name;
+    std::filesystem::path p = path_ / utf8Path(name);
     std::filesystem::create_directories(p.parent_path());
     std::ofstream out(p, std::ios::binary);
     out << bytes;
@@ -44,13 +57,33 @@ std::filesystem::path TempDir::write(const std::string& name, const std::string&
 
 std::string TempDir::read(const std::string& name) const
 {
-    std::ifstream in(path_ / name, std::ios::binary);
+    std::ifstream in(path_ / utf8Path(name), std::ios::binary);
     std::stringstream ss;
     ss << in.rdbuf();
     return ss.str();
 }
 
 namespace {
+
+// The C runtime of Windows has no setenv; _putenv_s with an empty value
+// removes the variable.
+void setEnv(const char* name, const std::string& value)
+{
+#ifdef _WIN32
+    ::_putenv_s(name, value.c_str());
+#else
+    ::setenv(name, value.c_str(), 1);
+#endif
+}
+
+void unsetEnv(const char* name)
+{
+#ifdef _WIN32
+    ::_putenv_s(name, "");
+#else
+    ::unsetenv(name);
+#endif
+}
 
 bool saveEnv(const char* name, std::string& value)
 {
@@ -63,9 +96,9 @@ bool saveEnv(const char* name, std::string& value)
 void restoreEnv(const char* name, bool had, const std::string& value)
 {
     if (had)
-        ::setenv(name, value.c_str(), 1);
+        setEnv(name, value);
     else
-        ::unsetenv(name);
+        unsetEnv(name);
 }
 
 } // namespace
@@ -78,9 +111,9 @@ FakeHome::FakeHome(const std::filesystem::path& root)
     hadData_ = saveEnv("XDG_DATA_HOME", oldData_);
     std::filesystem::create_directories(data);
     std::filesystem::create_directories(config);
-    ::setenv("HOME", home.c_str(), 1);
-    ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
-    ::setenv("XDG_DATA_HOME", data.c_str(), 1);
+    setEnv("HOME", home.string());
+    setEnv("XDG_CONFIG_HOME", config.string());
+    setEnv("XDG_DATA_HOME", data.string());
 }
 
 FakeHome::~FakeHome()

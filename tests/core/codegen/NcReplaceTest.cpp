@@ -59,6 +59,7 @@ TEST(NcReplace, FailedRunLeavesTheOldProgram)
     }
 }
 
+#ifndef _WIN32  // wine cannot make symbolic links (no CreateSymbolicLink)
 TEST(NcReplace, WritesThroughASymbolicLink)
 {
     Workshop w;
@@ -79,8 +80,10 @@ TEST(NcReplace, WritesThroughASymbolicLink)
     EXPECT_EQ(w.dir.read("target.vdo"), "G1 X1\r\n");
     EXPECT_TRUE(strays(w.dir, kKnown).empty());
 }
+#endif
 
 // A dangling link is a new file: no question, its target is created.
+#ifndef _WIN32  // wine cannot make symbolic links (no CreateSymbolicLink)
 TEST(NcReplace, DanglingLinkCreatesItsTarget)
 {
     Workshop w;
@@ -94,3 +97,4 @@ TEST(NcReplace, DanglingLinkCreatesItsTarget)
     EXPECT_EQ(w.dir.read("real/new.vdo"), "G1 X1\r\n");
     EXPECT_TRUE(strays(w.dir, kKnown).empty());
 }
+#endif

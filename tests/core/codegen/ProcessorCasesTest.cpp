@@ -111,6 +111,22 @@ TEST(ProcessorCases, GoldenPrograms)
     }
 }
 
+// A message as the file system reads the names in it: on Windows names
+// ignore case and take either separator, and the program leaves a name as
+// the source wrote it (the expected messages give the files' own spelling).
+static std::string asFileSystemSees(std::string message)
+{
+#ifdef _WIN32
+    for (char& c : message) {
+        if (c == '\\')
+            c = '/';
+        else if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    }
+#endif
+    return message;
+}
+
 TEST(ProcessorCases, ErrorMessages)
 {
     const auto folders = caseFolders("errors");
@@ -124,7 +140,7 @@ TEST(ProcessorCases, ErrorMessages)
         const CaseRun run = runCase(folder);
         EXPECT_FALSE(run.ok) << folder;
         ASSERT_FALSE(run.shown.empty()) << folder;
-        EXPECT_EQ(run.shown[0], message) << folder;
+        EXPECT_EQ(asFileSystemSees(run.shown[0]), asFileSystemSees(message)) << folder;
         EXPECT_EQ(run.nc, "") << folder << ": a failed run leaves no program";
         EXPECT_TRUE(run.changed.empty()) << folder << ": " << (run.changed.empty() ? "" : run.changed[0]);
     }

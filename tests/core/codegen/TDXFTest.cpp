@@ -204,7 +204,11 @@ TEST(TDXF, DrawingNames)
         {"RAJZOK/ALKATRESZ.DXF", true, ""},
         {"NINCS.DXF", false, "A(z) " + dir.str() + "/NINCS.DXF állomány nem létezik!"},
         {dir.str("abs.dxf"), false, ""},               // always below the source folder
+#ifdef _WIN32  // the file system ignores case: the name stays as written
+        {"MAPPA.DXF", false, "Hiba a(z) " + dir.str("MAPPA.DXF") + " állomány megnyitásánál!"},
+#else
         {"MAPPA.DXF", false, "Hiba a(z) " + dir.str("mappa.dxf") + " állomány megnyitásánál!"},
+#endif
     };
     for (const auto& c : cases) {
         ScriptedDialogs d;

@@ -173,6 +173,7 @@ TEST(TForr, UntitledSource)
 // ("^^vds", a source named *.vdo without "^^", a link to the source) or a
 // drawing ("^^dxf" beside one of the source's name). Refused before anything
 // is created or asked, on the line that named it.
+#ifndef _WIN32  // wine cannot make symbolic links (no CreateSymbolicLink)
 TEST(TForr, NcFileNeverReplacesItsInput)
 {
     struct Case {
@@ -205,6 +206,7 @@ TEST(TForr, NcFileNeverReplacesItsInput)
         EXPECT_TRUE(std::filesystem::is_symlink(w.dir.path() / "prog.lnk"));
     }
 }
+#endif
 
 // What a run refuses before it opens any file is known to the check before
 // the run, with the same message; what only the run finds passes the check.

@@ -32,11 +32,17 @@ TEST(OsError, ErrnoToReasonLine)
     };
     for (const Case& c : cases) {
         EXPECT_EQ(osErrorFromErrno(c.code), c.error) << c.code;
+#ifndef _WIN32
+        // The system's own codes are errno values on POSIX only (the Win32
+        // codes have their table in tests/windows).
         EXPECT_EQ(osErrorFromSystemCode(static_cast<unsigned long>(c.code)), c.error) << c.code;
+#endif
         EXPECT_STREQ(osErrorText(c.error), c.text) << c.code;
     }
+#ifndef _WIN32
     // A used-up quota is a full disk to the user.
     EXPECT_EQ(osErrorFromSystemCode(EDQUOT), OsError::DiskFull);
+#endif
     EXPECT_EQ(osErrorFromErrorCode(std::make_error_code(std::errc::no_space_on_device)), OsError::DiskFull);
     EXPECT_EQ(osErrorFromErrorCode(std::error_code(ENOENT, std::system_category())), OsError::NotFound);
     EXPECT_EQ(osErrorFromErrorCode({}), OsError::None);
@@ -59,9 +65,11 @@ TEST(OsError, FileFailuresGiveTheReasonLine)
     EXPECT_EQ(error, "Az állomány vagy a lemez írásvédett.");
     EXPECT_EQ(dir.read("ro.vdo"), "G0\r\n");
 
+#ifndef _WIN32  // wine cannot make symbolic links (no CreateSymbolicLink)
     // A link that leads back to itself: the links are the trouble, not the name.
     std::filesystem::create_symlink("kor.vdo", dir.path() / "kor.vdo");
     EXPECT_FALSE(writeFileAtomically(dir.path() / "kor.vdo", "G1\r\n", &error));
     EXPECT_EQ(error, "A szimbolikus hivatkozások körbeérnek vagy túl hosszú láncot alkotnak.");
     EXPECT_TRUE(std::filesystem::is_symlink(dir.path() / "kor.vdo"));
+#endif
 }

@@ -1,4 +1,5 @@
 #include "core/serial/PortSetupModel.h"
+#include "core/platform/SerialBackend.h"
 
 #include "tests/support/FakeSerialDevices.h"
 #include "tests/support/TempDir.h"
@@ -53,7 +54,7 @@ const char* const kTwoSetups =
 
 class PortSetupModelTest : public ::testing::Test {
 protected:
-    PortSetupModelTest() { devices.present = {"/dev/ttyS0", "/dev/ttyS1"}; }
+    PortSetupModelTest() { devices.present = {defaultSerialDevice(1), defaultSerialDevice(2)}; }
 
     PortSetupModel& open(const std::string& rs232Ini, const std::string& current)
     {

@@ -21,6 +21,7 @@ TEST(Registry, StandInFile)
 
 // Without a registry in the OS, the current user's keys live in the INI file
 // of the user's configuration folder.
+#ifndef _WIN32  // the INI stand-in of the registry is POSIX only
 TEST(Registry, CurrentUserStoreIsTheConfigFile)
 {
     TempDir dir;
@@ -31,3 +32,4 @@ TEST(Registry, CurrentUserStoreIsTheConfigFile)
     EXPECT_EQ(Registry(home.config / "Vordex/registry.ini").readString("HKEY_CURRENT_USER\\Software\\Vordex", "InitDir"),
               "/x");
 }
+#endif

@@ -276,6 +276,7 @@ TEST_F(SettingsFixture, FilterTxtPaths)
     }
 }
 
+#ifndef _WIN32  // wine cannot make symbolic links (no CreateSymbolicLink)
 TEST_F(SettingsFixture, FilterTxtThatCannotBeCreated)
 {
     writeInit("Vordex.ini", "[CodeFilter]\r\nFilter=no semicolon\r\n");
@@ -290,6 +291,7 @@ TEST_F(SettingsFixture, FilterTxtThatCannotBeCreated)
     EXPECT_EQ(dialogs.shown[2].title, "Vordex - Figyelem!");
     EXPECT_EQ(s.CodeFilter, kBuiltInFilter);
 }
+#endif
 
 TEST_F(SettingsFixture, StartUpFailuresStopTheProgram)
 {
@@ -389,7 +391,9 @@ TEST_F(SettingsFixture, UnreadableVordexIniSurvivesTheRun)
         std::function<void(const std::filesystem::path&)> make;
     } cases[] = {
         {"folder", [](const std::filesystem::path& f) { std::filesystem::create_directory(f); }},
+#ifndef _WIN32  // Windows has no named pipes in the file system
         {"fifo", [](const std::filesystem::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }},
+#endif
         {"UTF-16 LE", bytes(utf16le)},
         {"UTF-16 BE", bytes(utf16be)},
         {"NUL bytes", bytes(std::string("[LastDir]\r\nCode=/kept\r\n\0\0\0\0", 27))},
@@ -421,6 +425,7 @@ TEST_F(SettingsFixture, UnreadableVordexIniSurvivesTheRun)
 
 // Settings files kept elsewhere and linked into the working directory stay
 // links: their targets get the new values.
+#ifndef _WIN32  // wine cannot make symbolic links (no CreateSymbolicLink)
 TEST_F(SettingsFixture, LinkedSettingsFilesStayLinks)
 {
     writeInit("Vordex.ini", "");
@@ -445,6 +450,7 @@ TEST_F(SettingsFixture, LinkedSettingsFilesStayLinks)
     ASSERT_TRUE(again.BeallitasokBetoltese("", portOk));
     EXPECT_EQ(again.Font.faceName, "Liberation Mono");
 }
+#endif
 
 TEST_F(SettingsFixture, EveryUnreadableSettingsFileIsNamed)
 {

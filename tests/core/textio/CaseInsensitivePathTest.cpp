@@ -6,6 +6,7 @@
 using namespace vordex;
 using vordex::test::TempDir;
 
+#ifndef _WIN32  // names that differ only in case are a POSIX matter: Windows file systems ignore case
 TEST(CaseInsensitivePath, ResolvesNamesWithoutRegardToCase)
 {
     TempDir dir;
@@ -30,3 +31,4 @@ TEST(CaseInsensitivePath, ResolvesNamesWithoutRegardToCase)
             EXPECT_FALSE(r) << c.name;
     }
 }
+#endif

@@ -135,6 +135,8 @@ TEST(IniFile, LineEnds)
     EXPECT_EQ(dir.read("cr.ini"), "[A]\r\nk=1\r\nj=3\r\n");
 }
 
+// Folder modes are POSIX; Windows guards folders with access lists.
+#ifndef _WIN32
 TEST(IniFile, FailedSaveLeavesTheOldFileWhole)
 {
     if (::geteuid() == 0)
@@ -150,6 +152,7 @@ TEST(IniFile, FailedSaveLeavesTheOldFileWhole)
     EXPECT_EQ(dir.read("locked/a.ini"), "[S]\r\nK=old\r\n");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(file.parent_path()), {}), 1);
 }
+#endif
 
 TEST(IniFile, ReadOnlyFileIsNotReplaced)
 {
@@ -227,8 +230,10 @@ TEST(IniFile, UnreadableFileIsNeverWritten)
     } cases[] = {
         {"folder", [&] { std::filesystem::create_directory(dir.path() / "dir.ini"); return dir.path() / "dir.ini"; },
          IniFile::kSizeLimit, "nem közönséges állomány", ""},
+#ifndef _WIN32  // Windows has no named pipes in the file system
         {"fifo", [&] { ::mkfifo((dir.path() / "fifo.ini").c_str(), 0600); return dir.path() / "fifo.ini"; },
          IniFile::kSizeLimit, "nem közönséges állomány", ""},
+#endif
         {"over the limit", [&] { return dir.write("big.ini", big); }, 100, "nagyobb 100 bájtnál", big},
         {"over a MiB", [&] { return dir.write("mib.ini", mib); }, std::uintmax_t{1} << 20, "nagyobb 1 MiB-nál", mib},
         {"UTF-16 LE", [&] { return dir.write("le.ini", utf16); }, IniFile::kSizeLimit, utf16Reason, utf16},
