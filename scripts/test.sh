@@ -2,8 +2,10 @@
 # Installs what is missing, then builds and runs every test twice: a normal
 # optimised build with warnings as errors, and a build under AddressSanitizer
 # and UndefinedBehaviorSanitizer. Between the two, the optimised build's
-# Debian package is made and checked, and the Windows build of vordex-cli
-# runs under wine and must give the Linux build's bytes.
+# Debian package is made and checked, the Windows build (Qt for Windows is
+# built once per machine and cached) runs its tests under wine and its
+# vordex-cli must give the Linux build's bytes, and the Windows portable
+# folder and installer are made and the installer is tried under wine.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
@@ -21,6 +23,10 @@ ctest --test-dir "$root/build/test-release" -j "$jobs" --timeout 300
 "$root/scripts/package-check.sh" "$root/build/test-release"
 
 "$root/scripts/windows-check.sh" "$root/build/test-release/bin/vordex-cli"
+
+echo "== Windows programs: the portable folder, its zip and the installer"
+"$root/scripts/windows-build.sh" >/dev/null
+"$root/packaging/windows/installer-check.sh" "$root"/build/windows/Vordex-*-setup.exe
 
 echo "== Build and test (AddressSanitizer + UndefinedBehaviorSanitizer)"
 cmake -S "$root" -B "$root/build/test-asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVORDEX_SANITIZE=ON -DVORDEX_WERROR=ON >/dev/null
