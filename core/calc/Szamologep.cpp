@@ -1,6 +1,7 @@
 #include "core/calc/Szamologep.h"
 
 #include "core/calc/NumberText.h"
+#include "core/calc/Trig.h"
 #include "core/textio/AsciiText.h"
 #include "core/textio/Utf8.h"
 
@@ -282,23 +283,23 @@ private:
             value = (std::fabs(x) <= 1E-12 ? kPi / 2 : std::atan(1 / x)) * f_.toDegree;
             return 0;
         case Sin:
-            value = std::sin(x * f_.toRadian);
+            value = calcSin(x * f_.toRadian);
             return 0;
         case Cos:
-            value = std::cos(x * f_.toRadian);
+            value = calcCos(x * f_.toRadian);
             return 0;
         case Tan: {
-            const double c = std::cos(x * f_.toRadian);
+            const double c = calcCos(x * f_.toRadian);
             if (c == 0)
                 return Szamologep::Tangens;
-            value = std::sin(x * f_.toRadian) / c;
+            value = calcSin(x * f_.toRadian) / c;
             return 0;
         }
         case Cot: {
-            const double s = std::sin(x * f_.toRadian);
+            const double s = calcSin(x * f_.toRadian);
             if (s == 0)
                 return Szamologep::Cotangens;
-            value = std::cos(x * f_.toRadian) / s;
+            value = calcCos(x * f_.toRadian) / s;
             return 0;
         }
         case Sqrt:
