@@ -68,7 +68,9 @@ cleanup()
 {
   local code=$?
   trap - ERR
-  if [ "$code" -ne 0 ] && [ -z "$reported" ]; then
+  if [ "$code" -eq 130 ]; then
+    echo "windows-window-check: stopped in step \"$step\"" >&2
+  elif [ "$code" -ne 0 ] && [ -z "$reported" ]; then
     echo "windows-window-check: FAILED in step \"$step\" (exit code $code)" >&2
   fi
   if [ "$code" -ne 0 ] && [ -n "$display" ]; then
@@ -146,18 +148,12 @@ echo "Prefix ready in $((SECONDS - started)) s"
 step="1. start vordex.exe with an example"
 say "$step"
 cp -r "$source_dir/." "$job/"
-(cd "$job" && exec "${wine_env[@]}" "$wine" "$portable/vordex.exe" "$source_name") >"$state/vordex.log" 2>&1 &
+# (Its exit code in a file: the shell that waits for it is not killed with it
+# when the wine server stops it on a failure.)
+(cd "$job" && code=0 && { "${wine_env[@]}" "$wine" "$portable/vordex.exe" "$source_name" || code=$?; } \
+   && echo "$code" >"$state/vordex.code") >"$state/vordex.log" 2>&1 &
 vordex_pid=$!
 main_window=""
-find_main_window()
-{
-  kill -0 "$vordex_pid" 2>/dev/null || fail "vordex.exe ended (log: $state/vordex.log)"
-  main_window=$(xdotool search --onlyvisible --name "^Vordex'23 - " 2>/dev/null | head -n 1)
-  [ -n "$main_window" ]
-}
-wait_for 90 "the main window's appearance" find_main_window
-echo "Main window: \"$(xdotool getwindowname "$main_window")\""
-
 # The program's windows besides the main window that are on the screen (a
 # question or an error box), one title a line.
 other_windows()
@@ -167,6 +163,37 @@ other_windows()
     [ "$id" = "$main_window" ] || xdotool getwindowname "$id" 2>/dev/null || true
   done
 }
+# lasting_box TITLES: whether windows of the program other than the main
+# window (a box: Qt's when it cannot start, an error) have been on the screen
+# in every look for 2 s, TITLES being what this look found.
+box_since=""
+lasting_box()
+{
+  if [ -z "$1" ]; then
+    box_since=""
+  elif [ -z "$box_since" ]; then
+    box_since=$SECONDS
+  elif [ $((SECONDS - box_since)) -ge 2 ]; then
+    return 0
+  fi
+  return 1
+}
+find_main_window()
+{
+  kill -0 "$vordex_pid" 2>/dev/null || fail "vordex.exe ended (log: $state/vordex.log)"
+  local id title others=""
+  for id in $(xdotool search --onlyvisible --class '^vordex\.exe$' 2>/dev/null); do
+    title=$(xdotool getwindowname "$id" 2>/dev/null) || continue
+    case "$title" in
+      "Vordex'23 - "*) main_window=$id; return 0 ;;
+      *) others+="$title " ;;
+    esac
+  done
+  lasting_box "$others" && fail "instead of the main window a box came: $others"
+  return 1
+}
+wait_for 90 "the main window's appearance" find_main_window
+echo "Main window: \"$(xdotool getwindowname "$main_window")\""
 # activate [WINDOW]: wine takes keys only in the active window.
 activate()
 {
@@ -192,13 +219,14 @@ step="3. F7 writes the NC program, the same bytes as the Linux build's"
 say "$step"
 activate
 xdotool key F7
-f7_at=$SECONDS f7_again=""
+f7_at=$SECONDS f7_again="" box_since=""
 nc_written()
 {
   [ -f "$job/$nc_name" ] && return 0
+  kill -0 "$vordex_pid" 2>/dev/null || fail "vordex.exe ended (log: $state/vordex.log)"
   local others
   others=$(other_windows)
-  [ -z "$others" ] || fail "instead of the NC program a box came: $others"
+  ! lasting_box "$others" || fail "instead of the NC program a box came: $others"
   # A key lost while the window was still settling: once more.
   if [ -z "$f7_again" ] && [ $((SECONDS - f7_at)) -ge 20 ]; then
     echo "No NC program after 20 s: F7 again"
@@ -262,7 +290,8 @@ closed()
   return 1
 }
 wait_for 30 "the window's closing" closed
-wait "$vordex_pid" || fail "vordex.exe ended with exit code $?"
+wait "$vordex_pid"
+[ "$(cat "$state/vordex.code")" = 0 ] || fail "vordex.exe ended with exit code $(cat "$state/vordex.code")"
 vordex_pid=""
 [ -s "$work_dir/Vordex.ini" ] || fail "no Vordex.ini in $init_dir"
 job_win=$(win winepath -w "$job" | tr -d '\r')
