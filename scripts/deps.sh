@@ -14,6 +14,7 @@ packages=(
   python3-ezdxf time
   dpkg-dev desktop-file-utils libxml2-utils shared-mime-info groff-base librsvg2-bin
   g++-mingw-w64-x86-64-posix wine64 icoutils zip nsis
+  openbox xdotool x11-utils imagemagick locales
 )
 
 missing=()
