@@ -5,7 +5,8 @@
 # Debian package is made and checked, the Windows build (Qt for Windows is
 # built once per machine and cached) runs its tests under wine and its
 # vordex-cli must give the Linux build's bytes, and the Windows portable
-# folder and installer are made and the installer is tried under wine.
+# folder and installer are made, the installer is tried under wine and the
+# window runs under wine on a virtual display.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
@@ -27,6 +28,7 @@ ctest --test-dir "$root/build/test-release" -j "$jobs" --timeout 300
 echo "== Windows programs: the portable folder, its zip and the installer"
 "$root/scripts/windows-build.sh" >/dev/null
 "$root/packaging/windows/installer-check.sh" "$root"/build/windows/Vordex-*-setup.exe
+"$root/scripts/windows-window-check.sh" "$root"/build/windows/Vordex-*-win64 "$root/build/test-release/bin/vordex-cli"
 
 echo "== Build and test (AddressSanitizer + UndefinedBehaviorSanitizer)"
 cmake -S "$root" -B "$root/build/test-asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVORDEX_SANITIZE=ON -DVORDEX_WERROR=ON >/dev/null
