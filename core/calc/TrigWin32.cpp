@@ -31,6 +31,21 @@ Reduced reduce(double x)
     return {r, static_cast<int>(static_cast<long long>(n) & 3)};
 }
 
+// sin(r + k·π/2) for the quadrant k.
+double inQuadrant(long double r, int k)
+{
+    switch (k & 3) {
+    case 0:
+        return static_cast<double>(std::sin(r));
+    case 1:
+        return static_cast<double>(std::cos(r));
+    case 2:
+        return static_cast<double>(-std::sin(r));
+    default:
+        return static_cast<double>(-std::cos(r));
+    }
+}
+
 } // namespace
 
 double calcSin(double radians)
@@ -38,33 +53,16 @@ double calcSin(double radians)
     if (!(std::fabs(radians) < kLargest))
         return std::sin(radians);
     const Reduced a = reduce(radians);
-    switch (a.quadrant) {
-    case 0:
-        return static_cast<double>(std::sin(a.r));
-    case 1:
-        return static_cast<double>(std::cos(a.r));
-    case 2:
-        return static_cast<double>(-std::sin(a.r));
-    default:
-        return static_cast<double>(-std::cos(a.r));
-    }
+    return inQuadrant(a.r, a.quadrant);
 }
 
+// cos x = sin(x + π/2)
 double calcCos(double radians)
 {
     if (!(std::fabs(radians) < kLargest))
         return std::cos(radians);
     const Reduced a = reduce(radians);
-    switch (a.quadrant) {
-    case 0:
-        return static_cast<double>(std::cos(a.r));
-    case 1:
-        return static_cast<double>(-std::sin(a.r));
-    case 2:
-        return static_cast<double>(-std::cos(a.r));
-    default:
-        return static_cast<double>(std::sin(a.r));
-    }
+    return inQuadrant(a.r, a.quadrant + 1);
 }
 
 } // namespace vordex

@@ -66,6 +66,27 @@ struct Observer {
     int fd;
 };
 
+// Sends `data` in pieces of 37 bytes, a millisecond apart, as a line-by-line
+// send does; says how many pieces waited out their time (the line held).
+int sendInPieces(SerialBackend& backend, const std::string& data)
+{
+    int timedOut = 0;
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(data.data());
+    for (std::size_t sent = 0; sent < data.size();) {
+        std::size_t written = 0;
+        const PortIo result = backend.writeSome(bytes + sent, std::min<std::size_t>(37, data.size() - sent), written, 500ms);
+        if (result == PortIo::TimedOut)
+            ++timedOut;
+        else if (result != PortIo::Done) {
+            ADD_FAILURE() << "the send failed after " << sent << " bytes";
+            break;
+        }
+        sent += written;
+        std::this_thread::sleep_for(1ms);
+    }
+    return timedOut;
+}
+
 std::unique_ptr<SerialBackend> openedOn(const PtyPeer& peer, const LineSettings& settings)
 {
     auto backend = makeSystemSerialBackend();
@@ -271,18 +292,7 @@ TEST(SerialBackendPosix, XoffBehindAFullQueueStillHoldsTheSend)
     PtyPeer peer({.send = messages, .sendDelay = 300ms, .expect = 50000, .xoffWhenSent = true, .hold = 2s,
                   .timeout = 30s});
     auto backend = openedOn(peer, k8N1Xon);
-    int timedOut = 0;
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(data.data());
-    for (std::size_t sent = 0; sent < data.size();) {
-        std::size_t written = 0;
-        const PortIo result = backend->writeSome(bytes + sent, std::min<std::size_t>(37, data.size() - sent), written, 500ms);
-        if (result == PortIo::TimedOut)
-            ++timedOut;
-        else
-            ASSERT_EQ(result, PortIo::Done);
-        sent += written;
-        std::this_thread::sleep_for(1ms);
-    }
+    const int timedOut = sendInPieces(*backend, data);
     ASSERT_TRUE(peer.waitFinished(10s));
     EXPECT_EQ(peer.received(), data);
     EXPECT_GE(timedOut, 2);
@@ -302,18 +312,7 @@ TEST(SerialBackendPosix, XoffLeftInTheDeviceBeforeTheSendStillHoldsIt)
     PtyPeer peer({.send = text(300000), .expect = 5000, .xoffWhenSent = true, .hold = 2s, .timeout = 30s});
     auto backend = openedOn(peer, k8N1Xon);
     std::this_thread::sleep_for(1s);
-    int timedOut = 0;
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(data.data());
-    for (std::size_t sent = 0; sent < data.size();) {
-        std::size_t written = 0;
-        const PortIo result = backend->writeSome(bytes + sent, std::min<std::size_t>(37, data.size() - sent), written, 500ms);
-        if (result == PortIo::TimedOut)
-            ++timedOut;
-        else
-            ASSERT_EQ(result, PortIo::Done);
-        sent += written;
-        std::this_thread::sleep_for(1ms);
-    }
+    const int timedOut = sendInPieces(*backend, data);
     ASSERT_TRUE(peer.waitFinished(10s));
     EXPECT_EQ(peer.received(), data);
     EXPECT_GE(timedOut, 2);
