@@ -79,12 +79,37 @@ same()
 }
 
 # both NAME ARGS...: the job on both sides, stdout, stderr and exit code compared.
+# A Windows run that differs is run once more: one seen here (an empty
+# output and exit code 1, once in many runs, not again) came from wine
+# rather than from the program. A difference that repeats fails the check;
+# one that does not is told in full, for a look, and does not.
 both()
 {
   local name=$1
   shift
   run linux "$name" "$@"
   run win "$name" "$@"
+  local part differs=0
+  for part in out err code; do
+    cmp -s "$work/linux-$name.$part" "$work/win-$name.$part" || differs=1
+  done
+  if [ $differs = 1 ]; then
+    for part in out err code; do
+      cp "$work/win-$name.$part" "$work/win-$name.first.$part"
+    done
+    run win "$name" "$@"
+    local again=0
+    for part in out err code; do
+      cmp -s "$work/linux-$name.$part" "$work/win-$name.$part" || again=1
+    done
+    if [ $again = 0 ]; then
+      echo "ONCE DIFFERENT (equal when run again): $name: $*"
+      for part in out err code; do
+        echo "  first run's $part:"; od -c "$work/win-$name.first.$part" | head -5 | sed 's/^/    /'
+      done
+      return
+    fi
+  fi
   for part in out err code; do
     same "$name ($part): $*" "$work/linux-$name.$part" "$work/win-$name.$part"
   done
