@@ -31,6 +31,23 @@ CliResult run(const std::vector<std::string>& args, vordex::test::CliOptions opt
     return vordex::test::runCli(args, options);
 }
 
+// An NC program of at least `bytes` bytes as a file holds it (CR LF) and as
+// a machine receives it (LF).
+struct NumberedProgram {
+    std::string file;
+    std::string received;
+};
+NumberedProgram numberedProgram(std::size_t bytes)
+{
+    NumberedProgram p;
+    for (int i = 0; p.file.size() < bytes; ++i) {
+        const std::string line = "N" + std::to_string(i) + " G1 X" + std::to_string(i % 997) + " Y-2.5 F300";
+        p.file += line + "\r\n";
+        p.received += line + "\n";
+    }
+    return p;
+}
+
 // Late enough for a loaded machine to have started the transfer.
 vordex::test::CliOptions interruptedMidway()
 {
@@ -112,12 +129,7 @@ TEST(CliSerial, UnencodableCharactersNeedTheOption)
 TEST(CliSerial, LineHeldWithXoffLosesNothing)
 {
     TempDir dir;
-    std::string program, expected;
-    for (int i = 0; program.size() < 50000; ++i) {
-        const std::string line = "N" + std::to_string(i) + " G1 X" + std::to_string(i % 997) + " Y-2.5 F300";
-        program += line + "\r\n";
-        expected += line + "\n";
-    }
+    const auto [program, expected] = numberedProgram(50000);
     PtyPeerOptions o;
     o.xoffAfter = 20000;
     o.hold = 2000ms;
@@ -135,12 +147,7 @@ TEST(CliSerial, LineHeldWithXoffLosesNothing)
 TEST(CliSerial, EchoingMachineGetsTheWholeProgram)
 {
     TempDir dir;
-    std::string program, expected;
-    for (int i = 0; program.size() < 600000; ++i) {
-        const std::string line = "N" + std::to_string(i) + " G1 X" + std::to_string(i % 997) + " Y-2.5 F300";
-        program += line + "\r\n";
-        expected += line + "\n";
-    }
+    const auto [program, expected] = numberedProgram(600000);
     const std::string file = dir.write("long.nc", program).string();
     for (const std::string& init : {kInit, kInit + ",x"}) {
         SCOPED_TRACE(init);
@@ -149,9 +156,7 @@ TEST(CliSerial, EchoingMachineGetsTheWholeProgram)
         o.expect = static_cast<long>(expected.size());
         o.timeout = 20000ms;
         PtyPeer peer(o);
-        vordex::test::CliOptions limited;
-        limited.timeoutSeconds = 20;
-        auto r = run({"send", "--port", peer.device(), "--init", init, file}, limited);
+        auto r = run({"send", "--port", peer.device(), "--init", init, file});
         EXPECT_EQ(r.code, 0) << r.err;
         ASSERT_TRUE(peer.waitFinished(20s));
         EXPECT_TRUE(peer.received() == expected) << peer.received().size();
