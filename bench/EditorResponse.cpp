@@ -1,6 +1,6 @@
 #include "bench/EditorResponse.h"
 
-#include "gui/app/CodeEditor.h"
+#include "gui/editor/CodeEditor.h"
 
 #include <QApplication>
 #include <QKeyEvent>

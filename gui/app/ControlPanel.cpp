@@ -1,10 +1,10 @@
 #include "gui/app/ControlPanel.h"
 
-#include "gui/app/ClickLabel.h"
-#include "gui/app/ContextHelp.h"
-#include "gui/app/FontMapping.h"
-#include "gui/app/PanelButton.h"
-#include "gui/app/StateLabel.h"
+#include "gui/widgets/ClickLabel.h"
+#include "gui/widgets/ContextHelp.h"
+#include "gui/widgets/FontMapping.h"
+#include "gui/widgets/PanelButton.h"
+#include "gui/widgets/StateLabel.h"
 
 #include <QAction>
 #include <QGridLayout>

@@ -1,7 +1,7 @@
 #include "gui/app/MainMenu.h"
 
-#include "gui/app/ContextHelp.h"
-#include "gui/app/MenuProxyAction.h"
+#include "gui/widgets/ContextHelp.h"
+#include "gui/widgets/MenuProxyAction.h"
 #include "core/app/MenuLayout.h"
 
 #include <QAction>

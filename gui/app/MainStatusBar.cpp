@@ -1,6 +1,6 @@
 #include "gui/app/MainStatusBar.h"
 
-#include "gui/app/StatusPanel.h"
+#include "gui/widgets/StatusPanel.h"
 #include "core/app/StatusPanels.h"
 
 #include <QEvent>

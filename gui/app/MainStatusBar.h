@@ -5,7 +5,7 @@
 // ellipsis. A click anywhere on the bar is reported, the main window
 // switches machines on it.
 
-#include "gui/app/StatusPanel.h"
+#include "gui/widgets/StatusPanel.h"
 
 #include <QStatusBar>
 

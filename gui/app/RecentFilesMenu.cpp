@@ -1,6 +1,6 @@
 #include "gui/app/RecentFilesMenu.h"
 
-#include "gui/app/EditorDocument.h"
+#include "gui/editor/EditorDocument.h"
 #include "core/app/RecentFileCaption.h"
 
 #include <QAction>

@@ -4,13 +4,13 @@
 
 #include "gui/app/TForm1.h"
 
-#include "gui/app/ClickLabel.h"
-#include "gui/app/EditorDocument.h"
-#include "gui/app/CodeEditor.h"
-#include "gui/app/EditorRewrite.h"
-#include "gui/app/Kereses.h"
+#include "gui/widgets/ClickLabel.h"
+#include "gui/editor/EditorDocument.h"
+#include "gui/editor/CodeEditor.h"
+#include "gui/editor/EditorRewrite.h"
+#include "gui/editor/Kereses.h"
 #include "gui/app/TForm2.h"
-#include "gui/app/TKerAbl.h"
+#include "gui/editor/TKerAbl.h"
 #include "gui/codegen/ProcessCommand.h"
 #include "core/nctext/Tagolas.h"
 

@@ -4,7 +4,7 @@
 
 #include "gui/app/TForm1.h"
 
-#include "gui/app/TextDownload.h"
+#include "gui/widgets/TextDownload.h"
 #include "core/textio/Latin1.h"
 
 #include <string_view>

@@ -1,6 +1,6 @@
 #include "gui/calc/CalculatorBar.h"
 
-#include "gui/app/FontMapping.h"
+#include "gui/widgets/FontMapping.h"
 #include "core/calc/CalculatorLine.h"
 
 #include <QCheckBox>
@@ -9,7 +9,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include "gui/app/CodeEditor.h"
+#include "gui/editor/CodeEditor.h"
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QToolButton>

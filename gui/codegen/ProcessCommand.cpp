@@ -1,13 +1,13 @@
 #include "gui/codegen/ProcessCommand.h"
 
-#include "gui/app/EditorDocument.h"
+#include "gui/editor/EditorDocument.h"
 #include "core/codegen/Profiles.h"
 #include "core/codegen/TForr.h"
 #include "core/platform/FileIo.h"
 #include "core/settings/Beallitasok.h"
 #include "core/settings/FileFilter.h"
 
-#include "gui/app/CodeEditor.h"
+#include "gui/editor/CodeEditor.h"
 
 namespace vordex::gui {
 

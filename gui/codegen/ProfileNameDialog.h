@@ -4,7 +4,7 @@
 
 #include "core/codegen/ProfileList.h"
 
-#include "gui/app/NameDialog.h"
+#include "gui/widgets/NameDialog.h"
 
 #include <functional>
 

@@ -1,6 +1,6 @@
 #include "gui/codegen/TPar.h"
 
-#include "gui/app/ContextHelp.h"
+#include "gui/widgets/ContextHelp.h"
 #include "gui/codegen/ProfileButtons.h"
 #include "gui/codegen/ProfileNameDialog.h"
 

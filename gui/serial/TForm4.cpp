@@ -1,6 +1,6 @@
 #include "gui/serial/TForm4.h"
 
-#include "gui/app/ContextHelp.h"
+#include "gui/widgets/ContextHelp.h"
 #include "gui/serial/TForm5.h"
 
 #include <QComboBox>

@@ -2,7 +2,7 @@
 // The name entry of a new port setup: one field that takes no spaces, so a
 // setup name never holds one.
 
-#include "gui/app/NameDialog.h"
+#include "gui/widgets/NameDialog.h"
 
 namespace vordex::gui {
 

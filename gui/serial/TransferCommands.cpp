@@ -9,7 +9,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include "gui/app/CodeEditor.h"
+#include "gui/editor/CodeEditor.h"
 #include <QScopedValueRollback>
 #include <QTimer>
 

@@ -1,6 +1,6 @@
 #include "gui/serial/TransferWindows.h"
 
-#include "gui/app/ContextHelp.h"
+#include "gui/widgets/ContextHelp.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

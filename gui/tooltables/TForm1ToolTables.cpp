@@ -2,8 +2,8 @@
 
 #include "gui/app/TForm1.h"
 
-#include "gui/app/ClickLabel.h"
-#include "gui/app/CodeEditor.h"
+#include "gui/widgets/ClickLabel.h"
+#include "gui/editor/CodeEditor.h"
 #include "gui/tooltables/TSzerszamozas.h"
 
 #include <QPrintDialog>

@@ -1,9 +1,9 @@
 #include "gui/tooltables/TSzerszamozas.h"
 
-#include "gui/app/CodeEditor.h"
-#include "gui/app/ContextHelp.h"
-#include "gui/app/Kereses.h"
-#include "gui/app/TKerAbl.h"
+#include "gui/editor/CodeEditor.h"
+#include "gui/widgets/ContextHelp.h"
+#include "gui/editor/Kereses.h"
+#include "gui/editor/TKerAbl.h"
 #include "core/tooltables/ToolWindowPlacement.h"
 
 #include <Qsci/qsciprinter.h>

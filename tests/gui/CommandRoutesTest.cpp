@@ -5,7 +5,7 @@
 
 #include "tests/gui/GuiTestSupport.h"
 
-#include "gui/app/ClickLabel.h"
+#include "gui/widgets/ClickLabel.h"
 #include "gui/app/ControlPanel.h"
 #include "gui/app/TForm1.h"
 #include "gui/calc/CalculatorBar.h"
@@ -17,7 +17,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
-#include "gui/app/CodeEditor.h"
+#include "gui/editor/CodeEditor.h"
 #include <QSignalSpy>
 #include <QTimer>
 #include <QToolButton>

@@ -4,9 +4,9 @@
 
 #include "tests/gui/GuiTestSupport.h"
 
-#include "gui/app/ClickLabel.h"
+#include "gui/widgets/ClickLabel.h"
 #include "gui/app/ControlPanel.h"
-#include "gui/app/MenuProxyAction.h"
+#include "gui/widgets/MenuProxyAction.h"
 #include "gui/app/TForm1.h"
 #include "gui/calc/CalculatorBar.h"
 
@@ -17,7 +17,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include "gui/app/CodeEditor.h"
+#include "gui/editor/CodeEditor.h"
 #include <QSet>
 #include <QSignalSpy>
 #include <QToolButton>

@@ -5,9 +5,9 @@
 #include "tests/gui/GuiTestSupport.h"
 #include "tests/gui/LocalHttpServer.h"
 
-#include "gui/app/ClickLabel.h"
+#include "gui/widgets/ClickLabel.h"
 #include "gui/app/ControlPanel.h"
-#include "gui/app/TextDownload.h"
+#include "gui/widgets/TextDownload.h"
 #include "gui/app/TForm1.h"
 
 #include <QAction>

@@ -5,14 +5,14 @@
 
 #include "tests/gui/GuiTestSupport.h"
 
-#include "gui/app/ClickLabel.h"
+#include "gui/widgets/ClickLabel.h"
 #include "gui/app/ControlPanel.h"
-#include "gui/app/DocumentPrinting.h"
-#include "gui/app/EditorDocument.h"
+#include "gui/editor/DocumentPrinting.h"
+#include "gui/editor/EditorDocument.h"
 #include "gui/app/MainStatusBar.h"
 #include "gui/app/RecentFilesMenu.h"
 #include "gui/app/TForm1.h"
-#include "gui/app/TKerAbl.h"
+#include "gui/editor/TKerAbl.h"
 #include "gui/calc/CalculatorBar.h"
 
 #include <cstdlib>
@@ -25,7 +25,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include "gui/app/CodeEditor.h"
+#include "gui/editor/CodeEditor.h"
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTemporaryDir>

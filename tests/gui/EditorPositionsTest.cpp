@@ -6,9 +6,9 @@
 
 #include "GuiTestSupport.h"
 
-#include "gui/app/CharacterIndex.h"
-#include "gui/app/CodeEditor.h"
-#include "gui/app/CodeEditorAccessible.h"
+#include "gui/editor/CharacterIndex.h"
+#include "gui/editor/CodeEditor.h"
+#include "gui/editor/CodeEditorAccessible.h"
 
 #include <Qsci/qsciscintilla.h>
 

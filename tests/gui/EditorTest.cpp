@@ -4,10 +4,10 @@
 
 #include "GuiTestSupport.h"
 
-#include "gui/app/CodeEditor.h"
+#include "gui/editor/CodeEditor.h"
 #include "gui/app/MainStatusBar.h"
 #include "gui/app/TForm1.h"
-#include "gui/app/TKerAbl.h"
+#include "gui/editor/TKerAbl.h"
 #include "gui/calc/CalculatorBar.h"
 #include "gui/tooltables/TSzerszamozas.h"
 

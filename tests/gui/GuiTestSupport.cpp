@@ -1,7 +1,7 @@
 #include "tests/gui/GuiTestSupport.h"
 
-#include "gui/app/MenuProxyAction.h"
-#include "gui/app/TKerAbl.h"
+#include "gui/widgets/MenuProxyAction.h"
+#include "gui/editor/TKerAbl.h"
 #include "gui/codegen/ProfileNameDialog.h"
 #include "gui/serial/TForm5.h"
 #include "gui/tooltables/TSzerszamozas.h"

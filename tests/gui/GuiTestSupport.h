@@ -3,8 +3,8 @@
 // writes the real user's files, and a main window with every outside service
 // replaced (no printer service, no modal dialog, no sleeping).
 
-#include "gui/app/FileDialogs.h"
-#include "gui/app/NameDialog.h"
+#include "gui/widgets/FileDialogs.h"
+#include "gui/widgets/NameDialog.h"
 #include "gui/app/TForm1.h"
 #include "core/platform/Dialogs.h"
 #include "tests/support/FakeSerialDevices.h"

@@ -6,12 +6,12 @@
 
 #include "tests/gui/GuiTestSupport.h"
 
-#include "gui/app/ClickLabel.h"
+#include "gui/widgets/ClickLabel.h"
 #include "gui/app/ControlPanel.h"
-#include "gui/app/FontDialog.h"
+#include "gui/widgets/FontDialog.h"
 #include "gui/app/QtTranslation.h"
-#include "gui/app/HelpWindow.h"
-#include "gui/app/InfoDialog.h"
+#include "gui/widgets/HelpWindow.h"
+#include "gui/widgets/InfoDialog.h"
 #include "gui/app/MainStatusBar.h"
 #include "core/app/StatusPanels.h"
 #include "gui/app/TForm1.h"
@@ -34,7 +34,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include "gui/app/CodeEditor.h"
+#include "gui/editor/CodeEditor.h"
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>

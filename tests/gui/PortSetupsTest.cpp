@@ -5,7 +5,7 @@
 
 #include "tests/gui/GuiTestSupport.h"
 
-#include "gui/app/ContextHelp.h"
+#include "gui/widgets/ContextHelp.h"
 #include "gui/app/MainStatusBar.h"
 #include "gui/app/TForm1.h"
 #include "gui/serial/TForm4.h"

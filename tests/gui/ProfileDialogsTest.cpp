@@ -4,9 +4,9 @@
 
 #include "tests/gui/GuiTestSupport.h"
 
-#include "gui/app/CodeEditor.h"
-#include "gui/app/ClickLabel.h"
-#include "gui/app/ContextHelp.h"
+#include "gui/editor/CodeEditor.h"
+#include "gui/widgets/ClickLabel.h"
+#include "gui/widgets/ContextHelp.h"
 #include "gui/codegen/ProfileNameDialog.h"
 #include "gui/codegen/TDXFElv.h"
 #include "gui/codegen/TPar.h"

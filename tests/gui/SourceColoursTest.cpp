@@ -4,7 +4,7 @@
 
 #include "GuiTestSupport.h"
 
-#include "gui/app/CodeEditor.h"
+#include "gui/editor/CodeEditor.h"
 #include "gui/app/TForm1.h"
 
 #include <QAction>

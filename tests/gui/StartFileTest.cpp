@@ -5,12 +5,12 @@
 
 #include "tests/gui/GuiTestSupport.h"
 
-#include "gui/app/ClickLabel.h"
-#include "gui/app/EditorDocument.h"
+#include "gui/widgets/ClickLabel.h"
+#include "gui/editor/EditorDocument.h"
 #include "gui/app/RecentFilesMenu.h"
 #include "gui/app/TForm1.h"
 #include "gui/calc/CalculatorBar.h"
-#include "gui/app/CodeEditor.h"
+#include "gui/editor/CodeEditor.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -5,10 +5,10 @@
 
 #include "GuiTestSupport.h"
 
-#include "gui/app/ClickLabel.h"
-#include "gui/app/CodeEditor.h"
+#include "gui/widgets/ClickLabel.h"
+#include "gui/editor/CodeEditor.h"
 #include "gui/app/TForm1.h"
-#include "gui/app/TKerAbl.h"
+#include "gui/editor/TKerAbl.h"
 #include "gui/tooltables/TSzerszamozas.h"
 
 #include <QAction>

@@ -10,7 +10,7 @@
 #include "core/serial/TransferJobs.h"
 
 #include <QAction>
-#include "gui/app/CodeEditor.h"
+#include "gui/editor/CodeEditor.h"
 #include <QPushButton>
 #include <QStyle>
 #include <QTimer>

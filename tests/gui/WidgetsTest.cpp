@@ -4,9 +4,9 @@
 
 #include "tests/gui/GuiTestSupport.h"
 
-#include "gui/app/CodeEditor.h"
-#include "gui/app/FontMapping.h"
-#include "gui/app/QtDialogs.h"
+#include "gui/editor/CodeEditor.h"
+#include "gui/widgets/FontMapping.h"
+#include "gui/widgets/QtDialogs.h"
 #include "gui/app/QtTranslation.h"
 
 #include <QAbstractButton>

@@ -4,8 +4,8 @@
 
 #include "tests/gui/GuiTestSupport.h"
 
-#include "gui/app/ClickLabel.h"
-#include "gui/app/EditorDocument.h"
+#include "gui/widgets/ClickLabel.h"
+#include "gui/editor/EditorDocument.h"
 #include "gui/app/RecentFilesMenu.h"
 #include "gui/app/TForm1.h"
 
@@ -13,7 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
-#include "gui/app/CodeEditor.h"
+#include "gui/editor/CodeEditor.h"
 #include <QSplitter>
 #include <QTemporaryDir>
 
