@@ -26,7 +26,7 @@ ctest --test-dir "$root/build/test-release" -j "$jobs" --timeout 300
 "$root/scripts/windows-check.sh" "$root/build/test-release/bin/vordex-cli"
 
 echo "== Windows programs: the portable folder, its zip and the installer"
-"$root/scripts/windows-build.sh" >/dev/null
+VORDEX_WINDOWS_TREE="$root/build/mingw" "$root/scripts/windows-build.sh" >/dev/null
 "$root/packaging/windows/installer-check.sh" "$root"/build/windows/Vordex-*-setup.exe
 "$root/scripts/windows-window-check.sh" "$root"/build/windows/Vordex-*-win64 "$root/build/test-release/bin/vordex-cli"
 

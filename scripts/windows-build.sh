@@ -15,10 +15,13 @@
 # Progress goes to stderr; the folder's path is the last line on stdout.
 #
 # VORDEX_JOBS sets the number of parallel build jobs (default: every core).
+# VORDEX_WINDOWS_TREE names a Windows build tree configured already (the test
+# command passes the one its tests under wine were built in, so the programs
+# are not compiled twice); by default the programs get a tree of their own.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 out="$root/build/windows"
-tree="$out/cmake"
+tree=${VORDEX_WINDOWS_TREE:-$out/cmake}
 jobs=${VORDEX_JOBS:-$(nproc)}
 triplet=x86_64-w64-mingw32
 
@@ -35,12 +38,17 @@ qt=$(VORDEX_JOBS=$jobs "$root/scripts/windows-qt.sh" | tail -n 1)
 [ -f "$qt/bin/Qt6Core.dll" ] || fail "no Qt for Windows in $qt"
 
 say "Windows programs (mingw-w64) in $tree"
-launcher=()
-command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
-# RelWithDebInfo: at -O3 GCC 12 warns falsely (-Wrestrict) inside libstdc++.
-cmake -S "$root" -B "$tree" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
-      -DCMAKE_PREFIX_PATH="$qt" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORDEX_WERROR=ON \
-      -DVORDEX_BUILD_TESTS=OFF "${launcher[@]}" >/dev/null
+if [ -z "${VORDEX_WINDOWS_TREE:-}" ]; then
+  launcher=()
+  command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+  # RelWithDebInfo: at -O3 GCC 12 warns falsely (-Wrestrict) inside libstdc++.
+  cmake -S "$root" -B "$tree" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
+        -DCMAKE_PREFIX_PATH="$qt" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORDEX_WERROR=ON \
+        -DVORDEX_BUILD_TESTS=OFF "${launcher[@]}" >/dev/null
+else
+  [ -f "$tree/CMakeCache.txt" ] || fail "$tree is not a configured build tree"
+  grep -q "^CMAKE_PREFIX_PATH:.*=$qt\$" "$tree/CMakeCache.txt" || fail "$tree is not built against $qt"
+fi
 cmake --build "$tree" -j "$jobs" --target vordex vordex-cli vordex_dist >&2
 
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$tree/CMakeCache.txt")
