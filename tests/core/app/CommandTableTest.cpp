@@ -1,15 +1,18 @@
-// The command table: every command has one row, keys are owned once, the
-// menus and the panel agree with the rows' places, and the enabling rules
-// give the documented state for each situation.
+// The command table: every command has one row and appears somewhere, keys
+// are owned once, menus and panel buttons name each command once, and the
+// enabling rules give the documented state for each situation.
 
 #include "core/app/CommandTable.h"
 #include "core/app/MenuLayout.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
+#include <span>
 #include <string>
+#include <vector>
 
 namespace vordex {
 namespace {
@@ -24,7 +27,6 @@ TEST(CommandTable, EveryCommandHasItsOwnRowInOrder)
         EXPECT_TRUE(names.insert(row.name).second) << row.name;
         EXPECT_EQ(findCommand(row.name), &row);
         EXPECT_EQ(row.enabling == Enabling::Rule, row.rule != nullptr) << row.name;
-        EXPECT_NE(row.places, 0) << row.name << " appears nowhere";
     }
     EXPECT_EQ(findCommand("NoSuchCommand"), nullptr);
 }
@@ -47,31 +49,48 @@ TEST(CommandTable, NoKeyIsOwnedTwiceAndShownKeysBelongToAnotherCommand)
     EXPECT_EQ(owner["Ctrl+Alt+C"], "ACodes");
 }
 
-// Each menu lists exactly the commands whose rows name that menu, once.
-TEST(CommandTable, MenusAndRowsAgree)
+bool listed(std::span<const MenuEntry> entries, CommandId id)
 {
-    auto check = [](std::span<const MenuEntry> entries, std::uint16_t place, const char* what) {
-        std::multiset<CommandId> listed;
+    return std::any_of(entries.begin(), entries.end(), [id](const MenuEntry& e) { return e.command == id; });
+}
+
+bool inAnyMenu(CommandId id)
+{
+    const auto menus = mainMenus();
+    return listed(menuBarCommands(), id) || listed(editorPopupEntries(), id) ||
+           std::any_of(menus.begin(), menus.end(), [id](const MenuContents& menu) { return listed(menu.entries, id); });
+}
+
+// A command is in a menu by its entry there, on the control panel by its
+// button, on a bar by its place.
+TEST(CommandTable, EveryCommandAppearsSomewhere)
+{
+    for (const CommandRow& row : commandTable())
+        EXPECT_TRUE(inAnyMenu(row.id) || row.button || row.places != 0) << row.name << " appears nowhere";
+}
+
+TEST(CommandTable, MenusListEachCommandOnce)
+{
+    auto check = [](std::span<const MenuEntry> entries, const char* what) {
+        std::set<CommandId> seen;
         for (const MenuEntry& entry : entries) {
-            if (entry.command)
-                listed.insert(*entry.command);
+            if (entry.command) {
+                EXPECT_TRUE(seen.insert(*entry.command).second) << what << ": " << command(*entry.command).name;
+            }
         }
-        for (const CommandRow& row : commandTable())
-            EXPECT_EQ(listed.count(row.id), (row.places & place) ? 1u : 0u) << what << ": " << row.name;
         ASSERT_FALSE(entries.empty());
         EXPECT_TRUE(entries.front().command && entries.back().command) << what << " starts or ends with a separator";
     };
     for (const MenuContents& menu : mainMenus())
-        check(menu.entries, menu.place, menu.title);
-    check(menuBarCommands(), OnMenuBar, "menu bar");
-    check(editorPopupEntries(), InEditorPopup, "pop-up");
+        check(menu.entries, menu.title);
+    check(menuBarCommands(), "menu bar");
+    check(editorPopupEntries(), "pop-up");
 }
 
-TEST(CommandTable, PanelButtonsOnlyForPanelCommands)
+TEST(CommandTable, PanelButtonsAreNamedOnce)
 {
     std::set<std::string> buttons;
     for (const CommandRow& row : commandTable()) {
-        EXPECT_EQ(row.button.has_value(), bool(row.places & OnControlPanel)) << row.name;
         if (row.button) {
             EXPECT_TRUE(buttons.insert(row.button->name).second) << row.button->name;
             EXPECT_TRUE(row.button->row == 1 || row.button->row == 2) << row.name;
