@@ -190,30 +190,32 @@ const std::map<CommandId, Situations> kEnabledIn{
     {C::NCbe, kNcOpen},
 };
 
-std::vector<CommandId> commandsWithRules()
+// The parameter is the command's name, as the test's name shows it.
+std::vector<std::string> commandsWithRules()
 {
-    std::vector<CommandId> ids;
+    std::vector<std::string> names;
     for (const CommandRow& row : commandTable()) {
         if (row.enabling == Enabling::Rule)
-            ids.push_back(row.id);
+            names.emplace_back(row.name);
     }
-    return ids;
+    return names;
 }
 
-class CommandEnabling : public testing::TestWithParam<CommandId> {};
+class CommandEnabling : public testing::TestWithParam<std::string> {};
 
 TEST_P(CommandEnabling, FollowsTheState)
 {
-    const auto expected = kEnabledIn.find(GetParam());
+    const CommandId id = findCommand(GetParam())->id;
+    const auto expected = kEnabledIn.find(id);
     ASSERT_NE(expected, kEnabledIn.end()) << "no situations listed for the rule";
     for (const Situation& situation : kSituations) {
-        EXPECT_EQ(isEnabled(computeEnabling(situation.state), GetParam()), expected->second.contains(situation.id))
+        EXPECT_EQ(isEnabled(computeEnabling(situation.state), id), expected->second.contains(situation.id))
             << situation.what;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, CommandEnabling, testing::ValuesIn(commandsWithRules()),
-                         [](const testing::TestParamInfo<CommandId>& info) { return command(info.param).name; });
+                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
 
 TEST(CommandTable, CommandsWithoutRulesAreAlwaysOn)
 {
