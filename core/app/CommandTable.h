@@ -1,8 +1,9 @@
 #pragma once
 // Every command of the main window as one row of data: its name, captions,
-// keys, hint, where it appears and what enables it. The window builds its
-// actions, menus, pop-up menu, control-panel buttons and their enabling from
-// these rows; nothing else spells a command.
+// keys, hint, its control-panel button and what enables it. The window builds
+// its actions, control-panel buttons and their enabling from these rows, and
+// its menus from these rows in the order of core/app/MenuLayout.cpp; nothing
+// else spells a command.
 
 #include "core/app/AppState.h"
 
@@ -38,17 +39,13 @@ enum class CommandId : std::uint8_t {
 
 inline constexpr std::size_t CommandCount = std::size_t(CommandId::NCbe) + 1;
 
-// Places a command appears in, as flags.
+// Places besides the menus and the control panel a command appears in, as
+// flags. The menus, the menu bar and the editors' pop-up menu list their
+// commands in core/app/MenuLayout.cpp; a command with a `button` is on the
+// control panel.
 enum Place : std::uint16_t {
-    InFileMenu = 1 << 0,
-    InSzerkesztMenu = 1 << 1,
-    InForrasMenu = 1 << 2,
-    InRS232Menu = 1 << 3,
-    OnMenuBar = 1 << 4,      // an item of the menu bar itself
-    InEditorPopup = 1 << 5,  // the pop-up menu `i` of both editors
-    OnControlPanel = 1 << 6,
-    OnStatusBar = 1 << 7,    // a click on the status bar runs it
-    OnCalculatorBar = 1 << 8,
+    OnStatusBar = 1 << 0,    // a click on the status bar runs it
+    OnCalculatorBar = 1 << 1,
 };
 
 enum class PanelSide : std::uint8_t { Forras, NCKod };
@@ -79,8 +76,8 @@ struct CommandRow {
     const char* key = "";              // owned key, portable text ("Ctrl+Alt+S")
     const char* shownKey = "";         // shown after the menu caption but owned by another command
     const char* hint = "";
-    std::uint16_t places = 0;
-    std::optional<PanelButton> button = std::nullopt;
+    std::uint16_t places = 0;                         // Place flags
+    std::optional<PanelButton> button = std::nullopt; // its control-panel button
     bool checkable = false;
     Enabling enabling = Enabling::Always;
     EnablingRule rule = nullptr;       // with Enabling::Rule

@@ -29,10 +29,10 @@ constexpr std::array kRS232Menu{
 };
 
 constexpr std::array kMenus{
-    MenuContents{"FileMenu", "File", 1512, InFileMenu, kFileMenu},
-    MenuContents{"SzerkesztMenu", "Szerkeszt", 1513, InSzerkesztMenu, kEditing},
-    MenuContents{"ForrasMenu", "Forrás", 1514, InForrasMenu, kForrasMenu},
-    MenuContents{"RS232Menu", "RS232", 1515, InRS232Menu, kRS232Menu},
+    MenuContents{"FileMenu", "File", 1512, kFileMenu},
+    MenuContents{"SzerkesztMenu", "Szerkeszt", 1513, kEditing},
+    MenuContents{"ForrasMenu", "Forrás", 1514, kForrasMenu},
+    MenuContents{"RS232Menu", "RS232", 1515, kRS232Menu},
 };
 
 constexpr std::array kMenuBar{item(C::Paramterek1), item(C::Fejleszts1), item(C::Nevjegy)};

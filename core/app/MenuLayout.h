@@ -1,7 +1,8 @@
 #pragma once
 // The main menu, the items of the menu bar and the editors' pop-up menu as
-// data: order, separators, titles and help topics. The window only builds
-// them.
+// data: which commands they hold, in what order, their separators, titles
+// and help topics. A command is in a menu only by its entry here. The window
+// only builds them.
 
 #include "core/app/CommandTable.h"
 
@@ -21,7 +22,6 @@ struct MenuContents {
     const char* objectName;  // "FileMenu"
     const char* title;       // "File"
     int helpTopic;
-    Place place;             // the flag its commands carry
     std::span<const MenuEntry> entries;
 };
 

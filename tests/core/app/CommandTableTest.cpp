@@ -1,15 +1,18 @@
-// The command table: every command has one row, keys are owned once, the
-// menus and the panel agree with the rows' places, and the enabling rules
-// give the documented state for each situation.
+// The command table: every command has one row and appears somewhere, keys
+// are owned once, menus and panel buttons name each command once, and each
+// command's enabling rule gives the documented state in every situation.
 
 #include "core/app/CommandTable.h"
 #include "core/app/MenuLayout.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
+#include <span>
 #include <string>
+#include <vector>
 
 namespace vordex {
 namespace {
@@ -24,7 +27,6 @@ TEST(CommandTable, EveryCommandHasItsOwnRowInOrder)
         EXPECT_TRUE(names.insert(row.name).second) << row.name;
         EXPECT_EQ(findCommand(row.name), &row);
         EXPECT_EQ(row.enabling == Enabling::Rule, row.rule != nullptr) << row.name;
-        EXPECT_NE(row.places, 0) << row.name << " appears nowhere";
     }
     EXPECT_EQ(findCommand("NoSuchCommand"), nullptr);
 }
@@ -47,31 +49,48 @@ TEST(CommandTable, NoKeyIsOwnedTwiceAndShownKeysBelongToAnotherCommand)
     EXPECT_EQ(owner["Ctrl+Alt+C"], "ACodes");
 }
 
-// Each menu lists exactly the commands whose rows name that menu, once.
-TEST(CommandTable, MenusAndRowsAgree)
+bool listed(std::span<const MenuEntry> entries, CommandId id)
 {
-    auto check = [](std::span<const MenuEntry> entries, std::uint16_t place, const char* what) {
-        std::multiset<CommandId> listed;
+    return std::any_of(entries.begin(), entries.end(), [id](const MenuEntry& e) { return e.command == id; });
+}
+
+bool inAnyMenu(CommandId id)
+{
+    const auto menus = mainMenus();
+    return listed(menuBarCommands(), id) || listed(editorPopupEntries(), id) ||
+           std::any_of(menus.begin(), menus.end(), [id](const MenuContents& menu) { return listed(menu.entries, id); });
+}
+
+// A command is in a menu by its entry there, on the control panel by its
+// button, on a bar by its place.
+TEST(CommandTable, EveryCommandAppearsSomewhere)
+{
+    for (const CommandRow& row : commandTable())
+        EXPECT_TRUE(inAnyMenu(row.id) || row.button || row.places != 0) << row.name << " appears nowhere";
+}
+
+TEST(CommandTable, MenusListEachCommandOnce)
+{
+    auto check = [](std::span<const MenuEntry> entries, const char* what) {
+        std::set<CommandId> seen;
         for (const MenuEntry& entry : entries) {
-            if (entry.command)
-                listed.insert(*entry.command);
+            if (entry.command) {
+                EXPECT_TRUE(seen.insert(*entry.command).second) << what << ": " << command(*entry.command).name;
+            }
         }
-        for (const CommandRow& row : commandTable())
-            EXPECT_EQ(listed.count(row.id), (row.places & place) ? 1u : 0u) << what << ": " << row.name;
         ASSERT_FALSE(entries.empty());
         EXPECT_TRUE(entries.front().command && entries.back().command) << what << " starts or ends with a separator";
     };
     for (const MenuContents& menu : mainMenus())
-        check(menu.entries, menu.place, menu.title);
-    check(menuBarCommands(), OnMenuBar, "menu bar");
-    check(editorPopupEntries(), InEditorPopup, "pop-up");
+        check(menu.entries, menu.title);
+    check(menuBarCommands(), "menu bar");
+    check(editorPopupEntries(), "pop-up");
 }
 
-TEST(CommandTable, PanelButtonsOnlyForPanelCommands)
+TEST(CommandTable, PanelButtonsAreNamedOnce)
 {
     std::set<std::string> buttons;
     for (const CommandRow& row : commandTable()) {
-        EXPECT_EQ(row.button.has_value(), bool(row.places & OnControlPanel)) << row.name;
         if (row.button) {
             EXPECT_TRUE(buttons.insert(row.button->name).second) << row.button->name;
             EXPECT_TRUE(row.button->row == 1 || row.button->row == 2) << row.name;
@@ -88,83 +107,115 @@ DocumentFacts editedUntitled() { return {.open = true, .changed = true, .untitle
 DocumentFacts opened() { return {.open = true, .changed = false, .untitled = false, .hasContent = true}; }
 DocumentFacts editedNamed() { return {.open = true, .changed = true, .untitled = false, .hasContent = true}; }
 
-// The commands a rule enables, by name, in table order.
-std::string enabledByRules(const AppState& state)
-{
-    const EnablingTable table = computeEnabling(state);
-    std::string out;
-    for (const CommandRow& row : commandTable()) {
-        if (row.enabling == Enabling::Rule && isEnabled(table, row.id))
-            out += std::string(out.empty() ? "" : " ") + row.name;
-    }
-    return out;
-}
-
-struct EnablingCase {
-    const char* situation;
-    AppState state;
-    const char* enabled;
+// The situations every enabling rule is checked in.
+enum class S {
+    Start, NewSource, EditedUntitledSource, EditedNamedSource, NewNcPortOpen, OpenedNc, OpenedNcPortOpen,
+    EditedUntitledNc, PortOpenOnly, OneMachineSetup, TwoMachineSetups, FocusEditedNamedSource, FocusNewSource,
+    FocusReceivedNc, FocusClosedNc, FocusOpenedNc, FocusElsewhere,
 };
 
-class CommandEnabling : public testing::TestWithParam<EnablingCase> {};
-
-TEST_P(CommandEnabling, FollowsTheState)
-{
-    EXPECT_EQ(enabledByRules(GetParam().state), GetParam().enabled) << GetParam().situation;
-}
+struct Situation {
+    S id;
+    const char* what;
+    AppState state;
+};
 
 using F = FocusedEditor;
 
-INSTANTIATE_TEST_SUITE_P(
-    States, CommandEnabling,
-    testing::Values(
-        EnablingCase{"start", {}, ""},
-        EnablingCase{"new source", {.forras = fresh()},
-                     "AForrasMentMaskent AForrasBezar AForrasNyomtat AKeres AUjraKeres ASorraUgras AFeldolgoz "
-                     "AForrasCodeStringAtir Forrasba"},
-        EnablingCase{"edited untitled source: no Ment", {.forras = editedUntitled()},
-                     "AForrasMentMaskent AForrasBezar AForrasNyomtat AKeres AUjraKeres ASorraUgras AFeldolgoz "
-                     "AForrasCodeStringAtir Forrasba"},
-        EnablingCase{"edited named source", {.forras = editedNamed()},
-                     "AForrasMent AForrasMentMaskent AForrasBezar AForrasNyomtat AKeres AUjraKeres ASorraUgras AFeldolgoz "
-                     "AForrasCodeStringAtir Forrasba"},
-        EnablingCase{"new NC program: no tools table, no sending", {.nc = fresh(), .portOpen = true},
-                     "ANCKodMentMaskent ANCKodBezar ANCKodNyomtat AKeres AUjraKeres ASorraUgras AFogad ATagol ANagybetu "
-                     "APufferTorol NCbe"},
-        EnablingCase{"opened NC program, port closed", {.nc = opened()},
-                     "ANCKodMentMaskent ANCKodBezar ANCKodNyomtat AKeres AUjraKeres ASorraUgras ATagol ANagybetu "
-                     "ASzerszamozas NCbe"},
-        EnablingCase{"opened NC program, port open", {.nc = opened(), .portOpen = true},
-                     "ANCKodMentMaskent ANCKodBezar ANCKodNyomtat AKeres AUjraKeres ASorraUgras AElkuld AFogad ATagol "
-                     "ANagybetu APufferTorol ASzerszamozas NCbe"},
-        EnablingCase{"edited untitled NC program", {.nc = editedUntitled()},
-                     "ANCKodMentMaskent ANCKodBezar ANCKodNyomtat AKeres AUjraKeres ASorraUgras ATagol ANagybetu "
-                     "ASzerszamozas NCbe"},
-        EnablingCase{"port open, no document", {.portOpen = true}, "AFogad APufferTorol"},
-        EnablingCase{"one machine setup", {.machineSetups = 1}, ""},
-        EnablingCase{"two machine setups", {.machineSetups = 2}, "AGepValt"},
-        EnablingCase{"focus in the edited named source",
-                     {.forras = editedNamed(), .focus = F::Forras},
-                     "AForrasMent AForrasMentMaskent AForrasBezar AForrasNyomtat AFileMent AFileMentMaskent "
-                     "AFileBezar AFileNyomtat AKeres AUjraKeres ASorraUgras AFeldolgoz AForrasCodeStringAtir Forrasba"},
-        EnablingCase{"focus in the new source: Ctrl+S asks for a name",
-                     {.forras = fresh(), .focus = F::Forras},
-                     "AForrasMentMaskent AForrasBezar AForrasNyomtat AFileMent AFileMentMaskent AFileBezar "
-                     "AFileNyomtat AKeres AUjraKeres ASorraUgras AFeldolgoz AForrasCodeStringAtir Forrasba"},
-        EnablingCase{"focus in the received untitled NC program",
-                     {.nc = editedUntitled(), .focus = F::NCKod},
-                     "ANCKodMentMaskent ANCKodBezar ANCKodNyomtat AFileMent AFileMentMaskent AFileBezar AFileNyomtat "
-                     "AKeres AUjraKeres ASorraUgras ATagol ANagybetu ASzerszamozas NCbe"},
-        EnablingCase{"focus in the closed NC editor", {.forras = editedNamed(), .focus = F::NCKod},
-                     "AForrasMent AForrasMentMaskent AForrasBezar AForrasNyomtat AKeres AUjraKeres ASorraUgras AFeldolgoz "
-                     "AForrasCodeStringAtir Forrasba"},
-        EnablingCase{"focus in the opened NC program", {.nc = opened(), .focus = F::NCKod},
-                     "ANCKodMentMaskent ANCKodBezar ANCKodNyomtat AFileMentMaskent AFileBezar AFileNyomtat AKeres "
-                     "AUjraKeres ASorraUgras ATagol ANagybetu ASzerszamozas NCbe"},
-        EnablingCase{"focus elsewhere", {.forras = editedNamed(), .nc = editedNamed(), .focus = F::None},
-                     "AForrasMent ANCKodMent AForrasMentMaskent ANCKodMentMaskent AForrasBezar ANCKodBezar "
-                     "AForrasNyomtat ANCKodNyomtat AKeres AUjraKeres ASorraUgras AFeldolgoz AForrasCodeStringAtir ATagol "
-                     "ANagybetu ASzerszamozas Forrasba NCbe"}));
+const Situation kSituations[] = {
+    {S::Start, "start", {}},
+    {S::NewSource, "new source", {.forras = fresh()}},
+    {S::EditedUntitledSource, "edited untitled source: no Ment", {.forras = editedUntitled()}},
+    {S::EditedNamedSource, "edited named source", {.forras = editedNamed()}},
+    {S::NewNcPortOpen, "new NC program: no tools table, no sending", {.nc = fresh(), .portOpen = true}},
+    {S::OpenedNc, "opened NC program, port closed", {.nc = opened()}},
+    {S::OpenedNcPortOpen, "opened NC program, port open", {.nc = opened(), .portOpen = true}},
+    {S::EditedUntitledNc, "edited untitled NC program", {.nc = editedUntitled()}},
+    {S::PortOpenOnly, "port open, no document", {.portOpen = true}},
+    {S::OneMachineSetup, "one machine setup", {.machineSetups = 1}},
+    {S::TwoMachineSetups, "two machine setups", {.machineSetups = 2}},
+    {S::FocusEditedNamedSource, "focus in the edited named source", {.forras = editedNamed(), .focus = F::Forras}},
+    {S::FocusNewSource, "focus in the new source: Ctrl+S asks for a name", {.forras = fresh(), .focus = F::Forras}},
+    {S::FocusReceivedNc, "focus in the received untitled NC program", {.nc = editedUntitled(), .focus = F::NCKod}},
+    {S::FocusClosedNc, "focus in the closed NC editor", {.forras = editedNamed(), .focus = F::NCKod}},
+    {S::FocusOpenedNc, "focus in the opened NC program", {.nc = opened(), .focus = F::NCKod}},
+    {S::FocusElsewhere, "focus elsewhere", {.forras = editedNamed(), .nc = editedNamed(), .focus = F::None}},
+};
+
+using Situations = std::set<S>;
+
+Situations operator|(Situations a, const Situations& b)
+{
+    a.insert(b.begin(), b.end());
+    return a;
+}
+
+// The situations with the source, or the NC program, open.
+const Situations kSourceOpen{S::NewSource,      S::EditedUntitledSource, S::EditedNamedSource, S::FocusEditedNamedSource,
+                             S::FocusNewSource, S::FocusClosedNc,        S::FocusElsewhere};
+const Situations kNcOpen{S::NewNcPortOpen,   S::OpenedNc,      S::OpenedNcPortOpen, S::EditedUntitledNc,
+                         S::FocusReceivedNc, S::FocusOpenedNc, S::FocusElsewhere};
+
+using C = CommandId;
+
+// Every command with a rule and the situations it is enabled in; it is
+// disabled in all the others.
+const std::map<CommandId, Situations> kEnabledIn{
+    {C::AForrasMent, {S::EditedNamedSource, S::FocusEditedNamedSource, S::FocusClosedNc, S::FocusElsewhere}},
+    {C::ANCKodMent, {S::FocusElsewhere}},
+    {C::AForrasMentMaskent, kSourceOpen},
+    {C::ANCKodMentMaskent, kNcOpen},
+    {C::AForrasBezar, kSourceOpen},
+    {C::ANCKodBezar, kNcOpen},
+    {C::AForrasNyomtat, kSourceOpen},
+    {C::ANCKodNyomtat, kNcOpen},
+    {C::AFileMent, {S::FocusEditedNamedSource, S::FocusNewSource, S::FocusReceivedNc}},
+    {C::AFileMentMaskent, {S::FocusEditedNamedSource, S::FocusNewSource, S::FocusReceivedNc, S::FocusOpenedNc}},
+    {C::AFileBezar, {S::FocusEditedNamedSource, S::FocusNewSource, S::FocusReceivedNc, S::FocusOpenedNc}},
+    {C::AFileNyomtat, {S::FocusEditedNamedSource, S::FocusNewSource, S::FocusReceivedNc, S::FocusOpenedNc}},
+    {C::AKeres, kSourceOpen | kNcOpen},
+    {C::AUjraKeres, kSourceOpen | kNcOpen},
+    {C::ASorraUgras, kSourceOpen | kNcOpen},
+    {C::AFeldolgoz, kSourceOpen},
+    {C::AForrasCodeStringAtir, kSourceOpen},
+    {C::AElkuld, {S::OpenedNcPortOpen}},
+    {C::AFogad, {S::NewNcPortOpen, S::OpenedNcPortOpen, S::PortOpenOnly}},
+    {C::ATagol, kNcOpen},
+    {C::ANagybetu, kNcOpen},
+    {C::APufferTorol, {S::NewNcPortOpen, S::OpenedNcPortOpen, S::PortOpenOnly}},
+    {C::AGepValt, {S::TwoMachineSetups}},
+    {C::ASzerszamozas,
+     {S::OpenedNc, S::OpenedNcPortOpen, S::EditedUntitledNc, S::FocusReceivedNc, S::FocusOpenedNc, S::FocusElsewhere}},
+    {C::Forrasba, kSourceOpen},
+    {C::NCbe, kNcOpen},
+};
+
+// The parameter is the command's name, as the test's name shows it.
+std::vector<std::string> commandsWithRules()
+{
+    std::vector<std::string> names;
+    for (const CommandRow& row : commandTable()) {
+        if (row.enabling == Enabling::Rule)
+            names.emplace_back(row.name);
+    }
+    return names;
+}
+
+class CommandEnabling : public testing::TestWithParam<std::string> {};
+
+TEST_P(CommandEnabling, FollowsTheState)
+{
+    const CommandId id = findCommand(GetParam())->id;
+    const auto expected = kEnabledIn.find(id);
+    ASSERT_NE(expected, kEnabledIn.end()) << "no situations listed for the rule";
+    for (const Situation& situation : kSituations) {
+        EXPECT_EQ(isEnabled(computeEnabling(situation.state), id), expected->second.contains(situation.id))
+            << situation.what;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, CommandEnabling, testing::ValuesIn(commandsWithRules()),
+                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
 
 TEST(CommandTable, CommandsWithoutRulesAreAlwaysOn)
 {

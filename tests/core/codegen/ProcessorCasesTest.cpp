@@ -10,6 +10,7 @@
 
 #include "core/codegen/NcMemorySink.h"
 #include "core/codegen/TForr.h"
+#include "tests/support/CaseFolders.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +21,8 @@
 #include <sstream>
 
 using namespace vordex;
+using vordex::test::caseFolderNames;
+using vordex::test::caseTestName;
 using vordex::test::TempDir;
 
 namespace {
@@ -42,14 +45,8 @@ std::vector<std::string> sourceLines(const std::filesystem::path& program)
     return lines;
 }
 
-std::vector<std::filesystem::path> caseFolders(const char* kind)
-{
-    std::vector<std::filesystem::path> folders;
-    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(VORDEX_CODEGEN_DATA) / kind))
-        folders.push_back(entry.path());
-    std::sort(folders.begin(), folders.end());
-    return folders;
-}
+const std::filesystem::path kGolden = std::filesystem::path(VORDEX_CODEGEN_DATA) / "golden";
+const std::filesystem::path kErrors = std::filesystem::path(VORDEX_CODEGEN_DATA) / "errors";
 
 struct CaseRun {
     bool ok = false;
@@ -97,19 +94,28 @@ CaseRun runCase(const std::filesystem::path& folder)
     return run;
 }
 
+class ProcessorGolden : public testing::TestWithParam<std::string> {};
+class ProcessorErrors : public testing::TestWithParam<std::string> {};
+
 } // namespace
 
-TEST(ProcessorCases, GoldenPrograms)
+TEST(ProcessorCases, FoldersAreFound)
 {
-    const auto folders = caseFolders("golden");
-    ASSERT_GE(folders.size(), 2u);
-    for (const auto& folder : folders) {
-        const CaseRun run = runCase(folder);
-        EXPECT_TRUE(run.ok) << folder;
-        EXPECT_TRUE(run.shown.empty()) << folder << ": " << (run.shown.empty() ? "" : run.shown[0]);
-        EXPECT_EQ(run.nc, read(folder / "expected.vdo")) << folder;
-    }
+    EXPECT_GE(caseFolderNames(kGolden).size(), 2u);
+    EXPECT_FALSE(caseFolderNames(kErrors).empty());
 }
+
+TEST_P(ProcessorGolden, NcProgram)
+{
+    const std::filesystem::path folder = kGolden / GetParam();
+    const CaseRun run = runCase(folder);
+    EXPECT_TRUE(run.ok) << folder;
+    EXPECT_TRUE(run.shown.empty()) << folder << ": " << (run.shown.empty() ? "" : run.shown[0]);
+    EXPECT_EQ(run.nc, read(folder / "expected.vdo")) << folder;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ProcessorGolden, testing::ValuesIn(caseFolderNames(kGolden)),
+                         [](const auto& info) { return caseTestName(info.param); });
 
 // A message as the file system reads the names in it: on Windows names
 // ignore case and take either separator, and the program leaves a name as
@@ -127,29 +133,31 @@ static std::string asFileSystemSees(std::string message)
     return message;
 }
 
-TEST(ProcessorCases, ErrorMessages)
+TEST_P(ProcessorErrors, FirstMessage)
 {
-    const auto folders = caseFolders("errors");
-    ASSERT_FALSE(folders.empty());
-    for (const auto& folder : folders) {
-        std::istringstream expected(read(folder / "expected.txt"));
-        std::string message;
-        std::getline(expected, message);
-        if (!message.empty() && message.back() == '\r')
-            message.pop_back();
-        const CaseRun run = runCase(folder);
-        EXPECT_FALSE(run.ok) << folder;
-        ASSERT_FALSE(run.shown.empty()) << folder;
-        EXPECT_EQ(asFileSystemSees(run.shown[0]), asFileSystemSees(message)) << folder;
-        EXPECT_EQ(run.nc, "") << folder << ": a failed run leaves no program";
-        EXPECT_TRUE(run.changed.empty()) << folder << ": " << (run.changed.empty() ? "" : run.changed[0]);
-    }
+    const std::filesystem::path folder = kErrors / GetParam();
+    std::istringstream expected(read(folder / "expected.txt"));
+    std::string message;
+    std::getline(expected, message);
+    if (!message.empty() && message.back() == '\r')
+        message.pop_back();
+    const CaseRun run = runCase(folder);
+    EXPECT_FALSE(run.ok) << folder;
+    ASSERT_FALSE(run.shown.empty()) << folder;
+    EXPECT_EQ(asFileSystemSees(run.shown[0]), asFileSystemSees(message)) << folder;
+    EXPECT_EQ(run.nc, "") << folder << ": a failed run leaves no program";
+    EXPECT_TRUE(run.changed.empty()) << folder << ": " << (run.changed.empty() ? "" : run.changed[0]);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, ProcessorErrors, testing::ValuesIn(caseFolderNames(kErrors)),
+                         [](const auto& info) { return caseTestName(info.param); });
 
 // The file sink writes what the memory sink holds.
 TEST(ProcessorCases, FileAndMemoryAgree)
 {
-    const std::filesystem::path folder = caseFolders("golden").front();
+    const std::vector<std::string> names = caseFolderNames(kGolden);
+    ASSERT_FALSE(names.empty());
+    const std::filesystem::path folder = kGolden / names.front();
     TempDir work;
     std::filesystem::copy(folder, work.path(), std::filesystem::copy_options::recursive);
     ScriptedDialogs dialogs;

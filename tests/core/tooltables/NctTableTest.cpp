@@ -5,18 +5,25 @@
 #include "core/tooltables/NctTable.h"
 
 #include "tests/core/tooltables/TableText.h"
+#include "tests/support/CaseFolders.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
+#include <string>
 
 using namespace vordex;
 
+using vordex::test::caseFolderNames;
+using vordex::test::caseTestName;
 using vordex::test::fixture;
 using vordex::test::joined;
 
 namespace {
+
+const std::filesystem::path kCases = std::filesystem::path(VORDEX_TOOLTABLES_DATA) / "nct";
+
+class NctGolden : public testing::TestWithParam<std::string> {};
 
 const std::string E = " .......... ";  // an empty cell with its space
 
@@ -52,16 +59,16 @@ std::vector<std::string> table(const std::vector<std::string>& geometry, const s
 
 } // namespace
 
-TEST(NctTable, GoldenPrograms)
+TEST(NctTable, FoldersAreFound) { EXPECT_GE(caseFolderNames(kCases).size(), 2u); }
+
+TEST_P(NctGolden, Table)
 {
-    std::vector<std::filesystem::path> folders;
-    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(VORDEX_TOOLTABLES_DATA) / "nct"))
-        folders.push_back(entry.path());
-    std::sort(folders.begin(), folders.end());
-    ASSERT_GE(folders.size(), 2u);
-    for (const auto& folder : folders)
-        EXPECT_EQ(joined(NCTFeldolgoz(fixture(folder / "input.nct"))), fixture(folder / "expected.txt")) << folder;
+    const std::filesystem::path folder = kCases / GetParam();
+    EXPECT_EQ(joined(NCTFeldolgoz(fixture(folder / "input.nct"))), fixture(folder / "expected.txt")) << folder;
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, NctGolden, testing::ValuesIn(caseFolderNames(kCases)),
+                         [](const auto& info) { return caseTestName(info.param); });
 
 TEST(NctTable, FrameLinesHaveTheirWidths)
 {

@@ -8,30 +8,23 @@
 #include "core/tooltables/SiemensTable.h"
 
 #include "tests/core/tooltables/TableText.h"
+#include "tests/support/CaseFolders.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 
 using namespace vordex;
 namespace fs = std::filesystem;
 
+using vordex::test::caseFolderNames;
+using vordex::test::caseTestName;
 using vordex::test::fixture;
 using vordex::test::joined;
 
 namespace {
 
 const fs::path kCases = fs::path(VORDEX_TOOLTABLES_DATA) / "siemens";
-
-std::vector<std::string> caseNames()
-{
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(kCases))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 class SiemensGolden : public ::testing::TestWithParam<std::string> {};
 
@@ -50,11 +43,7 @@ TEST_P(SiemensGolden, TableAndAllTools)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SiemensGolden, ::testing::ValuesIn(caseNames()),
-                         [](const auto& info) {
-                             std::string n = info.param;
-                             std::replace(n.begin(), n.end(), '-', '_');
-                             return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, SiemensGolden, ::testing::ValuesIn(caseFolderNames(kCases)),
+                         [](const auto& info) { return caseTestName(info.param); });
 
 } // namespace
