@@ -89,13 +89,6 @@ class DocumentsTest : public WindowTest {
     }
 
 private slots:
-    void init()
-    {
-        begin();
-        QVERIFY(openWindow());
-    }
-    void cleanup() { end(); }
-
     void stateAfterEveryOperation_data()
     {
         QTest::addColumn<bool>("forras");
@@ -557,9 +550,7 @@ private slots:
 
     void chooserWindowOffersTheNcProgram()
     {
-        vordex::gui::MainWindowServices services = fakes_->services();
-        services.chooseSide = nullptr;
-        TForm1 real({}, services);
+        TForm1& real = makeWindow({}, [](vordex::gui::MainWindowServices& services) { services.chooseSide = nullptr; });
         auto* chooser = real.findChild<QDialog*>(QStringLiteral("Form2"));
         QVERIFY(chooser);
         auto* nc = chooser->findChild<QRadioButton*>(QStringLiteral("RadioButton2"));

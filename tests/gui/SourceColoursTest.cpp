@@ -67,13 +67,6 @@ class SourceColoursTest : public WindowTest {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        begin();
-        QVERIFY(openWindow());
-    }
-    void cleanup() { end(); }
-
     void refusedLinesStandApart()
     {
         writeFile(file("p.vds"), "^^NCT\r\n^CODE,MARO\r\n^ZMAG,2,5\r\n^^X\r\n^ZMAG,5\r\n");

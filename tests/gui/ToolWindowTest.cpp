@@ -55,7 +55,6 @@ private slots:
         };
         QVERIFY(openWindow());
     }
-    void cleanup() { end(); }
 
     // F11 is enabled for an open NC document only.
     void enabledWithAnNcDocument()
