@@ -623,9 +623,7 @@ private slots:
         QByteArray text;
         for (int i = 0; i < 1000; ++i)
             text += "N" + QByteArray::number(i) + " G1 X" + QByteArray::number(i) + ".5 Y-2\r\n";
-        writeFile(file("p.nc"), text);
-        fakes_->fileDialogs.answers = {file("p.nc")};
-        act("ANCKodMegnyit")->trigger();
+        openFile("ANCKodMegnyit", "p.nc", text);
         QsciPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(file("p.pdf"));
@@ -660,9 +658,7 @@ private slots:
         QByteArray text;
         for (int i = 0; i < 200000; ++i)
             text += "N" + QByteArray::number(i) + " G1 X" + QByteArray::number(i) + ".5 Y-2\r\n";
-        writeFile(file("nagy.nc"), text);
-        fakes_->fileDialogs.answers = {file("nagy.nc")};
-        act("ANCKodMegnyit")->trigger();
+        openFile("ANCKodMegnyit", "nagy.nc", text);
         const QString pdf = file("nagy.pdf");
         fakes_->printFile = pdf;
         fakes_->printAnswer = true;
@@ -813,9 +809,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QString, command);
         QFETCH(QString, result);
-        writeFile(file(fileName), bytes);
-        fakes_->fileDialogs.answers = {file(fileName)};
-        act("ANCKodMegnyit")->trigger();
+        openFile("ANCKodMegnyit", fileName, bytes);
         w_->NCKod->setCaretPosition(int(w_->NCKod->toPlainText().size()));
         w_->action(command)->trigger();
         QCOMPARE(w_->NCKod->toPlainText(), result);

@@ -72,9 +72,7 @@ class EditorTest : public WindowTest {
 
     void openNc(const QString& name, const QByteArray& bytes)
     {
-        writeFile(file(name), bytes);
-        fakes_->fileDialogs.answers = {file(name)};
-        act("ANCKodMegnyit")->trigger();
+        openFile("ANCKodMegnyit", name, bytes);
         w_->NCKod->setFocus();
     }
 

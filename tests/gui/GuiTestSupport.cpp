@@ -266,4 +266,11 @@ QString WindowTest::workingDirFile(const QString& name) const { return QDir(home
 
 QAction* WindowTest::act(const char* name) const { return w_->action(QString::fromUtf8(name)); }
 
+void WindowTest::openFile(const char* command, const QString& name, const QByteArray& bytes)
+{
+    writeFile(file(name), bytes);
+    fakes_->fileDialogs.answers = {file(name)};
+    act(command)->trigger();
+}
+
 } // namespace vordex::test

@@ -142,6 +142,9 @@ protected:
     QString file(const QString& name) const;                // in the test's files folder
     QString workingDirFile(const QString& name) const;      // in the working directory the program makes
     QAction* act(const char* name) const;
+    // Writes the bytes into a file of the files folder and opens it with
+    // the command ("ANCKodMegnyit", "AForrasMegnyit"), its dialog answering it.
+    void openFile(const char* command, const QString& name, const QByteArray& bytes);
 
     std::unique_ptr<ScratchHome> home_;
     std::unique_ptr<FakeServices> fakes_;

@@ -33,9 +33,7 @@ class ToolWindowTest : public WindowTest {
 
     void openNc(const QString& name, const QByteArray& bytes)
     {
-        writeFile(file(name), bytes);
-        fakes_->fileDialogs.answers = {file(name)};
-        act("ANCKodMegnyit")->trigger();
+        openFile("ANCKodMegnyit", name, bytes);
     }
     void pressF11()
     {
