@@ -15,7 +15,6 @@
 #include <QMenu>
 #include "gui/editor/CodeEditor.h"
 #include <QSplitter>
-#include <QTemporaryDir>
 
 using vordex::DialogAnswer;
 using vordex::gui::TForm1;
