@@ -264,6 +264,12 @@ QString WindowTest::file(const QString& name) const { return QDir(files_->path()
 
 QString WindowTest::workingDirFile(const QString& name) const { return QDir(home_->initDir()).filePath(name); }
 
+void WindowTest::writeWorkingDirFile(const QString& name, const QByteArray& bytes)
+{
+    QVERIFY(QDir().mkpath(home_->initDir()));
+    writeFile(workingDirFile(name), bytes);
+}
+
 QAction* WindowTest::act(const char* name) const { return w_->action(QString::fromUtf8(name)); }
 
 void WindowTest::openFile(const char* command, const QString& name, const QByteArray& bytes)

@@ -141,6 +141,9 @@ protected:
 
     QString file(const QString& name) const;                // in the test's files folder
     QString workingDirFile(const QString& name) const;      // in the working directory the program makes
+    // Writes a file of the working directory, making the folder first (as
+    // a test does before the window starts).
+    void writeWorkingDirFile(const QString& name, const QByteArray& bytes);
     QAction* act(const char* name) const;
     // Writes the bytes into a file of the files folder and opens it with
     // the command ("ANCKodMegnyit", "AForrasMegnyit"), its dialog answering it.

@@ -48,11 +48,7 @@ class PortSetupsTest : public WindowTest {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        begin();
-        QDir().mkpath(home_->initDir());
-    }
+    void init() { begin(); }
 
     void dialogControlsAsDesigned()
     {
@@ -291,7 +287,7 @@ private:
     void start(const char* rs232Ini, const char* current, const QString& portMap = {})
     {
         if (*rs232Ini)
-            writeFile(workingDirFile("RS232.ini"), rs232Ini);
+            writeWorkingDirFile("RS232.ini", rs232Ini);
         if (*current) {
             const QString settings =
                 QStringLiteral("[RS232]\r\nSorosBeallNev=%1\r\n").arg(current)
@@ -299,7 +295,7 @@ private:
                       .arg(setupValue(rs232Ini, current, "Name"), setupValue(rs232Ini, current, "Init"),
                            setupValue(rs232Ini, current, "LastChar"))
                 + "[PortMap]\r\nCOM1=/dev/fake1\r\nCOM2=/dev/fake2\r\n" + portMap;
-            writeFile(workingDirFile("Vordex.ini"), settings.toUtf8());
+            writeWorkingDirFile("Vordex.ini", settings.toUtf8());
         }
         makeWindow();
         QVERIFY(w_->startupOk());

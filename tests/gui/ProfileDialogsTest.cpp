@@ -59,11 +59,7 @@ class ProfileDialogsTest : public WindowTest {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        begin();
-        QDir().mkpath(home_->initDir());
-    }
+    void init() { begin(); }
 
     void controlsAsDesigned()
     {
@@ -260,7 +256,7 @@ private:
         QVERIFY(w_->startupOk());
     }
     // A file of the working directory.
-    void write(const char* name, const char* bytes) { writeFile(workingDirFile(QString::fromUtf8(name)), bytes); }
+    void write(const char* name, const char* bytes) { writeWorkingDirFile(QString::fromUtf8(name), bytes); }
     QByteArray read(const char* name) const { return readFile(workingDirFile(QString::fromUtf8(name))); }
 };
 
