@@ -35,12 +35,13 @@ QStringList historyOf(const QComboBox& box)
 
 } // namespace
 
-class CalculatorBarTest : public QObject {
+class CalculatorBarTest : public WindowTest {
     Q_OBJECT
 
 private slots:
     void init()
     {
+        begin();
         host_ = std::make_unique<QWidget>();
         auto* layout = new QVBoxLayout(host_.get());
         layout->setContentsMargins(0, 0, 0, 0);
@@ -61,6 +62,7 @@ private slots:
     {
         messages_.reset();
         host_.reset();
+        end();
     }
 
     void startValues_data()
@@ -390,10 +392,7 @@ private slots:
         QFETCH(QString, expression);
         QFETCH(QString, result);
         QFETCH(QString, empty);
-        ScratchHome home;
-        FakeServices fakes;
-        auto window = makeWindow(fakes, arguments);
-        CalculatorBar* bar = window->Kalkulator;
+        CalculatorBar* bar = makeWindow(arguments).Kalkulator;
         QCOMPARE(bar->Eredmeny->text(), empty);
         bar->Szamolando->setEditText(expression);
         QCOMPARE(bar->Eredmeny->text(), result);

@@ -95,13 +95,6 @@ class CommandRoutesTest : public WindowTest {
     }
 
 private slots:
-    void init()
-    {
-        begin();
-        QVERIFY(openWindow());
-    }
-    void cleanup() { end(); }
-
     // Every owned key runs exactly its own command, whatever else is enabled.
     void everyKeyRunsItsCommand_data()
     {

@@ -39,27 +39,20 @@ QStringList describe(const QList<QAction*>& items)
 
 } // namespace
 
-class CommandsTest : public QObject {
+class CommandsTest : public WindowTest {
     Q_OBJECT
 
 private slots:
     void init()
     {
-        home_ = std::make_unique<ScratchHome>();
-        fakes_ = std::make_unique<FakeServices>();
+        begin();
         QApplication::clipboard()->clear();
-    }
-    void cleanup()
-    {
-        window_.reset();
-        fakes_.reset();
-        home_.reset();
     }
 
     void menuBarOrder()
     {
-        window_ = makeWindow(*fakes_);
-        QCOMPARE(describe(window_->menuBar()->actions()),
+        makeWindow();
+        QCOMPARE(describe(w_->menuBar()->actions()),
                  QStringList({"File>", "Szerkeszt>", "Forrás>", "RS232>", "Paraméterek>Paramterek1",
                               "Fejlesztés>Fejleszts1", "Névjegy\tCtrl+Alt+C>Nevjegy"}));
     }
@@ -92,8 +85,8 @@ private slots:
     {
         QFETCH(QString, menu);
         QFETCH(QStringList, items);
-        window_ = makeWindow(*fakes_);
-        auto* found = window_->findChild<QMenu*>(menu);
+        makeWindow();
+        auto* found = w_->findChild<QMenu*>(menu);
         QVERIFY(found);
         QCOMPARE(describe(found->actions()), items);
     }
@@ -113,8 +106,8 @@ private slots:
         QFETCH(QString, menu);
         QFETCH(QString, title);
         QFETCH(int, topic);
-        window_ = makeWindow(*fakes_);
-        auto* found = window_->findChild<QMenu*>(menu);
+        makeWindow();
+        auto* found = w_->findChild<QMenu*>(menu);
         QVERIFY(found);
         QCOMPARE(found->title(), title);
         QCOMPARE(found->property("helpTopic").toInt(), topic);
@@ -182,8 +175,8 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(QString, key);
         QFETCH(QString, hint);
-        window_ = makeWindow(*fakes_);
-        QAction* action = window_->action(name);
+        makeWindow();
+        QAction* action = w_->action(name);
         QVERIFY(action);
         QCOMPARE(action->objectName(), name);
         QCOMPARE(action->text(), caption);
@@ -192,14 +185,14 @@ private slots:
         QCOMPARE(action->toolTip(), hint.isEmpty() ? caption : hint);
         QCOMPARE(action->isCheckable(), name == QLatin1String("Folyamatjelzablak1"));
         // Every key works wherever the focus is in the window.
-        QVERIFY(window_->actions().contains(action));
+        QVERIFY(w_->actions().contains(action));
     }
 
     void noCommandBeyondTheTable()
     {
-        window_ = makeWindow(*fakes_);
+        makeWindow();
         QStringList names;
-        for (QAction* action : window_->actions())
+        for (QAction* action : w_->actions())
             names << action->objectName();
         QCOMPARE(names.size(), 47);
         QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), 47);
@@ -230,13 +223,13 @@ private slots:
         QFETCH(QString, button);
         QFETCH(QString, command);
         QFETCH(QString, side);
-        window_ = makeWindow(*fakes_);
-        auto* found = window_->findChild<QToolButton*>(button);
+        makeWindow();
+        auto* found = w_->findChild<QToolButton*>(button);
         QVERIFY(found);
-        QCOMPARE(found->defaultAction(), window_->action(command));
+        QCOMPARE(found->defaultAction(), w_->action(command));
         QCOMPARE(found->parentWidget()->objectName(), side);
-        QCOMPARE(found->text(), window_->action(command)->text());
-        QCOMPARE(found->toolTip(), window_->action(command)->toolTip());
+        QCOMPARE(found->text(), w_->action(command)->text());
+        QCOMPARE(found->toolTip(), w_->action(command)->toolTip());
         QCOMPARE(found->font().family(), QStringLiteral("Times New Roman"));
         QCOMPARE(found->font().pixelSize(), 15);
     }
@@ -261,15 +254,14 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, modifiers);
         QFETCH(bool, panelHidden);
-        window_ = makeWindow(*fakes_);
-        QVERIFY(showActive(*window_));
-        QAction* action = window_->action(command);
+        QVERIFY(openWindow());
+        QAction* action = w_->action(command);
         action->setEnabled(true);
         if (panelHidden)
-            window_->Vezerles->hide();
+            w_->Vezerles->hide();
         QSignalSpy triggered(action, &QAction::triggered);
-        QSignalSpy about(window_->action("Nevjegy"), &QAction::triggered);
-        QTest::keyClick(window_.get(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QSignalSpy about(w_->action("Nevjegy"), &QAction::triggered);
+        QTest::keyClick(w_.get(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(triggered.count(), 1);
         QCOMPARE(about.count(), 0);
     }
@@ -286,10 +278,10 @@ private slots:
     {
         QFETCH(QString, item);
         QFETCH(QString, command);
-        window_ = makeWindow(*fakes_);
-        auto* proxy = window_->findChild<MenuProxyAction*>(item);
+        makeWindow();
+        auto* proxy = w_->findChild<MenuProxyAction*>(item);
         QVERIFY(proxy);
-        QAction* target = window_->action(command);
+        QAction* target = w_->action(command);
         QVERIFY(proxy->shortcut().isEmpty());
 
         target->setEnabled(false);
@@ -306,8 +298,8 @@ private slots:
 
     void flowControlItemTicksItself()
     {
-        window_ = makeWindow(*fakes_);
-        QAction* item = window_->action("Folyamatjelzablak1");
+        makeWindow();
+        QAction* item = w_->action("Folyamatjelzablak1");
         QVERIFY(!item->isChecked());
         item->trigger();
         QVERIFY(item->isChecked());
@@ -315,27 +307,27 @@ private slots:
 
     void initialCommandState()
     {
-        window_ = makeWindow(*fakes_);
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        makeWindow();
+        w_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w_.get()));
         const QSet<QString> enabled{"AForrasUj",   "AForrasMegnyit", "ANCKodUj",     "ANCKodMegnyit",
                                     "AFileUj",     "AFileMegnyit",   "Betutipus",    "NyomtatoBeallit",
                                     "APanelKiBe",  "Kilep",          "APolyLine",    "ACodes",
                                     "RS232Beallit", "Folyamatjelzablak1", "Paramterek1", "Fejleszts1",
                                     "Nevjegy",     "ASzinezes"};
-        for (QAction* action : window_->actions())
+        for (QAction* action : w_->actions())
             QVERIFY2(action->isEnabled() == enabled.contains(action->objectName()), qPrintable(action->objectName()));
-        QVERIFY(!window_->Forras->isEnabled());
-        QVERIFY(!window_->NCKod->isEnabled());
-        QVERIFY(!window_->Kalkulator->Forrasba->isEnabled());
-        QVERIFY(!window_->Kalkulator->NCbe->isEnabled());
-        QCOMPARE(window_->Filenev1->text(), QStringLiteral("Névtelen.vds"));
-        QCOMPARE(window_->Filenev2->text(), QStringLiteral("Névtelen.vdo"));
-        QVERIFY(window_->Vezerles->ForrasAllapot->text().isEmpty());
-        QVERIFY(window_->Vezerles->NCKodAllapot->text().isEmpty());
-        QVERIFY(!window_->ForrasValtoztatva());
-        QVERIFY(!window_->NCKodValtoztatva());
-        QVERIFY(!window_->MostNemIsValtozottARichEdit);
+        QVERIFY(!w_->Forras->isEnabled());
+        QVERIFY(!w_->NCKod->isEnabled());
+        QVERIFY(!w_->Kalkulator->Forrasba->isEnabled());
+        QVERIFY(!w_->Kalkulator->NCbe->isEnabled());
+        QCOMPARE(w_->Filenev1->text(), QStringLiteral("Névtelen.vds"));
+        QCOMPARE(w_->Filenev2->text(), QStringLiteral("Névtelen.vdo"));
+        QVERIFY(w_->Vezerles->ForrasAllapot->text().isEmpty());
+        QVERIFY(w_->Vezerles->NCKodAllapot->text().isEmpty());
+        QVERIFY(!w_->ForrasValtoztatva());
+        QVERIFY(!w_->NCKodValtoztatva());
+        QVERIFY(!w_->MostNemIsValtozottARichEdit);
     }
 
     void printCommandsNeedAPrinter_data()
@@ -348,52 +340,51 @@ private slots:
     {
         QFETCH(bool, printer);
         fakes_->printer = printer;
-        window_ = makeWindow(*fakes_);
-        QCOMPARE(window_->VanNyomtato(), printer);
-        QCOMPARE(window_->action("NyomtatoBeallit")->isVisible(), printer);
+        makeWindow();
+        QCOMPARE(w_->VanNyomtato(), printer);
+        QCOMPARE(w_->action("NyomtatoBeallit")->isVisible(), printer);
         // Added: without a printer the File menu's item prints into a PDF file.
-        QVERIFY(window_->action("AFileNyomtat")->isVisible());
-        QCOMPARE(window_->action("AFileNyomtat")->text(),
+        QVERIFY(w_->action("AFileNyomtat")->isVisible());
+        QCOMPARE(w_->action("AFileNyomtat")->text(),
                  printer ? QStringLiteral("Nyomtat") : QStringLiteral("Nyomtatás PDF állományba"));
-        QCOMPARE(!window_->findChild<QToolButton*>("SBFNyomtat")->isHidden(), printer);
-        QCOMPARE(!window_->findChild<QToolButton*>("SBNCNyomtat")->isHidden(), printer);
+        QCOMPARE(!w_->findChild<QToolButton*>("SBFNyomtat")->isHidden(), printer);
+        QCOMPARE(!w_->findChild<QToolButton*>("SBNCNyomtat")->isHidden(), printer);
         // The side commands stay: a key could still reach them (into a PDF file).
-        QVERIFY(window_->action("AForrasNyomtat")->isVisible());
+        QVERIFY(w_->action("AForrasNyomtat")->isVisible());
     }
 
     void editCommandsActOnTheFocusedField()
     {
-        window_ = makeWindow(*fakes_);
-        QVERIFY(showActive(*window_));
-        vordex::gui::CodeEditor* editor = window_->NCKod;
+        QVERIFY(openWindow());
+        vordex::gui::CodeEditor* editor = w_->NCKod;
         editor->setEnabled(true);
         editor->setPlainText("G0 X10");
         editor->setFocus();
         QTRY_COMPARE(QApplication::focusWidget(), editor);
-        auto enabled = [this](const char* name) { return window_->action(name)->isEnabled(); };
+        auto enabled = [this](const char* name) { return w_->action(name)->isEnabled(); };
         QVERIFY(!enabled("EditCopy1"));
 
         editor->selectAll();
         QVERIFY(enabled("EditCut1") && enabled("EditCopy1") && enabled("EditDelete1"));
-        window_->action("EditCopy1")->trigger();
+        w_->action("EditCopy1")->trigger();
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("G0 X10"));
         QVERIFY(enabled("EditPaste1"));
-        window_->action("EditDelete1")->trigger();
+        w_->action("EditDelete1")->trigger();
         QVERIFY(editor->toPlainText().isEmpty());
         QVERIFY(enabled("EditUndo1"));
-        window_->action("EditUndo1")->trigger();
+        w_->action("EditUndo1")->trigger();
         QCOMPARE(editor->toPlainText(), QStringLiteral("G0 X10"));
 
         // The calculator's expression: the line edit inside the combo box.
-        QComboBox* expression = window_->Kalkulator->Szamolando;
+        QComboBox* expression = w_->Kalkulator->Szamolando;
         expression->setFocus();
         QTRY_COMPARE(QApplication::focusWidget(), expression);
         QVERIFY(!enabled("EditCopy1"));
-        window_->action("EditPaste1")->trigger();
+        w_->action("EditPaste1")->trigger();
         QCOMPARE(expression->currentText(), QStringLiteral("G0 X10"));
 
         // The read-only result: copy, but no cut, paste or delete.
-        QLineEdit* result = window_->Kalkulator->Eredmeny;
+        QLineEdit* result = w_->Kalkulator->Eredmeny;
         result->setText("42");
         result->setFocus();
         QTRY_COMPARE(QApplication::focusWidget(), result);
@@ -401,11 +392,6 @@ private slots:
         QVERIFY(enabled("EditCopy1"));
         QVERIFY(!enabled("EditCut1") && !enabled("EditPaste1") && !enabled("EditDelete1"));
     }
-
-private:
-    std::unique_ptr<ScratchHome> home_;
-    std::unique_ptr<FakeServices> fakes_;
-    std::unique_ptr<TForm1> window_;
 };
 
 VORDEX_GUI_TEST_MAIN(CommandsTest)

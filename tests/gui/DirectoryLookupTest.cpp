@@ -98,7 +98,6 @@ private slots:
         w_->beallitasok().ForrasDir = "elozo-forras";
         w_->beallitasok().NCKodDir = "elozo-nc";
     }
-    void cleanup() { end(); }
 
     void ncFolderSetForTheNextOpenDialogOnly()
     {

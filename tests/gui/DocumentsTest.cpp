@@ -89,13 +89,6 @@ class DocumentsTest : public WindowTest {
     }
 
 private slots:
-    void init()
-    {
-        begin();
-        QVERIFY(openWindow());
-    }
-    void cleanup() { end(); }
-
     void stateAfterEveryOperation_data()
     {
         QTest::addColumn<bool>("forras");
@@ -557,9 +550,7 @@ private slots:
 
     void chooserWindowOffersTheNcProgram()
     {
-        vordex::gui::MainWindowServices services = fakes_->services();
-        services.chooseSide = nullptr;
-        TForm1 real({}, services);
+        TForm1& real = makeWindow({}, [](vordex::gui::MainWindowServices& services) { services.chooseSide = nullptr; });
         auto* chooser = real.findChild<QDialog*>(QStringLiteral("Form2"));
         QVERIFY(chooser);
         auto* nc = chooser->findChild<QRadioButton*>(QStringLiteral("RadioButton2"));
@@ -632,9 +623,7 @@ private slots:
         QByteArray text;
         for (int i = 0; i < 1000; ++i)
             text += "N" + QByteArray::number(i) + " G1 X" + QByteArray::number(i) + ".5 Y-2\r\n";
-        writeFile(file("p.nc"), text);
-        fakes_->fileDialogs.answers = {file("p.nc")};
-        act("ANCKodMegnyit")->trigger();
+        openFile("ANCKodMegnyit", "p.nc", text);
         QsciPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(file("p.pdf"));
@@ -669,9 +658,7 @@ private slots:
         QByteArray text;
         for (int i = 0; i < 200000; ++i)
             text += "N" + QByteArray::number(i) + " G1 X" + QByteArray::number(i) + ".5 Y-2\r\n";
-        writeFile(file("nagy.nc"), text);
-        fakes_->fileDialogs.answers = {file("nagy.nc")};
-        act("ANCKodMegnyit")->trigger();
+        openFile("ANCKodMegnyit", "nagy.nc", text);
         const QString pdf = file("nagy.pdf");
         fakes_->printFile = pdf;
         fakes_->printAnswer = true;
@@ -822,9 +809,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QString, command);
         QFETCH(QString, result);
-        writeFile(file(fileName), bytes);
-        fakes_->fileDialogs.answers = {file(fileName)};
-        act("ANCKodMegnyit")->trigger();
+        openFile("ANCKodMegnyit", fileName, bytes);
         w_->NCKod->setCaretPosition(int(w_->NCKod->toPlainText().size()));
         w_->action(command)->trigger();
         QCOMPARE(w_->NCKod->toPlainText(), result);

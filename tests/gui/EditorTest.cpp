@@ -72,20 +72,11 @@ class EditorTest : public WindowTest {
 
     void openNc(const QString& name, const QByteArray& bytes)
     {
-        writeFile(file(name), bytes);
-        fakes_->fileDialogs.answers = {file(name)};
-        act("ANCKodMegnyit")->trigger();
+        openFile("ANCKodMegnyit", name, bytes);
         w_->NCKod->setFocus();
     }
 
 private slots:
-    void init()
-    {
-        begin();
-        QVERIFY(openWindow());
-    }
-    void cleanup() { end(); }
-
     // Undoing F8 or F9 brings back the text, the caret and the view of
     // before, and the edits before the tool stay undoable.
     void textToolUndoRestoresCaretViewAndHistory_data()
@@ -351,11 +342,9 @@ private slots:
     // Without a printer, Nyomtat offers a PDF file instead of doing nothing.
     void printsToPdfWithoutAPrinter()
     {
-        closeWithoutQuestions(*w_);
-        w_.reset();
+        closeWindow();
         fakes_->printer = false;
-        w_ = makeWindow(*fakes_);
-        QVERIFY(showActive(*w_));
+        QVERIFY(openWindow());
         openNc("p.nct", "N1 G0 X0\r\n");
         QAction* print = act("AFileNyomtat");
         QVERIFY(print->isVisible());

@@ -184,23 +184,11 @@ std::optional<QString> ScriptedFileDialogs::save(QWidget*, const gui::FileDialog
     return answer(request, true);
 }
 
-std::unique_ptr<gui::TForm1> makeWindow(FakeServices& fakes, const QStringList& arguments)
-{
-    return std::make_unique<gui::TForm1>(arguments, fakes.services());
-}
-
 bool showActive(QWidget& window)
 {
     window.show();
     window.activateWindow();
     return QTest::qWaitForWindowActive(&window);
-}
-
-void closeWithoutQuestions(gui::TForm1& window)
-{
-    window.forrasModel().setChanged(false);
-    window.ncKodModel().setChanged(false);
-    window.close();
 }
 
 QAction* commandOf(QAction* item)
@@ -223,6 +211,14 @@ QByteArray readFile(const QString& name)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
+void WindowTest::init()
+{
+    begin();
+    QVERIFY(openWindow());
+}
+
+void WindowTest::cleanup() { end(); }
+
 void WindowTest::begin()
 {
     home_ = std::make_unique<ScratchHome>();
@@ -230,17 +226,35 @@ void WindowTest::begin()
     files_ = std::make_unique<QTemporaryDir>();
 }
 
-bool WindowTest::openWindow()
+gui::TForm1& WindowTest::makeWindow(const QStringList& arguments, const ServiceChanges& changes)
 {
-    w_ = makeWindow(*fakes_);
-    return showActive(*w_);
+    closeWindow();
+    gui::MainWindowServices services = fakes_->services();
+    if (changes)
+        changes(services);
+    w_ = std::make_unique<gui::TForm1>(arguments, std::move(services));
+    return *w_;
+}
+
+bool WindowTest::openWindow(const QStringList& arguments, const ServiceChanges& changes)
+{
+    return showActive(makeWindow(arguments, changes));
+}
+
+void WindowTest::closeWindow()
+{
+    if (!w_)
+        return;
+    // Without the unsaved-document questions.
+    w_->forrasModel().setChanged(false);
+    w_->ncKodModel().setChanged(false);
+    w_->close();
+    w_.reset();
 }
 
 void WindowTest::end()
 {
-    if (w_)
-        closeWithoutQuestions(*w_);
-    w_.reset();
+    closeWindow();
     fakes_.reset();
     files_.reset();
     home_.reset();
@@ -248,6 +262,21 @@ void WindowTest::end()
 
 QString WindowTest::file(const QString& name) const { return QDir(files_->path()).filePath(name); }
 
+QString WindowTest::workingDirFile(const QString& name) const { return QDir(home_->initDir()).filePath(name); }
+
+void WindowTest::writeWorkingDirFile(const QString& name, const QByteArray& bytes)
+{
+    QVERIFY(QDir().mkpath(home_->initDir()));
+    writeFile(workingDirFile(name), bytes);
+}
+
 QAction* WindowTest::act(const char* name) const { return w_->action(QString::fromUtf8(name)); }
+
+void WindowTest::openFile(const char* command, const QString& name, const QByteArray& bytes)
+{
+    writeFile(file(name), bytes);
+    fakes_->fileDialogs.answers = {file(name)};
+    act(command)->trigger();
+}
 
 } // namespace vordex::test

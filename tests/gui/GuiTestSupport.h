@@ -98,13 +98,8 @@ struct FakeServices {
     bool answerName(gui::NameDialog& dialog);
 };
 
-std::unique_ptr<gui::TForm1> makeWindow(FakeServices& fakes, const QStringList& arguments = {});
-
 // Shows the window and waits until it has the keyboard.
 bool showActive(QWidget& window);
-
-// Closes the window without the unsaved-document questions.
-void closeWithoutQuestions(gui::TForm1& window);
 
 // The command a menu item runs: itself, or the action a proxy item stands for.
 QAction* commandOf(QAction* item);
@@ -114,20 +109,45 @@ void writeFile(const QString& name, const QByteArray& bytes);
 // A file's bytes, or "<missing>".
 QByteArray readFile(const QString& name);
 
-// The usual surroundings of a window test: a scratch home, the fakes, a
-// folder for the test's files and the main window. A test class derives
-// from it, calls begin() and openWindow() from init() and end() from
-// cleanup().
+// The base of every window suite: before each test a scratch home, the
+// fakes, a folder for the test's files and the main window shown on them;
+// after it the window closed without questions and everything dropped. A
+// suite with more to set up (or no window at first) declares its own init()
+// from begin(), its own steps and openWindow() or makeWindow(); cleanup()
+// stays this one unless the suite holds more.
 class WindowTest : public QObject {
+    Q_OBJECT
+
+public:
+    // Changes a test makes to the window's services beyond the fakes.
+    using ServiceChanges = std::function<void(gui::MainWindowServices&)>;
+
+protected slots:
+    void init();
+    void cleanup();
+
 protected:
+    // Fresh surroundings: scratch home, fakes and files folder.
     void begin();
-    // Makes the window on the fakes (set them up before) and shows it.
-    bool openWindow();
-    // Closes the window without questions, then drops everything.
+    // Makes the main window on the fakes (set them up before), dropping
+    // one made before; not shown.
+    gui::TForm1& makeWindow(const QStringList& arguments = {}, const ServiceChanges& changes = {});
+    // Makes the window and shows it with the keyboard.
+    bool openWindow(const QStringList& arguments = {}, const ServiceChanges& changes = {});
+    // Closes the window without questions and drops it.
+    void closeWindow();
+    // Closes the window, then drops everything.
     void end();
 
-    QString file(const QString& name) const;
+    QString file(const QString& name) const;                // in the test's files folder
+    QString workingDirFile(const QString& name) const;      // in the working directory the program makes
+    // Writes a file of the working directory, making the folder first (as
+    // a test does before the window starts).
+    void writeWorkingDirFile(const QString& name, const QByteArray& bytes);
     QAction* act(const char* name) const;
+    // Writes the bytes into a file of the files folder and opens it with
+    // the command ("ANCKodMegnyit", "AForrasMegnyit"), its dialog answering it.
+    void openFile(const char* command, const QString& name, const QByteArray& bytes);
 
     std::unique_ptr<ScratchHome> home_;
     std::unique_ptr<FakeServices> fakes_;

@@ -49,26 +49,15 @@ using vordex::gui::TForm1;
 using namespace vordex::test;
 using ClickLabelPtr = vordex::gui::ClickLabel*;
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public WindowTest {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        home_ = std::make_unique<ScratchHome>();
-        fakes_ = std::make_unique<FakeServices>();
-    }
-    void cleanup()
-    {
-        window_.reset();
-        fakes_.reset();
-        home_.reset();
-    }
+    void init() { begin(); }
 
     void controlsAsDesigned()
     {
-        window_ = makeWindow(*fakes_);
-        TForm1& w = *window_;
+        TForm1& w = makeWindow();
         QCOMPARE(w.minimumSize(), QSize(800, 600));
         QCOMPARE(w.Vezerles->height(), 73);
         QCOMPARE(w.Filenev->height(), 19);
@@ -140,8 +129,8 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(int, topic);
-        window_ = makeWindow(*fakes_);
-        QWidget* widget = name == window_->objectName() ? window_.get() : window_->findChild<QWidget*>(name);
+        makeWindow();
+        QWidget* widget = name == w_->objectName() ? w_.get() : w_->findChild<QWidget*>(name);
         QVERIFY(widget);
         QCOMPARE(widget->property("helpTopic").toInt(), topic);
     }
@@ -157,8 +146,8 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QString, hint);
-        window_ = makeWindow(*fakes_);
-        auto* editor = window_->findChild<vordex::gui::CodeEditor*>(name);
+        makeWindow();
+        auto* editor = w_->findChild<vordex::gui::CodeEditor*>(name);
         QVERIFY(editor);
         QCOMPARE(editor->toolTip(), hint);
         QCOMPARE(editor->font().family(), QStringLiteral("Courier New"));
@@ -172,11 +161,11 @@ private slots:
         QCOMPARE(palette.color(QPalette::Inactive, QPalette::HighlightedText),
                  palette.color(QPalette::Active, QPalette::HighlightedText));
 
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        w_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w_.get()));
         emit editor->customContextMenuRequested(QPoint(5, 5));
-        QTRY_VERIFY(window_->i->isVisible());
-        window_->i->close();
+        QTRY_VERIFY(w_->i->isVisible());
+        w_->i->close();
     }
 
     void startOptions_data()
@@ -200,15 +189,15 @@ private slots:
         QFETCH(bool, degrees);
         QFETCH(bool, normalForm);
         QFETCH(QList<int>, waits);
-        window_ = makeWindow(*fakes_, arguments);
-        QVERIFY(window_->startupOk());
-        QCOMPARE(window_->Kalkulator->TizedesekSzama->currentIndex(), decimals);
-        QCOMPARE(window_->Kalkulator->Deg->isChecked(), degrees);
-        QCOMPARE(window_->Kalkulator->RAD->isChecked(), !degrees);
-        QCOMPARE(window_->Kalkulator->Normalalak->isChecked(), normalForm);
+        makeWindow(arguments);
+        QVERIFY(w_->startupOk());
+        QCOMPARE(w_->Kalkulator->TizedesekSzama->currentIndex(), decimals);
+        QCOMPARE(w_->Kalkulator->Deg->isChecked(), degrees);
+        QCOMPARE(w_->Kalkulator->RAD->isChecked(), !degrees);
+        QCOMPARE(w_->Kalkulator->Normalalak->isChecked(), normalForm);
         QCOMPARE(QList<int>(fakes_->waits.begin(), fakes_->waits.end()), waits);
-        QVERIFY(!window_->programDate().isEmpty());
-        QCOMPARE(window_->windowTitle(), QStringLiteral("Vordex'23 - ") + window_->programDate());
+        QVERIFY(!w_->programDate().isEmpty());
+        QCOMPARE(w_->windowTitle(), QStringLiteral("Vordex'23 - ") + w_->programDate());
     }
 
     void commandLineGeometry_data()
@@ -230,23 +219,22 @@ private slots:
         QFETCH(int, height);
         QFETCH(int, x);
         QFETCH(int, y);
-        window_ = makeWindow(*fakes_, arguments);
+        makeWindow(arguments);
         if (width == 0)
             width = TForm1::DesignClientWidth;
         if (height == 0)
-            height = TForm1::DesignClientHeight + window_->menuBar()->sizeHint().height();
-        const QRect available = window_->screen()->availableGeometry();
+            height = TForm1::DesignClientHeight + w_->menuBar()->sizeHint().height();
+        const QRect available = w_->screen()->availableGeometry();
         if (x < 0)
             x = std::max(available.left(), available.left() + (available.width() - width) / 2);
         if (y < 0)
             y = std::max(available.top(), available.top() + (available.height() - height) / 2);
-        QCOMPARE(window_->frameGeometry(), QRect(x, y, width, height));
+        QCOMPARE(w_->frameGeometry(), QRect(x, y, width, height));
     }
 
     void layoutFollowsTheWindowAndTheSplitter()
     {
-        window_ = makeWindow(*fakes_, {"w", "1000", "h", "700"});
-        TForm1& w = *window_;
+        TForm1& w = makeWindow({"w", "1000", "h", "700"});
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         const int width = w.frameGeometry().width();
@@ -308,14 +296,12 @@ private slots:
         QFETCH(int, width);
         QFETCH(bool, forrasNamed);
         QFETCH(bool, ncNamed);
-        QTemporaryDir files;
-        QVERIFY(QDir(files.path()).mkpath("forras") && QDir(files.path()).mkpath("nc"));
-        const QString forrasFile = files.filePath("forras/a.vds");
-        const QString ncFile = files.filePath("nc/b.vdo");
+        QVERIFY(QDir().mkpath(file("forras")) && QDir().mkpath(file("nc")));
+        const QString forrasFile = file("forras/a.vds");
+        const QString ncFile = file("nc/b.vdo");
         writeFile(forrasFile, "X1\r\n");
         writeFile(ncFile, "G0\r\n");
-        window_ = makeWindow(*fakes_, {"w", QString::number(width), "h", "600"});
-        TForm1& w = *window_;
+        TForm1& w = makeWindow({"w", QString::number(width), "h", "600"});
         QVERIFY(showActive(w));
         if (forrasNamed) {
             fakes_->fileDialogs.answers = {forrasFile};
@@ -334,8 +320,8 @@ private slots:
             std::string message;
         };
         const Side sides[] = {
-            {w.Filenev1, forrasNamed, forrasFile, "A vágólapra másolva a Forrás könytára:\n" + files.filePath("forras").toStdString()},
-            {w.Filenev2, ncNamed, ncFile, "A vágólapra másolva az NC program könytára:\n" + files.filePath("nc").toStdString()},
+            {w.Filenev1, forrasNamed, forrasFile, "A vágólapra másolva a Forrás könytára:\n" + file("forras").toStdString()},
+            {w.Filenev2, ncNamed, ncFile, "A vágólapra másolva az NC program könytára:\n" + file("nc").toStdString()},
         };
         for (const Side& side : sides) {
             const QPoint at = side.label->mapTo(&w, QPoint(side.label->width() - 20, side.label->height() / 2));
@@ -379,8 +365,7 @@ private slots:
         QSKIP("no fonts for the offscreen platform under wine");
 #endif
         QFETCH(int, width);
-        window_ = makeWindow(*fakes_, {"w", QString::number(width), "h", "600"});
-        TForm1& w = *window_;
+        TForm1& w = makeWindow({"w", QString::number(width), "h", "600"});
         QVERIFY(showActive(w));
         QTRY_COMPARE(w.frameGeometry().width(), width);
         vordex::gui::MainStatusBar& bar = *w.StatusBar1;
@@ -437,8 +422,7 @@ private slots:
     // once the frame is there, so the window does not grow from run to run.
     void outerSizeHoldsWhenTheFrameComesAfterTheShow()
     {
-        window_ = makeWindow(*fakes_, {"w", "900", "h", "700"});
-        TForm1& w = *window_;
+        TForm1& w = makeWindow({"w", "900", "h", "700"});
         w.setWindowFlag(Qt::FramelessWindowHint);  // no frame yet when shown
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -462,8 +446,7 @@ private slots:
         // not honoured): widths and families come from a stand-in.
         QSKIP("no fonts for the offscreen platform under wine");
 #endif
-        window_ = makeWindow(*fakes_, {"w", "800", "h", "600"});
-        TForm1& w = *window_;
+        TForm1& w = makeWindow({"w", "800", "h", "600"});
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QTRY_COMPARE(w.frameGeometry().size(), QSize(800, 600));
@@ -506,8 +489,7 @@ private slots:
         chosen.setBold(true);
         if (accepted)
             fakes_->fontChoice = chosen;
-        window_ = makeWindow(*fakes_);
-        TForm1& w = *window_;
+        TForm1& w = makeWindow();
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         // A changed source document and an unchanged NC document.
@@ -545,8 +527,7 @@ private slots:
         // not honoured): widths and families come from a stand-in.
         QSKIP("no fonts for the offscreen platform under wine");
 #endif
-        window_ = makeWindow(*fakes_);
-        TForm1& w = *window_;
+        TForm1& w = makeWindow();
         const QFont before = w.Forras->font();
         const QFontInfo shownBefore(before);
         QVERIFY(shownBefore.fixedPitch());
@@ -602,8 +583,7 @@ private slots:
         // shipped one stays); the second is the real dialog, accepted as it opens.
         int runs = shipped ? 1 : 0;
         std::optional<QFont> opened;
-        vordex::gui::MainWindowServices services = fakes_->services();
-        services.fontDialog = [&](const QFont& initial, QWidget* parent) -> std::optional<QFont> {
+        auto fontDialog = [&](const QFont& initial, QWidget* parent) -> std::optional<QFont> {
             if (runs++ == 0)
                 return earlier;
             QTimer::singleShot(0, [&opened] {
@@ -619,7 +599,7 @@ private slots:
         QVERIFY(vordex::gui::loadQtTranslation(translator));
         QCoreApplication::installTranslator(&translator);
         auto removeTranslator = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
-        TForm1 w({}, services);
+        TForm1& w = makeWindow({}, [&](vordex::gui::MainWindowServices& services) { services.fontDialog = fontDialog; });
         if (!shipped)
             w.action("Betutipus")->trigger();
         const QFontInfo before(w.Forras->textFont());
@@ -636,7 +616,7 @@ private slots:
             QCOMPARE(shown.italic(), italic);
             QCOMPARE(shown.pixelSize(), before.pixelSize());
         }
-        w.close();
+        closeWindow();
     }
 
     void settingsSurviveARestart()
@@ -645,35 +625,35 @@ private slots:
         chosen.setPixelSize(17);
         chosen.setItalic(true);
         fakes_->fontChoice = chosen;
-        window_ = makeWindow(*fakes_);
-        window_->action("Betutipus")->trigger();
-        window_->action("APanelKiBe")->trigger();
-        QVERIFY(window_->Vezerles->isHidden());
-        window_->action("Folyamatjelzablak1")->trigger();
-        QVERIFY(window_->close());
-        window_.reset();
+        makeWindow();
+        w_->action("Betutipus")->trigger();
+        w_->action("APanelKiBe")->trigger();
+        QVERIFY(w_->Vezerles->isHidden());
+        w_->action("Folyamatjelzablak1")->trigger();
+        QVERIFY(w_->close());
+        w_.reset();
         QVERIFY(QFile::exists(QDir(home_->initDir()).filePath("Vordex.ini")));
         QVERIFY(QFile::exists(QDir(home_->initDir()).filePath("LastFont.vdi")));
 
         fakes_->fontChoice.reset();
-        window_ = makeWindow(*fakes_);
-        QVERIFY(window_->startupOk());
-        for (vordex::gui::CodeEditor* editor : {window_->Forras, window_->NCKod}) {
+        makeWindow();
+        QVERIFY(w_->startupOk());
+        for (vordex::gui::CodeEditor* editor : {w_->Forras, w_->NCKod}) {
             QCOMPARE(editor->font().family(), QStringLiteral("Liberation Mono"));
             QCOMPARE(editor->font().pixelSize(), 17);
             QVERIFY(editor->font().italic());
             QVERIFY(!editor->font().bold());
         }
-        QVERIFY(window_->Vezerles->isHidden());
-        QVERIFY(window_->action("Folyamatjelzablak1")->isChecked());
+        QVERIFY(w_->Vezerles->isHidden());
+        QVERIFY(w_->action("Folyamatjelzablak1")->isChecked());
         // The font dialog starts from the restored font.
-        window_->action("Betutipus")->trigger();
+        w_->action("Betutipus")->trigger();
         QCOMPARE(fakes_->fontDialogStarts.back().family(), QStringLiteral("Liberation Mono"));
         QCOMPARE(fakes_->fontDialogStarts.back().pixelSize(), 17);
 
-        window_->action("APanelKiBe")->trigger();
-        QVERIFY(!window_->Vezerles->isHidden());
-        QVERIFY(window_->beallitasok().ControlPanelVisible);
+        w_->action("APanelKiBe")->trigger();
+        QVERIFY(!w_->Vezerles->isHidden());
+        QVERIFY(w_->beallitasok().ControlPanelVisible);
     }
 
     void startupEndsWithoutAWorkingDirectory()
@@ -684,11 +664,11 @@ private slots:
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
         qputenv("XDG_DATA_HOME", QDir(home_->path()).filePath("missing/data").toLocal8Bit());
-        window_ = makeWindow(*fakes_);
-        QVERIFY(!window_->startupOk());
+        makeWindow();
+        QVERIFY(!w_->startupOk());
         QVERIFY(!fakes_->dialogs.shown.empty());
         QCOMPARE(fakes_->dialogs.shown.back().title, std::string("Vordex - Sikertelen beállítások"));
-        window_->close();
+        w_->close();
         QVERIFY(!QFile::exists(QDir(home_->path()).filePath("missing/data/Vordex/Vordex.ini")));
     }
 
@@ -697,13 +677,13 @@ private slots:
         // A folder where Vordex.ini belongs: read as nothing, named in the
         // status bar, and still a folder after the window has closed.
         QVERIFY(QDir().mkpath(QDir(home_->initDir()).filePath("Vordex.ini")));
-        window_ = makeWindow(*fakes_);
-        QVERIFY(window_->startupOk());
-        QCOMPARE(window_->StatusBar1->panel(2)->text(),
+        makeWindow();
+        QVERIFY(w_->startupOk());
+        QCOMPARE(w_->StatusBar1->panel(2)->text(),
                  QStringLiteral("A(z) Vordex.ini nem olvasható, ezért nem íródik felül."));
         QVERIFY(fakes_->dialogs.shown.empty());
-        QVERIFY(window_->close());
-        window_.reset();
+        QVERIFY(w_->close());
+        w_.reset();
         QVERIFY(QFileInfo(QDir(home_->initDir()).filePath("Vordex.ini")).isDir());
     }
 
@@ -722,13 +702,13 @@ private slots:
         QFETCH(bool, enabled);
         QFETCH(int, panel);
         QFETCH(int, triggers);
-        window_ = makeWindow(*fakes_);
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-        QAction* gepValt = window_->action("AGepValt");
+        makeWindow();
+        w_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w_.get()));
+        QAction* gepValt = w_->action("AGepValt");
         gepValt->setEnabled(enabled);
         QSignalSpy triggered(gepValt, &QAction::triggered);
-        QWidget* target = panel < 0 ? static_cast<QWidget*>(window_->StatusBar1) : window_->StatusBar1->panel(panel);
+        QWidget* target = panel < 0 ? static_cast<QWidget*>(w_->StatusBar1) : w_->StatusBar1->panel(panel);
         QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(5, 5));
         QCOMPARE(triggered.count(), triggers);
     }
@@ -757,25 +737,24 @@ private slots:
             file.write(QByteArray("<html><body>") + QByteArray::number(page) + "</body></html>");
         }
         fakes_->helpDir = help.path();
-        window_ = makeWindow(*fakes_);
-        QVERIFY(showActive(*window_));
+        QVERIFY(openWindow());
 
-        if (auto* menu = window_->findChild<QMenu*>(target)) {
-            menu->popup(window_->mapToGlobal(QPoint(10, 10)));
+        if (auto* menu = w_->findChild<QMenu*>(target)) {
+            menu->popup(w_->mapToGlobal(QPoint(10, 10)));
             QTRY_VERIFY(menu->isVisible());
             QTest::keyClick(menu, Qt::Key_F1);
             QTRY_VERIFY(!menu->isVisible());
         } else {
-            auto* widget = window_->findChild<QWidget*>(target);
+            auto* widget = w_->findChild<QWidget*>(target);
             QVERIFY(widget);
             widget->setEnabled(true);
             widget->setFocus();
             QTRY_COMPARE(QApplication::focusWidget(), widget);
             QTest::keyClick(widget, Qt::Key_F1);
         }
-        QTRY_VERIFY(window_->helpWindow()->isVisible());
-        QCOMPARE(window_->helpWindow()->currentTopic(), topic);
-        QCOMPARE(window_->helpWindow()->windowTitle(), QStringLiteral("Vordex - Súgó"));
+        QTRY_VERIFY(w_->helpWindow()->isVisible());
+        QCOMPARE(w_->helpWindow()->currentTopic(), topic);
+        QCOMPARE(w_->helpWindow()->windowTitle(), QStringLiteral("Vordex - Súgó"));
         QVERIFY(fakes_->dialogs.shown.empty());
     }
 
@@ -787,26 +766,25 @@ private slots:
         page.write("<html><body><a href=\"153.html\">153</a></body></html>");
         page.close();
         fakes_->helpDir = help.path();
-        window_ = makeWindow(*fakes_);
-        QVERIFY(showActive(*window_));
-        window_->showHelp(153);
-        vordex::gui::HelpWindow* helpWindow = window_->helpWindow();
+        QVERIFY(openWindow());
+        w_->showHelp(153);
+        vordex::gui::HelpWindow* helpWindow = w_->helpWindow();
         QVERIFY(QTest::qWaitForWindowActive(helpWindow));
         helpWindow->browser()->setFocus();
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(helpWindow->browser()));
 
         QTest::keyClick(helpWindow->browser(), Qt::Key_Escape);
         QTRY_VERIFY(!helpWindow->isVisible());
-        QVERIFY(window_->isVisible());
+        QVERIFY(w_->isVisible());
     }
 
     void missingHelpPageIsReported()
     {
         QTemporaryDir emptyHelp;
         fakes_->helpDir = emptyHelp.path();
-        window_ = makeWindow(*fakes_);
-        window_->showHelp(153);
-        QVERIFY(!window_->helpWindow()->isVisible());
+        makeWindow();
+        w_->showHelp(153);
+        QVERIFY(!w_->helpWindow()->isVisible());
         QCOMPARE(fakes_->dialogs.shown.size(), std::size_t(1));
         QCOMPARE(fakes_->dialogs.shown[0].title, std::string("Vordex - Figyelem!"));
         QVERIFY(QString::fromStdString(fakes_->dialogs.shown[0].text).contains("153.html"));
@@ -830,9 +808,9 @@ private slots:
         QFETCH(QString, command);
         QFETCH(QString, caption);
         QFETCH(QStringList, contains);
-        window_ = makeWindow(*fakes_);
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        makeWindow();
+        w_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w_.get()));
         QString shownCaption, shownText;
         bool wasModal = false;
         // Runs inside the window's modal loop; OK ends it.
@@ -845,18 +823,13 @@ private slots:
             wasModal = dialog->isModal();
             dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
         });
-        window_->action(command)->trigger();
+        w_->action(command)->trigger();
         QCOMPARE(shownCaption, caption);
         QVERIFY(wasModal);
         QVERIFY(!shownText.isEmpty());
         for (const QString& piece : contains)
             QVERIFY2(shownText.contains(piece), qPrintable(piece));
     }
-
-private:
-    std::unique_ptr<ScratchHome> home_;
-    std::unique_ptr<FakeServices> fakes_;
-    std::unique_ptr<TForm1> window_;
 };
 
 VORDEX_GUI_TEST_MAIN(MainWindowTest)

@@ -44,27 +44,16 @@ QString labels(const QList<QWidget*>& widgets)
 
 } // namespace
 
-class PortSetupsTest : public QObject {
+class PortSetupsTest : public WindowTest {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        home_ = std::make_unique<ScratchHome>();
-        fakes_ = std::make_unique<FakeServices>();
-        QDir().mkpath(home_->initDir());
-    }
-    void cleanup()
-    {
-        window_.reset();
-        fakes_.reset();
-        home_.reset();
-    }
+    void init() { begin(); }
 
     void dialogControlsAsDesigned()
     {
         start("", "");
-        TForm4& d = *window_->portSetupDialog();
+        TForm4& d = *w_->portSetupDialog();
         QCOMPARE(d.windowTitle(), QStringLiteral("Vordex - Soros port beállítása"));
         QCOMPARE(d.objectName(), QStringLiteral("Form4"));
         QCOMPARE(vordex::gui::helpTopicOf(&d), 1515);
@@ -117,7 +106,7 @@ private slots:
     {
         fakes_->serialDevices.present = {"/dev/fake1", "/dev/fake2"};
         start(kTwoSetups, "Mazak");
-        TForm1& w = *window_;
+        TForm1& w = *w_;
         QVERIFY(w.port().PortNyitva);
         QCOMPARE(fakes_->serialDevices.openNow, std::string("/dev/fake2"));  // through [PortMap]
         expectCurrent("COM2 4800,n,8,1,x #37", "Mazak");
@@ -162,13 +151,13 @@ private slots:
             d.CancelRSSetting->click();
         };
         fakes_->dialogs.shown.clear();
-        window_->action("RS232Beallit")->trigger();
+        w_->action("RS232Beallit")->trigger();
         QCOMPARE(fakes_->portSetupDialogs, 1);
         QCOMPARE(enabled, QStringLiteral("rbCOM1 rbCOM3 rbCOM12"));
-        QCOMPARE(window_->ElerhetoPortok(),
+        QCOMPARE(w_->ElerhetoPortok(),
                  (std::array<bool, 12>{true, false, true, false, false, false, false, false, false, false, false, true}));
         QVERIFY(fakes_->dialogs.shown.empty());  // the probe is silent
-        QVERIFY(window_->port().HibaJelzes);
+        QVERIFY(w_->port().HibaJelzes);
         // The dialog's activation reapplied the current setup.
         expectCurrent("COM1 9600,e,7,2 #20", "fanuc");
     }
@@ -177,7 +166,7 @@ private slots:
     {
         fakes_->serialDevices.present = {"/dev/fake1"};
         start("[Only]\r\nName=COM1\r\nInit=9600,e,7,2\r\nLastChar=20\r\n", "Only");
-        TForm1& w = *window_;
+        TForm1& w = *w_;
         QVERIFY(w.action("AFogad")->isEnabled());
         fakes_->portSetupDialog = [&](TForm4& d) {
             d.show();
@@ -218,7 +207,7 @@ private slots:
         if (way != "start")
             fakes_->serialDevices.present = {"/dev/fake2"};
         start(kTwoSetups, "Mazak");
-        TForm1& w = *window_;
+        TForm1& w = *w_;
         if (way != "start") {
             expectCurrent("COM2 4800,n,8,1,x #37", "Mazak");
             QVERIFY(fakes_->dialogs.shown.empty());
@@ -258,16 +247,16 @@ private slots:
         start("[Only]\r\nName=COM1\r\nInit=9600,n,8,1,x\r\nLastChar=20\r\n", "Only");
         expectCurrent("COM1 9600,n,8,1,x #20", "Only");
         fakes_->serialDevices.present.clear();
-        window_->action("APufferTorol")->trigger();
-        QCOMPARE(window_->StatusBar1->panel(1)->text(), QStringLiteral("Soros port beállítása sikertelen."));
+        w_->action("APufferTorol")->trigger();
+        QCOMPARE(w_->StatusBar1->panel(1)->text(), QStringLiteral("Soros port beállítása sikertelen."));
         fakes_->serialDevices.present = {"/dev/fake1"};
         fakes_->portSetupDialog = [](TForm4& d) {
             d.show();
             d.CancelRSSetting->click();
         };
-        window_->action("RS232Beallit")->trigger();
+        w_->action("RS232Beallit")->trigger();
         expectCurrent("COM1 9600,n,8,1,x #20", "Only");
-        QVERIFY(window_->action("AFogad")->isEnabled());
+        QVERIFY(w_->action("AFogad")->isEnabled());
     }
 
     void newSetupIsNamedListedAndKeptAcrossARestart()
@@ -285,32 +274,31 @@ private slots:
             fakes_->dialogs.answers = {vordex::DialogAnswer::Yes};
             d.OKRSSetting->click();
         };
-        window_->action("RS232Beallit")->trigger();
+        w_->action("RS232Beallit")->trigger();
         expectCurrent("COM2 9600,e,7,2 #20", "Okuma");
-        QVERIFY(window_->action("AGepValt")->isEnabled());
-        closeWithoutQuestions(*window_);
-        window_.reset();
+        QVERIFY(w_->action("AGepValt")->isEnabled());
+        closeWindow();
 
-        window_ = makeWindow(*fakes_);
+        makeWindow();
         expectCurrent("COM2 9600,e,7,2 #20", "Okuma");
     }
 
 private:
     void start(const char* rs232Ini, const char* current, const QString& portMap = {})
     {
-        QDir dir(home_->initDir());
         if (*rs232Ini)
-            write(dir.filePath("RS232.ini"), rs232Ini);
+            writeWorkingDirFile("RS232.ini", rs232Ini);
         if (*current) {
-            write(dir.filePath("Vordex.ini"),
-                  QStringLiteral("[RS232]\r\nSorosBeallNev=%1\r\n").arg(current)
-                      + QStringLiteral("PortName=%1\r\nPortInit=%2\r\nLastChar=%3\r\n")
-                            .arg(setupValue(rs232Ini, current, "Name"), setupValue(rs232Ini, current, "Init"),
-                                 setupValue(rs232Ini, current, "LastChar"))
-                      + "[PortMap]\r\nCOM1=/dev/fake1\r\nCOM2=/dev/fake2\r\n" + portMap);
+            const QString settings =
+                QStringLiteral("[RS232]\r\nSorosBeallNev=%1\r\n").arg(current)
+                + QStringLiteral("PortName=%1\r\nPortInit=%2\r\nLastChar=%3\r\n")
+                      .arg(setupValue(rs232Ini, current, "Name"), setupValue(rs232Ini, current, "Init"),
+                           setupValue(rs232Ini, current, "LastChar"))
+                + "[PortMap]\r\nCOM1=/dev/fake1\r\nCOM2=/dev/fake2\r\n" + portMap;
+            writeWorkingDirFile("Vordex.ini", settings.toUtf8());
         }
-        window_ = makeWindow(*fakes_);
-        QVERIFY(window_->startupOk());
+        makeWindow();
+        QVERIFY(w_->startupOk());
     }
 
     // A key of a setup in the RS232.ini text.
@@ -327,26 +315,15 @@ private:
         return {};
     }
 
-    static void write(const QString& path, const QString& text)
-    {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(text.toUtf8());
-    }
-
     void expectCurrent(const char* panel0, const char* name)
     {
-        TForm1& w = *window_;
+        TForm1& w = *w_;
         QCOMPARE(w.StatusBar1->panel(0)->text(), QString::fromUtf8(panel0));
         QCOMPARE(w.StatusBar1->panel(1)->text(), QString::fromUtf8(name));
         QCOMPARE(w.windowTitle(), "Vordex'23 - " + QString::fromUtf8(name) + " - " + w.programDate());
         QCOMPARE(w.windowIconText(), "Vordex'23 - " + QString::fromUtf8(name));
         QVERIFY(w.port().PortNyitva);
     }
-
-    std::unique_ptr<ScratchHome> home_;
-    std::unique_ptr<FakeServices> fakes_;
-    std::unique_ptr<TForm1> window_;
 };
 
 VORDEX_GUI_TEST_MAIN(PortSetupsTest)

@@ -55,27 +55,16 @@ void retype(QLineEdit* edit, const QString& text)
 
 } // namespace
 
-class ProfileDialogsTest : public QObject {
+class ProfileDialogsTest : public WindowTest {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        home_ = std::make_unique<ScratchHome>();
-        fakes_ = std::make_unique<FakeServices>();
-        QDir().mkpath(home_->initDir());
-    }
-    void cleanup()
-    {
-        window_.reset();
-        fakes_.reset();
-        home_.reset();
-    }
+    void init() { begin(); }
 
     void controlsAsDesigned()
     {
         start("", "");
-        TPar& par = *window_->codeProfileDialog();
+        TPar& par = *w_->codeProfileDialog();
         QCOMPARE(par.objectName(), QStringLiteral("Par"));
         QCOMPARE(par.windowTitle(), QStringLiteral("Vordex - NC kód generálás paraméterei"));
         QStringList boxes;
@@ -98,7 +87,7 @@ private slots:
                                       "G kód megadása", "G02/G03", "Rádiusz", "Félkörnél nagyobb  körív:",
                                       "Tizedesjegyek", "Mélység", "PolyLine feldolgozása eszerint:"}));
 
-        TDXFElv& elv = *window_->separatorProfileDialog();
+        TDXFElv& elv = *w_->separatorProfileDialog();
         QCOMPARE(elv.objectName(), QStringLiteral("DXFElv"));
         QCOMPARE(elv.windowTitle(), QStringLiteral("A DXF állomány feldolgozásának paraméterei"));
         QVERIFY(!elv.SEQ->isEditable());
@@ -124,8 +113,8 @@ private slots:
             QCOMPARE(vordex::gui::helpTopicOf(w), 1514);
 
         // The two commands open them, once created, always the same.
-        window_->action("ACodes")->trigger();
-        window_->action("APolyLine")->trigger();
+        w_->action("ACodes")->trigger();
+        w_->action("APolyLine")->trigger();
         QCOMPARE(fakes_->profileDialogs, 2);
     }
 
@@ -144,7 +133,7 @@ private slots:
             pick(d.box(vordex::CodeBox::Tizedesek), 2);
             d.BitBtn2->click();
         };
-        window_->action("ACodes")->trigger();
+        w_->action("ACodes")->trigger();
         QVERIFY(fakes_->nameAnswers.empty());
         QCOMPARE(fakes_->dialogs.shown.size(), std::size_t(1));
         QCOMPARE(fakes_->dialogs.shown[0].title, std::string("Vordex - Figyelem!"));
@@ -154,7 +143,7 @@ private slots:
                  QByteArray("[Alfa]\r\nMegj=1\r\n\r\n[Beta]\r\nCAD_X_Mul=1\r\nCAD_Y_Mul=2\r\nCAD_Z_Mul=1\r\nCAD_X=Z\r\n"
                             "CAD_Y=X\r\nCAD_Z=-\r\nG_Kod=0\r\nG2G3=0\r\nRadiusz=0\r\nMegj=0\r\nTizedesek=2\r\n"
                             "Felkor=0\r\nDXF=\r\nMelyseg=0\r\n"));
-        QCOMPARE(window_->beallitasok().ParamsIndex, 1);
+        QCOMPARE(w_->beallitasok().ParamsIndex, 1);
     }
 
     void rememberedPositions()
@@ -184,15 +173,14 @@ private slots:
             QCOMPARE(d.KerekitesValaszto->currentIndex(), 6);
             d.BitBtn2->click();
         };
-        window_->action("ACodes")->trigger();
-        window_->action("APolyLine")->trigger();
-        QCOMPARE(window_->beallitasok().ParamsIndex, 0);
-        QCOMPARE(window_->beallitasok().SeqIndex, 1);
+        w_->action("ACodes")->trigger();
+        w_->action("APolyLine")->trigger();
+        QCOMPARE(w_->beallitasok().ParamsIndex, 0);
+        QCOMPARE(w_->beallitasok().SeqIndex, 1);
         QVERIFY(fakes_->dialogs.shown.empty());
 
         // Kept across runs in the settings file.
-        closeWithoutQuestions(*window_);
-        window_.reset();
+        closeWindow();
         QVERIFY(read("Vordex.ini").contains("[WindowIndex]\r\nSEQ=1\r\nParams=0\r\n"));
     }
 
@@ -209,15 +197,14 @@ private slots:
             QCOMPARE(d.KerekitesValaszto->currentIndex(), 6);
             d.BitBtn1->click();
         };
-        window_->action("APolyLine")->trigger();
+        w_->action("APolyLine")->trigger();
         QCOMPARE(read("Seq.ini"), QByteArray());
-        QCOMPARE(window_->beallitasok().SeqIndex, -1);
+        QCOMPARE(w_->beallitasok().SeqIndex, -1);
     }
 
     void profilesMadeInTheDialogsProcessADrawing()
     {
-        QTemporaryDir files;
-        QDir dir(files.path());
+        QDir dir(files_->path());
         QVERIFY(dir.mkpath("Rajzok"));
         const QString examples = QStringLiteral(VORDEX_EXAMPLES_DIR "/maro/");
         QVERIFY(QFile::copy(examples + "alkatresz.vds", dir.filePath("alkatresz.vds")));
@@ -243,22 +230,21 @@ private slots:
             pick(d.box(vordex::CodeBox::DXF), 0);
             d.BitBtn1->click();
         };
-        window_->action("APolyLine")->trigger();
-        window_->action("ACodes")->trigger();
+        w_->action("APolyLine")->trigger();
+        w_->action("ACodes")->trigger();
         QCOMPARE(read("Seq.ini"), QByteArray("[Regi rajzok]\r\nPolyLineSeparator=AcDb2dPolyline\r\n"
                                              "PointSeparator=AcDb2dVertex\r\nDXFVer=R13\r\nRound=3\r\n"));
         QVERIFY(read("Codes.ini").contains("DXF=Regi rajzok\r\n"));
 
-        QVERIFY(showActive(*window_));
+        QVERIFY(showActive(*w_));
         fakes_->fileDialogs.answers = {dir.filePath("alkatresz.vds")};
-        window_->action("AForrasMegnyit")->trigger();
-        window_->action("AFeldolgoz")->trigger();
+        w_->action("AForrasMegnyit")->trigger();
+        w_->action("AFeldolgoz")->trigger();
         QVERIFY2(fakes_->dialogs.shown.empty(),
                  fakes_->dialogs.shown.empty() ? "" : fakes_->dialogs.shown[0].text.c_str());
-        QCOMPARE(window_->Filenev2->text(), dir.filePath("alkatresz.nc"));
-        QVERIFY(window_->NCKod->toPlainText().contains("G1"));
-        QCOMPARE(int(window_->ElvalasztoProfil.Kerekit), 3);
-        closeWithoutQuestions(*window_);
+        QCOMPARE(w_->Filenev2->text(), dir.filePath("alkatresz.nc"));
+        QVERIFY(w_->NCKod->toPlainText().contains("G1"));
+        QCOMPARE(int(w_->ElvalasztoProfil.Kerekit), 3);
     }
 
 private:
@@ -266,24 +252,12 @@ private:
     {
         write("Codes.ini", codes);
         write("Seq.ini", seq);
-        window_ = makeWindow(*fakes_);
-        QVERIFY(window_->startupOk());
+        makeWindow();
+        QVERIFY(w_->startupOk());
     }
-    void write(const char* name, const char* bytes)
-    {
-        QFile file(QDir(home_->initDir()).filePath(QString::fromUtf8(name)));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
-    QByteArray read(const char* name) const
-    {
-        QFile file(QDir(home_->initDir()).filePath(QString::fromUtf8(name)));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
-    }
-
-    std::unique_ptr<ScratchHome> home_;
-    std::unique_ptr<FakeServices> fakes_;
-    std::unique_ptr<TForm1> window_;
+    // A file of the working directory.
+    void write(const char* name, const char* bytes) { writeWorkingDirFile(QString::fromUtf8(name), bytes); }
+    QByteArray read(const char* name) const { return readFile(workingDirFile(QString::fromUtf8(name))); }
 };
 
 VORDEX_GUI_TEST_MAIN(ProfileDialogsTest)

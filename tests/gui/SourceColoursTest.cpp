@@ -67,18 +67,9 @@ class SourceColoursTest : public WindowTest {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        begin();
-        QVERIFY(openWindow());
-    }
-    void cleanup() { end(); }
-
     void refusedLinesStandApart()
     {
-        writeFile(file("p.vds"), "^^NCT\r\n^CODE,MARO\r\n^ZMAG,2,5\r\n^^X\r\n^ZMAG,5\r\n");
-        fakes_->fileDialogs.answers = {file("p.vds")};
-        act("AForrasMegnyit")->trigger();
+        openFile("AForrasMegnyit", "p.vds", "^^NCT\r\n^CODE,MARO\r\n^ZMAG,2,5\r\n^^X\r\n^ZMAG,5\r\n");
         CodeEditor* source = w_->Forras;
         // A byte by its line and column, both from 0.
         auto at = [source](long line, long column) {

@@ -19,28 +19,16 @@
 
 using namespace vordex::test;
 
-class StartFileTest : public QObject {
+class StartFileTest : public WindowTest {
     Q_OBJECT
 
 private slots:
     void init()
     {
-        home_ = std::make_unique<ScratchHome>();
-        fakes_ = std::make_unique<FakeServices>();
-        QVERIFY(files_.isValid());
-        for (const char* name : {"Tengely ő.vds", "ALKATRESZ.NC"}) {
-            QFile file(files_.filePath(QString::fromUtf8(name)));
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write("G0 X0\r\n");
-        }
-    }
-    void cleanup()
-    {
-        if (window_)
-            closeWithoutQuestions(*window_);
-        window_.reset();
-        fakes_.reset();
-        home_.reset();
+        begin();
+        QVERIFY(startFiles_.isValid());
+        for (const char* name : {"Tengely ő.vds", "ALKATRESZ.NC"})
+            writeFile(startFiles_.filePath(QString::fromUtf8(name)), "G0 X0\r\n");
     }
 
     void opensOnItsSide_data()
@@ -49,12 +37,12 @@ private slots:
         QTest::addColumn<QString>("forrasFile");
         QTest::addColumn<QString>("ncKodFile");
         QTest::addColumn<int>("decimals");
-        const QString source = files_.filePath(QStringLiteral("Tengely ő.vds"));
-        const QString nc = files_.filePath(QStringLiteral("ALKATRESZ.NC"));
+        const QString source = startFiles_.filePath(QStringLiteral("Tengely ő.vds"));
+        const QString nc = startFiles_.filePath(QStringLiteral("ALKATRESZ.NC"));
         QTest::newRow("source") << QStringList{"t", "4", source} << source << QString() << 4;
         QTest::newRow("NC program") << QStringList{nc} << QString() << nc << 3;
         QTest::newRow("no such file")
-            << QStringList{"t", "4", files_.filePath(QStringLiteral("nincs.nc"))} << QString() << QString() << 3;
+            << QStringList{"t", "4", startFiles_.filePath(QStringLiteral("nincs.nc"))} << QString() << QString() << 3;
     }
     void opensOnItsSide()
     {
@@ -62,12 +50,12 @@ private slots:
         QFETCH(QString, forrasFile);
         QFETCH(QString, ncKodFile);
         QFETCH(int, decimals);
-        window_ = makeWindow(*fakes_, arguments);
-        QVERIFY(window_->startupOk());
-        QVERIFY(showActive(*window_));
+        makeWindow(arguments);
+        QVERIFY(w_->startupOk());
+        QVERIFY(showActive(*w_));
 
         const std::pair<vordex::gui::EditorDocument*, QString> sides[] = {
-            {window_->forrasDocument(), forrasFile}, {window_->ncKodDocument(), ncKodFile}};
+            {w_->forrasDocument(), forrasFile}, {w_->ncKodDocument(), ncKodFile}};
         for (const auto& [document, file] : sides) {
             QCOMPARE(document->isOpen(), !file.isEmpty());
             if (file.isEmpty())
@@ -78,12 +66,12 @@ private slots:
         }
         // The file opened is a recent file, as Megnyit would make it.
         QStringList recent;
-        for (QAction* item : window_->recentFilesMenu()->items())
+        for (QAction* item : w_->recentFilesMenu()->items())
             recent << item->toolTip();
         const QString opened = forrasFile.isEmpty() ? ncKodFile : forrasFile;
         QCOMPARE(recent, opened.isEmpty() ? QStringList() : QStringList{QDir::toNativeSeparators(QDir::cleanPath(opened))});
         QVERIFY(fakes_->dialogs.shown.empty());
-        QCOMPARE(window_->Kalkulator->TizedesekSzama->currentIndex(), decimals);
+        QCOMPARE(w_->Kalkulator->TizedesekSzama->currentIndex(), decimals);
     }
 
     // A source opened by a double click is processed as one opened with
@@ -91,29 +79,27 @@ private slots:
     // the source side showed before.
     void f7ReadsTheDrawingsBesideTheSourceOpened()
     {
-        QDir dir(files_.path());
+        QDir dir(files_->path());
         QVERIFY(dir.mkpath(QStringLiteral("maro/Rajzok")));
         const QString examples = QStringLiteral(VORDEX_EXAMPLES_DIR "/maro/");
         const QString source = dir.filePath(QStringLiteral("maro/alkatresz.vds"));
         QVERIFY(QFile::copy(examples + "alkatresz.vds", source));
         QVERIFY(QFile::copy(examples + "Rajzok/Alkatresz.DXF", dir.filePath(QStringLiteral("maro/Rajzok/Alkatresz.DXF"))));
-        window_ = makeWindow(*fakes_, QStringList{source});
-        QVERIFY(window_->startupOk());
-        QVERIFY(showActive(*window_));
-        QCOMPARE(QDir::fromNativeSeparators(QString::fromStdString(window_->beallitasok().ForrasDir)),
+        makeWindow(QStringList{source});
+        QVERIFY(w_->startupOk());
+        QVERIFY(showActive(*w_));
+        QCOMPARE(QDir::fromNativeSeparators(QString::fromStdString(w_->beallitasok().ForrasDir)),
                  dir.filePath(QStringLiteral("maro")));
-        window_->action("AFeldolgoz")->trigger();
+        w_->action("AFeldolgoz")->trigger();
         QVERIFY2(fakes_->dialogs.shown.empty(),
                  fakes_->dialogs.shown.empty() ? "" : fakes_->dialogs.shown[0].text.c_str());
-        QCOMPARE(QDir::fromNativeSeparators(window_->Filenev2->text()), dir.filePath(QStringLiteral("maro/alkatresz.nc")));
-        QVERIFY(window_->NCKod->toPlainText().contains("G1"));
+        QCOMPARE(QDir::fromNativeSeparators(w_->Filenev2->text()), dir.filePath(QStringLiteral("maro/alkatresz.nc")));
+        QVERIFY(w_->NCKod->toPlainText().contains("G1"));
     }
 
 private:
-    QTemporaryDir files_;
-    std::unique_ptr<ScratchHome> home_;
-    std::unique_ptr<FakeServices> fakes_;
-    std::unique_ptr<vordex::gui::TForm1> window_;
+    // Made once: the data rows name its files before init() writes them.
+    QTemporaryDir startFiles_;
 };
 
 VORDEX_GUI_TEST_MAIN(StartFileTest)

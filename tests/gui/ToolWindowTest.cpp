@@ -33,9 +33,7 @@ class ToolWindowTest : public WindowTest {
 
     void openNc(const QString& name, const QByteArray& bytes)
     {
-        writeFile(file(name), bytes);
-        fakes_->fileDialogs.answers = {file(name)};
-        act("ANCKodMegnyit")->trigger();
+        openFile("ANCKodMegnyit", name, bytes);
     }
     void pressF11()
     {
@@ -55,7 +53,6 @@ private slots:
         };
         QVERIFY(openWindow());
     }
-    void cleanup() { end(); }
 
     // F11 is enabled for an open NC document only.
     void enabledWithAnNcDocument()

@@ -20,15 +20,11 @@ using vordex::gui::TForm3;
 using vordex::gui::TForm6;
 using namespace vordex::test;
 
-class TransferTest : public QObject {
+class TransferTest : public WindowTest {
     Q_OBJECT
 
-    std::unique_ptr<ScratchHome> home_;
-    std::unique_ptr<FakeServices> fakes_;
     std::shared_ptr<FakeSerialLine> line_;
-    std::unique_ptr<TForm1> w_;
 
-    QAction* act(const char* name) const { return w_->action(QString::fromUtf8(name)); }
     TForm3* form3() const { return w_->findChild<TForm3*>(); }
     TForm6* form6() const { return w_->findChild<TForm6*>(); }
     QString text() const { return w_->NCKod->toPlainText(); }
@@ -65,23 +61,12 @@ class TransferTest : public QObject {
 private slots:
     void init()
     {
-        home_ = std::make_unique<ScratchHome>();
-        fakes_ = std::make_unique<FakeServices>();
+        begin();
         line_ = std::make_shared<FakeSerialLine>();
-        vordex::gui::MainWindowServices services = fakes_->services();
-        services.serialBackend = [line = line_] { return std::make_unique<FakeLineBackend>(line); };
-        w_ = std::make_unique<TForm1>(QStringList{}, services);
-        QVERIFY(showActive(*w_));
+        QVERIFY(openWindow({}, [line = line_](vordex::gui::MainWindowServices& services) {
+            services.serialBackend = [line] { return std::make_unique<FakeLineBackend>(line); };
+        }));
         openPort();
-    }
-    void cleanup()
-    {
-        if (w_)
-            closeWithoutQuestions(*w_);
-        w_.reset();
-        fakes_.reset();
-        line_.reset();
-        home_.reset();
     }
 
     void sendsEveryLineWithLf_data()

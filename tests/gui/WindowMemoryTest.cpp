@@ -15,7 +15,6 @@
 #include <QMenu>
 #include "gui/editor/CodeEditor.h"
 #include <QSplitter>
-#include <QTemporaryDir>
 
 using vordex::DialogAnswer;
 using vordex::gui::TForm1;
@@ -53,74 +52,57 @@ QStringList recentItems(TForm1& w)
 
 } // namespace
 
-class WindowMemoryTest : public QObject {
+class WindowMemoryTest : public WindowTest {
     Q_OBJECT
 
-    std::unique_ptr<ScratchHome> home_;
-    std::unique_ptr<FakeServices> fakes_;
-    std::unique_ptr<QTemporaryDir> files_;
-
-    QString file(const QString& name) const { return QDir(files_->path()).filePath(name); }
-
 private slots:
-    void init()
-    {
-        home_ = std::make_unique<ScratchHome>();
-        fakes_ = std::make_unique<FakeServices>();
-        files_ = std::make_unique<QTemporaryDir>();
-    }
-    void cleanup()
-    {
-        fakes_.reset();
-        home_.reset();
-        files_.reset();
-    }
+    void init() { begin(); }
 
     void placeSizeAndSplitComeBackAndTheCommandLineWins()
     {
         int split = 0;
         {
-            auto w = makeWindow(*fakes_, {"w", "900", "h", "650", "x", "30", "y", "40"});
+            TForm1* w = &makeWindow({"w", "900", "h", "650", "x", "30", "y", "40"});
             showSettled(*w);
             dragSplitter(*w, -60);
             split = w->Forras->width();
             QVERIFY(split < 900 / 2 - 4 - 2 - 40);
-            closeWithoutQuestions(*w);
+            closeWindow();
         }
         {
             // Nothing on the command line: as it closed.
-            auto w = makeWindow(*fakes_);
+            TForm1* w = &makeWindow();
             showSettled(*w);
             QCOMPARE(w->frameGeometry(), QRect(30, 40, 900, 650));
             QCOMPARE(w->Forras->width(), split);
             QCOMPARE(w->Filenev1->width(), split);
-            closeWithoutQuestions(*w);
+            closeWindow();
         }
         {
             // The command line wins; the split keeps its distance from the middle.
-            auto w = makeWindow(*fakes_, {"w", "1000", "h", "700", "x", "5", "y", "6"});
+            TForm1* w = &makeWindow({"w", "1000", "h", "700", "x", "5", "y", "6"});
             showSettled(*w);
             QCOMPARE(w->frameGeometry(), QRect(5, 6, 1000, 700));
             QCOMPARE(w->Forras->width(), split + (1000 - 900) / 2);
-            closeWithoutQuestions(*w);
+            closeWindow();
         }
         {
             // Only a position given: the size is the last run's.
-            auto w = makeWindow(*fakes_, {"x", "12"});
+            TForm1* w = &makeWindow({"x", "12"});
             showSettled(*w);
             QCOMPARE(w->frameGeometry(), QRect(12, 6, 1000, 700));
             w->showMaximized();
             QTRY_VERIFY(w->isMaximized());
-            closeWithoutQuestions(*w);
+            closeWindow();
         }
         {
             // Closed maximised: maximised again, over the place it had before.
-            auto w = makeWindow(*fakes_);
+            TForm1* w = &makeWindow();
             w->show();
             QTRY_VERIFY(w->isMaximized());
             w->showNormal();
             QTRY_COMPARE(w->frameGeometry(), QRect(12, 6, 1000, 700));
-            closeWithoutQuestions(*w);
+            closeWindow();
         }
     }
 
@@ -131,7 +113,7 @@ private slots:
         writeFile(nc, "G0 X1\r\n");
         writeFile(source, "^^Kiterjesztes\r\n");
         {
-            auto w = makeWindow(*fakes_);
+            TForm1* w = &makeWindow();
             QCOMPARE(recentItems(*w), QStringList{});
 
             fakes_->fileDialogs.answers = {nc, source};
@@ -145,10 +127,10 @@ private slots:
             QCOMPARE(recentItems(*w).size(), 3);
             QCOMPARE(w->recentFilesMenu()->items().at(0)->toolTip(), QDir::toNativeSeparators(source));
             QVERIFY(w->recentFilesMenu()->items().at(0)->text().endsWith(QStringLiteral("R&&D.vds")));
-            closeWithoutQuestions(*w);
+            closeWindow();
         }
 
-        auto w = makeWindow(*fakes_);
+        TForm1* w = &makeWindow();
         QVERIFY(showActive(*w));
         QCOMPARE(recentItems(*w).size(), 3);  // kept from the last run
 
@@ -187,7 +169,7 @@ private slots:
                  "A \"" + source.toStdString() + "\" forrásállomány nem létezik!");
         QCOMPARE(w->recentFilesMenu()->items().size(), 2);
         QVERIFY(!w->forrasDocument()->isOpen());
-        closeWithoutQuestions(*w);
+        closeWindow();
     }
 };
 
