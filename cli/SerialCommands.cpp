@@ -5,12 +5,12 @@
 
 #include "cli/BackgroundWriter.h"
 #include "cli/Console.h"
-#include "cli/ReplacedFile.h"
 #include "cli/StandardOutput.h"
 #include "cli/StopRequest.h"
 #include "cli/WorkingDirectory.h"
 
 #include "core/platform/FileIo.h"
+#include "core/platform/ReplacedFile.h"
 #include "core/platform/StreamDialogs.h"
 #include "core/serial/DeviceControl.h"
 #include "core/serial/SendCharacters.h"
@@ -277,9 +277,8 @@ int receive(const std::vector<std::string>& args)
     // before the machine sends anything.
     ReplacedFile file;
     if (!o->out.empty()) {
-        std::string error;
-        if (!file.open(pathFromUtf8(o->out), error)) {
-            std::cerr << "vordex-cli: " << o->out << ": " << error << '\n';
+        if (!file.open(pathFromUtf8(o->out))) {
+            std::cerr << "vordex-cli: " << o->out << ": " << osErrorText(file.error()) << '\n';
             return 1;
         }
     }
@@ -339,7 +338,7 @@ int receive(const std::vector<std::string>& args)
 
     if (outputFailed) {
         if (!o->out.empty()) {
-            const std::string reason = file.writeError();
+            const std::string reason = osErrorText(file.error());
             std::cerr << "vordex-cli: " << o->out << ": írási hiba, az állomány változatlan maradt"
                       << (reason.empty() ? "" : ": " + reason) << '\n';
         }
@@ -365,10 +364,9 @@ int receive(const std::vector<std::string>& args)
     if (o->out.empty())
         return finished && kept > 0 ? 0 : 1;
 
-    std::string error;
     if (finished && kept > 0) {
-        if (!file.commit(error)) {
-            std::cerr << "vordex-cli: " << o->out << ": " << error << '\n';
+        if (!file.commit()) {
+            std::cerr << "vordex-cli: " << o->out << ": " << osErrorText(file.error()) << '\n';
             return 1;
         }
         return 0;
@@ -376,16 +374,16 @@ int receive(const std::vector<std::string>& args)
     // No whole program: the file stays as it was. What came of one stopped
     // short is kept beside it, for the user to judge.
     if (file.inPlace()) {
-        file.commit(error);
+        file.commit();
         return 1;
     }
     std::cerr << "vordex-cli: " << o->out << ": az állomány változatlan maradt";
     std::filesystem::path partial;
     if (!finished && kept > 0) {
-        if (file.keepBeside(".partial", partial, error))
+        if (file.keepBeside(".partial", partial))
             std::cerr << ", a megérkezett rész: " << pathToUtf8(partial);
         else
-            std::cerr << ", a megérkezett részt nem sikerült menteni: " << error;
+            std::cerr << ", a megérkezett részt nem sikerült menteni: " << osErrorText(file.error());
     }
     std::cerr << '\n';
     return 1;
