@@ -2,6 +2,8 @@
 
 #include "cli/Commands.h"
 
+#include "core/textio/Utf8.h"
+
 namespace vordex::cli {
 namespace {
 
@@ -105,15 +107,6 @@ std::vector<CommandSyntax> buildTable()
     return table;
 }
 
-std::size_t characters(std::string_view utf8)
-{
-    std::size_t n = 0;
-    for (unsigned char c : utf8)
-        if ((c & 0xC0) != 0x80)
-            ++n;
-    return n;
-}
-
 } // namespace
 
 const std::vector<CommandSyntax>& commandSyntaxes()
@@ -138,7 +131,7 @@ std::string helpText()
     for (const CommandSyntax& c : commandSyntaxes()) {
         text += "  ";
         text += c.synopsis;
-        const std::size_t width = characters(c.synopsis);
+        const std::size_t width = utf8CharacterCount(c.synopsis);
         bool first = width + 2 <= kHelpColumn;
         if (first)
             text.append(kHelpColumn - width, ' ');

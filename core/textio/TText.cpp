@@ -1,6 +1,7 @@
 #include "core/textio/TText.h"
 
 #include "core/textio/Cp1250.h"
+#include "core/textio/Utf8.h"
 #include "core/platform/FileIo.h"
 
 #include <bit>
@@ -12,18 +13,9 @@
 namespace vordex {
 namespace {
 
-std::size_t characterCount(const std::string& utf8)
-{
-    std::size_t n = 0;
-    for (unsigned char c : utf8)
-        if ((c & 0xC0) != 0x80)
-            ++n;
-    return n;
-}
-
 std::FILE* openNamed(const std::string& name, const char* mode)
 {
-    if (characterCount(name) > TText::MaxNameLength || name.empty())
+    if (utf8CharacterCount(name) > TText::MaxNameLength || name.empty())
         return nullptr;
     return openFile(pathFromUtf8(name), mode);
 }
@@ -65,7 +57,7 @@ void TText::dropOpenFile()
 bool TText::openOutput(const std::string& name)
 {
     reason_ = OsError::None;
-    if (name.empty() || characterCount(name) > MaxNameLength) {
+    if (name.empty() || utf8CharacterCount(name) > MaxNameLength) {
         reason_ = name.empty() ? OsError::NotFound : OsError::NameTooLong;
         return false;
     }
