@@ -7,16 +7,9 @@
 #include "core/calc/Szamologep.h"
 
 #include <charconv>
-#include <iostream>
 
 namespace vordex::cli {
 namespace {
-
-int usage()
-{
-    std::cerr << "Használat: vordex-cli calc [--decimals N] [--rad] [--normal] [--value] [--] KIFEJEZÉS\n";
-    return 2;
-}
 
 // The value as it is, 17 significant digits: enough to read back the same
 // double.
@@ -29,49 +22,14 @@ std::string fullValue(double value)
 
 } // namespace
 
-int calc(const std::vector<std::string>& args)
+int calc(const ParsedOptions& options)
 {
-    int decimals = 3;
-    bool radians = false;
-    bool normalForm = false;
-    bool rawValue = false;
-    bool optionsEnded = false;
-    const std::string* expression = nullptr;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (!optionsEnded && a.size() > 1 && a[0] == '-') {
-            if (a == "--") {
-                optionsEnded = true;
-            } else if (a == "--decimals") {
-                if (i + 1 >= args.size())
-                    return usage();
-                const std::string& n = args[++i];
-                if (n.size() != 1 || n[0] < '0' || n[0] > '9')
-                    return usage();
-                decimals = n[0] - '0';
-            } else if (a == "--rad") {
-                radians = true;
-            } else if (a == "--normal") {
-                normalForm = true;
-            } else if (a == "--value") {
-                rawValue = true;
-            } else {
-                return usage();
-            }
-        } else if (!expression) {
-            expression = &a;
-        } else {
-            return usage();
-        }
-    }
-    if (!expression)
-        return usage();
-
+    const bool rawValue = options.has("--value");
     Szamologep calculator;
-    calculator.TizedesekBeallit(decimals);
-    calculator.SzogEgysegBeallit(radians ? "RAD" : "DEG");
-    calculator.NormalalakBeallit(normalForm);
-    const CalcResult r = calculator.Kiertekel(*expression);
+    calculator.TizedesekBeallit(options.number("--decimals").value_or(3));
+    calculator.SzogEgysegBeallit(options.has("--rad") ? "RAD" : "DEG");
+    calculator.NormalalakBeallit(options.has("--normal"));
+    const CalcResult r = calculator.Kiertekel(options.operand());
     if (r.code != 0) {
         writeStandardOutput(std::to_string(static_cast<int>(r.code)) + '\t' + r.message + '\n');
         return 1;

@@ -1,27 +1,30 @@
 #pragma once
-// The jobs vordex-cli runs. Each takes the arguments after its name and
-// returns the process exit code (0 done, 1 failed, 2 bad usage or input).
+// The jobs vordex-cli runs, each with its options read (Syntax.cpp holds
+// them). Each returns the process exit code (0 done, 1 failed, 2 bad usage
+// or input).
+
+#include "cli/Options.h"
 
 #include <string>
-#include <vector>
 
 namespace vordex::cli {
 
-int textTool(const std::string& command, const std::vector<std::string>& args);
+// format, upper, dollar FILE [--name NAME]
+int textTool(const std::string& command, const ParsedOptions& options);
 // calc [--decimals N] [--rad] [--normal] [--value] [--] EXPRESSION
-int calc(const std::vector<std::string>& args);
+int calc(const ParsedOptions& options);
 
 // process SOURCE [--init-dir DIR] [--source-dir DIR] [--yes]
-int process(const std::vector<std::string>& args);
+int process(const ParsedOptions& options);
 
 // send --port NAME --init SETTINGS [--question-marks] FILE
-int send(const std::vector<std::string>& args);
+int send(const ParsedOptions& options);
 // receive --port NAME --init SETTINGS [--end CODE] [--out FILE] [--wait SECONDS]
-int receive(const std::vector<std::string>& args);
+int receive(const ParsedOptions& options);
 // ports: which of COM1 to COM12 open
-int ports(const std::vector<std::string>& args);
+int ports(const ParsedOptions& options);
 
 // tools FILE [--name NAME] [--all]: the tool window's table
-int tools(const std::vector<std::string>& args);
+int tools(const ParsedOptions& options);
 
 } // namespace vordex::cli

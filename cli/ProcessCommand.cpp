@@ -19,12 +19,6 @@
 namespace vordex::cli {
 namespace {
 
-int usage()
-{
-    std::cerr << "Használat: vordex-cli process FORRÁS [--init-dir KÖNYVTÁR] [--source-dir KÖNYVTÁR] [--yes]\n";
-    return 2;
-}
-
 // Profiles of the working directory; a file the program has not copied
 // there yet (it does so at its first start) comes from the shipped defaults.
 // One that is there but cannot be read stays the one used, so the run fails
@@ -70,26 +64,12 @@ private:
 
 } // namespace
 
-int process(const std::vector<std::string>& args)
+int process(const ParsedOptions& options)
 {
-    std::string source, initDir, sourceDir;
-    bool yes = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (a == "--init-dir" || a == "--source-dir") {
-            if (i + 1 >= args.size() || args[i + 1].empty())
-                return usage();
-            (a == "--init-dir" ? initDir : sourceDir) = args[++i];
-        } else if (a == "--yes") {
-            yes = true;
-        } else if (source.empty() && !a.empty() && !a.starts_with("--")) {
-            source = a;
-        } else {
-            return usage();
-        }
-    }
-    if (source.empty())
-        return usage();
+    const std::string source = options.operand();
+    const std::string initDir = options.value("--init-dir");
+    const std::string sourceDir = options.value("--source-dir");
+    const bool yes = options.has("--yes");
 
     DocumentFileError error;
     std::optional<DecodedDocument> document = readDocumentFile(pathFromUtf8(source), &error);

@@ -5,12 +5,12 @@
 
 #include "cli/BackgroundWriter.h"
 #include "cli/Console.h"
-#include "cli/ReplacedFile.h"
 #include "cli/StandardOutput.h"
 #include "cli/StopRequest.h"
 #include "cli/WorkingDirectory.h"
 
 #include "core/platform/FileIo.h"
+#include "core/platform/ReplacedFile.h"
 #include "core/platform/StreamDialogs.h"
 #include "core/serial/DeviceControl.h"
 #include "core/serial/SendCharacters.h"
@@ -36,17 +36,6 @@ constexpr int kDefaultEnd = 20;
 // The queue size the program gives its port.
 constexpr std::uint32_t kQueueSize = 102400;
 
-const char* const kSendUsage =
-    "Használat: vordex-cli send --port NÉV --init BEÁLLÍTÁS [--question-marks] ÁLLOMÁNY\n";
-const char* const kReceiveUsage =
-    "Használat: vordex-cli receive --port NÉV --init BEÁLLÍTÁS [--end KÓD] [--out ÁLLOMÁNY] [--wait MP]\n";
-
-int usage(const char* text)
-{
-    std::cerr << text;
-    return 2;
-}
-
 struct SerialOptions {
     std::string port;
     std::string init;
@@ -58,66 +47,18 @@ struct SerialOptions {
     bool questionMarks = false;  // send: what the code page lacks goes out as "?"
 };
 
-// A whole number from `min` to `max`, digits only.
-std::optional<int> numberIn(const std::string& text, int min, int max)
-{
-    if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos)
-        return std::nullopt;
-    const int value = std::stoi(text);
-    if (value < min || value > max)
-        return std::nullopt;
-    return value;
-}
-
-// The options of send (a file, no --end/--out/--wait) or receive. Nothing
-// after a message on stderr when they are not right.
-std::optional<SerialOptions> parseOptions(const std::vector<std::string>& args, bool sending)
+// The options of send or receive, with --init read as line settings.
+// Nothing after a message on stderr when the settings are not right.
+std::optional<SerialOptions> serialOptions(const ParsedOptions& options)
 {
     SerialOptions o;
-    const char* const usageText = sending ? kSendUsage : kReceiveUsage;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        const bool takesValue = a == "--port" || a == "--init"
-                                || (!sending && (a == "--end" || a == "--out" || a == "--wait"));
-        if (takesValue) {
-            if (i + 1 >= args.size() || args[i + 1].empty()) {
-                std::cerr << "vordex-cli: a(z) " << a << " kapcsoló után hiányzik az érték\n" << usageText;
-                return std::nullopt;
-            }
-            const std::string& value = args[++i];
-            if (a == "--port") {
-                o.port = value;
-            } else if (a == "--init") {
-                o.init = value;
-            } else if (a == "--out") {
-                o.out = value;
-            } else if (a == "--end") {
-                auto end = numberIn(value, 0, 255);
-                if (!end) {
-                    std::cerr << "vordex-cli: --end " << value << ": a záró karakter kódja 0 és 255 közötti egész szám\n";
-                    return std::nullopt;
-                }
-                o.end = *end;
-            } else {
-                o.waitSeconds = numberIn(value, 1, 86400);
-                if (!o.waitSeconds) {
-                    std::cerr << "vordex-cli: --wait " << value << ": a várakozás 1 és 86400 közötti másodperc\n";
-                    return std::nullopt;
-                }
-            }
-        } else if (sending && a == "--question-marks") {
-            o.questionMarks = true;
-        } else if (sending && o.file.empty() && !a.empty() && !a.starts_with("--")) {
-            o.file = a;
-        } else {
-            std::cerr << "vordex-cli: ismeretlen vagy fölösleges argumentum: " << a << '\n' << usageText;
-            return std::nullopt;
-        }
-    }
-    if (o.port.empty() || o.init.empty() || (sending && o.file.empty())) {
-        std::cerr << usageText;
-        return std::nullopt;
-    }
+    o.port = options.value("--port");
+    o.init = options.value("--init");
+    o.file = options.operand();
+    o.out = options.value("--out");
+    o.end = options.number("--end").value_or(kDefaultEnd);
+    o.waitSeconds = options.number("--wait");
+    o.questionMarks = options.has("--question-marks");
     auto settings = parseDeviceControl(o.init);
     if (!settings) {
         std::cerr << "vordex-cli: --init " << o.init << ": " << kMsgDcbFailed << '\n';
@@ -210,9 +151,9 @@ private:
 
 } // namespace
 
-int send(const std::vector<std::string>& args)
+int send(const ParsedOptions& options)
 {
-    const std::optional<SerialOptions> o = parseOptions(args, true);
+    const std::optional<SerialOptions> o = serialOptions(options);
     if (!o)
         return 2;
 
@@ -267,9 +208,9 @@ int send(const std::vector<std::string>& args)
     return 1;
 }
 
-int receive(const std::vector<std::string>& args)
+int receive(const ParsedOptions& options)
 {
-    const std::optional<SerialOptions> o = parseOptions(args, false);
+    const std::optional<SerialOptions> o = serialOptions(options);
     if (!o)
         return 2;
 
@@ -277,9 +218,8 @@ int receive(const std::vector<std::string>& args)
     // before the machine sends anything.
     ReplacedFile file;
     if (!o->out.empty()) {
-        std::string error;
-        if (!file.open(pathFromUtf8(o->out), error)) {
-            std::cerr << "vordex-cli: " << o->out << ": " << error << '\n';
+        if (!file.open(pathFromUtf8(o->out))) {
+            std::cerr << "vordex-cli: " << o->out << ": " << osErrorText(file.error()) << '\n';
             return 1;
         }
     }
@@ -339,7 +279,7 @@ int receive(const std::vector<std::string>& args)
 
     if (outputFailed) {
         if (!o->out.empty()) {
-            const std::string reason = file.writeError();
+            const std::string reason = osErrorText(file.error());
             std::cerr << "vordex-cli: " << o->out << ": írási hiba, az állomány változatlan maradt"
                       << (reason.empty() ? "" : ": " + reason) << '\n';
         }
@@ -365,10 +305,9 @@ int receive(const std::vector<std::string>& args)
     if (o->out.empty())
         return finished && kept > 0 ? 0 : 1;
 
-    std::string error;
     if (finished && kept > 0) {
-        if (!file.commit(error)) {
-            std::cerr << "vordex-cli: " << o->out << ": " << error << '\n';
+        if (!file.commit()) {
+            std::cerr << "vordex-cli: " << o->out << ": " << osErrorText(file.error()) << '\n';
             return 1;
         }
         return 0;
@@ -376,25 +315,23 @@ int receive(const std::vector<std::string>& args)
     // No whole program: the file stays as it was. What came of one stopped
     // short is kept beside it, for the user to judge.
     if (file.inPlace()) {
-        file.commit(error);
+        file.commit();
         return 1;
     }
     std::cerr << "vordex-cli: " << o->out << ": az állomány változatlan maradt";
     std::filesystem::path partial;
     if (!finished && kept > 0) {
-        if (file.keepBeside(".partial", partial, error))
+        if (file.keepBeside(".partial", partial))
             std::cerr << ", a megérkezett rész: " << pathToUtf8(partial);
         else
-            std::cerr << ", a megérkezett részt nem sikerült menteni: " << error;
+            std::cerr << ", a megérkezett részt nem sikerült menteni: " << osErrorText(file.error());
     }
     std::cerr << '\n';
     return 1;
 }
 
-int ports(const std::vector<std::string>& args)
+int ports(const ParsedOptions&)
 {
-    if (!args.empty())
-        return usage("Használat: vordex-cli ports\n");
     StreamDialogs dialogs(std::cerr, DialogAnswer::No);
     const std::optional<PortMap> map = configuredPortMap();
     if (!map)

@@ -13,36 +13,12 @@
 #include <iostream>
 
 namespace vordex::cli {
-namespace {
 
-int usage(const std::string& command)
+int textTool(const std::string& command, const ParsedOptions& options)
 {
-    std::cerr << "Használat: vordex-cli " << command << " ÁLLOMÁNY" << (command == "format" ? " [--name NÉV]" : "")
-              << '\n';
-    return 2;
-}
-
-} // namespace
-
-int textTool(const std::string& command, const std::vector<std::string>& args)
-{
-    std::string file;
-    std::string name;
-    bool haveName = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (command == "format" && args[i] == "--name") {
-            if (i + 1 >= args.size())
-                return usage(command);
-            name = args[++i];
-            haveName = true;
-        } else if (file.empty() && !args[i].empty() && args[i] != "--name") {
-            file = args[i];
-        } else {
-            return usage(command);
-        }
-    }
-    if (file.empty())
-        return usage(command);
+    const std::string file = options.operand();
+    const bool haveName = options.has("--name");
+    const std::string name = options.value("--name");
 
     // First pass: the whole file is checked (and, for format, the Siemens
     // test read) before anything is written, so a bad file gives a message

@@ -11,38 +11,13 @@
 #include <iostream>
 
 namespace vordex::cli {
-namespace {
 
-int usage()
+int tools(const ParsedOptions& options)
 {
-    std::cerr << "Használat: vordex-cli tools ÁLLOMÁNY [--name NÉV] [--all]\n";
-    return 2;
-}
-
-} // namespace
-
-int tools(const std::vector<std::string>& args)
-{
-    std::string file;
-    std::string name;
-    bool haveName = false;
-    bool all = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--name") {
-            if (i + 1 >= args.size())
-                return usage();
-            name = args[++i];
-            haveName = true;
-        } else if (args[i] == "--all") {
-            all = true;
-        } else if (file.empty() && !args[i].empty() && args[i].rfind("--", 0) != 0) {
-            file = args[i];
-        } else {
-            return usage();
-        }
-    }
-    if (file.empty())
-        return usage();
+    const std::string file = options.operand();
+    std::string name = options.value("--name");
+    const bool haveName = options.has("--name");
+    const bool all = options.has("--all");
 
     DocumentFileError error;
     const std::optional<DecodedDocument> document = readDocumentFile(pathFromUtf8(file), &error);

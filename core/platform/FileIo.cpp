@@ -2,7 +2,7 @@
 
 #include "core/platform/OsError.h"
 #include "core/platform/RemovedOnSignal.h"
-#include "core/platform/ReplaceFile.h"
+#include "core/platform/ReplacedFile.h"
 
 #include <cerrno>
 

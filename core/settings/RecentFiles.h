@@ -18,13 +18,11 @@ class IniFile;
 // How the file system compares names: Windows ignores letter case and takes
 // "/" for "\"; elsewhere names are compared as they are written.
 enum class PathRules { Exact, Windows };
-#ifdef _WIN32
-inline constexpr PathRules kPlatformPathRules = PathRules::Windows;
-#else
-inline constexpr PathRules kPlatformPathRules = PathRules::Exact;
-#endif
+// The rules of the OS the program runs on; one definition per OS
+// (RecentFilesPosix.cpp, RecentFilesWin32.cpp).
+PathRules platformPathRules();
 
-bool samePath(std::string_view a, std::string_view b, PathRules rules = kPlatformPathRules);
+bool samePath(std::string_view a, std::string_view b, PathRules rules = platformPathRules());
 
 enum class EditorSide { Forras, NCKod };
 
@@ -39,7 +37,7 @@ class RecentFiles {
 public:
     static constexpr std::size_t MaxEntries = 8;
 
-    explicit RecentFiles(PathRules rules = kPlatformPathRules) : rules_(rules) {}
+    explicit RecentFiles(PathRules rules = platformPathRules()) : rules_(rules) {}
 
     const std::vector<RecentFile>& entries() const { return entries_; }
     bool empty() const { return entries_.empty(); }

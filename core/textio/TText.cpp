@@ -1,8 +1,8 @@
 #include "core/textio/TText.h"
 
 #include "core/textio/Cp1250.h"
+#include "core/textio/Utf8.h"
 #include "core/platform/FileIo.h"
-#include "core/platform/ReplaceFile.h"
 
 #include <bit>
 #include <cerrno>
@@ -13,18 +13,9 @@
 namespace vordex {
 namespace {
 
-std::size_t characterCount(const std::string& utf8)
-{
-    std::size_t n = 0;
-    for (unsigned char c : utf8)
-        if ((c & 0xC0) != 0x80)
-            ++n;
-    return n;
-}
-
 std::FILE* openNamed(const std::string& name, const char* mode)
 {
-    if (characterCount(name) > TText::MaxNameLength || name.empty())
+    if (utf8CharacterCount(name) > TText::MaxNameLength || name.empty())
         return nullptr;
     return openFile(pathFromUtf8(name), mode);
 }
@@ -58,49 +49,25 @@ void TText::dropOpenFile()
         std::fclose(f_);
         f_ = nullptr;
     }
-    if (!temp_.empty()) {
-        std::error_code ec;
-        std::filesystem::remove(temp_, ec);
-        tempOnSignal_.release();
-        temp_.clear();
-    }
+    out_.abandon();
     len_ = 0;
     updateReadable();
 }
 
-std::FILE* TText::createOutput(const std::string& name)
+bool TText::openOutput(const std::string& name)
 {
     reason_ = OsError::None;
-    if (name.empty() || characterCount(name) > MaxNameLength) {
+    if (name.empty() || utf8CharacterCount(name) > MaxNameLength) {
         reason_ = name.empty() ? OsError::NotFound : OsError::NameTooLong;
-        return nullptr;
+        return false;
     }
-    std::error_code ec;
-    target_ = writeTarget(pathFromUtf8(name), ec);
-    if (ec) {
-        reason_ = osErrorFromErrorCode(ec);
-        return nullptr;
+    // The lines are gathered in buffer_ and written a buffer at a time: a
+    // second buffer in the stream would only split each write in two.
+    if (!out_.open(pathFromUtf8(name), ReplacedFile::Buffering::Unbuffered)) {
+        reason_ = out_.error();
+        return false;
     }
-    std::FILE* f = nullptr;
-    if (writtenInPlace(target_)) {
-        f = openFile(target_, "wb");
-    } else if (std::filesystem::exists(target_, ec)) {
-        // The file must be one the user may write, as if it were opened
-        // for writing itself: appending to nothing tries that and changes nothing.
-        f = openFile(target_, "ab");
-        if (f) {
-            std::fclose(f);
-            f = createTempBeside(target_, temp_, tempOnSignal_);
-        }
-    } else {
-        f = createTempBeside(target_, temp_, tempOnSignal_);
-    }
-    if (!f) {
-        reason_ = osErrorFromErrno(errno);
-        temp_.clear();
-        return nullptr;
-    }
-    return f;
+    return true;
 }
 
 bool TText::Uj(const std::string& s)
@@ -117,17 +84,14 @@ bool TText::Uj(const std::string& s)
     // Reusing an object that was never closed: drop the old file quietly.
     dropOpenFile();
     FileNev = s;
-    f_ = createOutput(s);
+    const bool opened = openOutput(s);
     updateReadable();
-    if (!f_) {
+    if (!opened) {
         Nyitva = false;
         updateReadable();
         osErrorBox("Hiba a(z) " + s + " állomány létrehozásánál!");
         return false;
     }
-    // The lines are gathered in buffer_ and written a buffer at a time: a
-    // second buffer in the stream would only split each write in two.
-    std::setvbuf(f_, nullptr, _IONBF, 0);
     writing_ = true;
     endReached_ = false;
     updateReadable();
@@ -271,9 +235,9 @@ bool TText::flushBuffer()
 {
     if (len_ == 0)
         return true;
-    bool ok = std::fwrite(buffer_.data(), 1, len_, f_) == len_ && std::fflush(f_) == 0;
+    const bool ok = out_.write(std::string_view(buffer_.data(), len_));
     if (!ok)
-        reason_ = osErrorFromErrno(errno);
+        reason_ = out_.error();
     len_ = 0;
     return ok;
 }
@@ -302,7 +266,7 @@ bool TText::flushFull()
 
 bool TText::writeSlow(std::string_view s)
 {
-    if (!Nyitva || !f_ || !writing_) {
+    if (!Nyitva || !out_.isOpen() || !writing_) {
         reason_ = OsError::None;
         osErrorBox("Hiba a(z) " + FileNev + " írásakor!");
         return false;
@@ -324,31 +288,21 @@ bool TText::Bezar()
     if (!Nyitva)
         return false;
     bool ok = true;
-    if (f_) {
-        if (writing_) {
-            ok = flushBuffer();
-            if (ok && !temp_.empty() && !flushToDisk(f_)) {
-                reason_ = osErrorFromErrno(errno);
-                ok = false;
-            }
-        }
-        if (std::fclose(f_) != 0 && ok) {
+    if (writing_ && out_.isOpen()) {
+        // After a failed write the commit fails too, and removes the
+        // temporary file.
+        const bool flushed = flushBuffer();
+        ok = out_.commit() && flushed;
+        if (!ok)
+            reason_ = out_.error();
+        updateReadable();
+    } else if (f_) {
+        if (std::fclose(f_) != 0) {
             reason_ = osErrorFromErrno(errno);
             ok = false;
         }
         f_ = nullptr;
         updateReadable();
-    }
-    if (!temp_.empty()) {
-        std::error_code ec;
-        if (!ok)
-            std::filesystem::remove(temp_, ec);
-        else if (!replaceWithTemp(temp_, target_, ec)) {  // removes it on failure
-            reason_ = osErrorFromErrorCode(ec);
-            ok = false;
-        }
-        tempOnSignal_.release();
-        temp_.clear();
     }
     if (!ok) {
         osErrorBox("Hiba a(z) " + FileNev + " bezárásakor!");

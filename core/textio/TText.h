@@ -13,16 +13,16 @@
 // in the read buffer, and copies only a line that crosses the end of the
 // buffer or needs a CR inside it dropped or its code page converted.
 //
-// A file is written whole or not at all: Uj creates a temporary file beside
-// it (beside the target of a symbolic link), and only Bezar, once everything
-// is flushed to the disk, renames it over the file; abandon, a failed Bezar
-// or destroying the object unclosed leave the old file as it was. A device
-// or pipe is written in place. The create, write and close errors add the
+// A file is written whole or not at all (ReplacedFile): Uj creates a
+// temporary file beside it (beside the target of a symbolic link), and only
+// Bezar, once everything is flushed to the disk, puts it in place of the
+// file; abandon, a failed Bezar or destroying the object unclosed leave the
+// old file as it was. A device or pipe is written in place. The create, write and close errors add the
 // OS's reason on a second line.
 
 #include "core/platform/Dialogs.h"
 #include "core/platform/OsError.h"
-#include "core/platform/RemovedOnSignal.h"
+#include "core/platform/ReplacedFile.h"
 #include "core/textio/MachineWords.h"
 
 #include <bit>
@@ -207,7 +207,7 @@ private:
     void updateReadable()
     {
         readable_ = Nyitva && f_ && !writing_ && !endReached_;
-        writable_ = Nyitva && f_ && writing_;
+        writable_ = Nyitva && out_.isOpen() && writing_;
     }
 
     bool endAtBufferEdge();  // Vege at the end of the buffer, of the file, or on an error
@@ -217,11 +217,12 @@ private:
     void errorBox(const std::string& text);
     // The box of a create, write or close error, with the reason kept in reason_.
     void osErrorBox(const std::string& text);
-    std::FILE* createOutput(const std::string& name);
+    bool openOutput(const std::string& name);
     void dropOpenFile();  // an open file given up for another one, quietly
 
     Dialogs& dialogs_;
-    std::FILE* f_ = nullptr;
+    std::FILE* f_ = nullptr;  // reading
+    ReplacedFile out_;        // writing
     bool writing_ = false;
     bool endReached_ = false;   // end of file or Ctrl+Z seen
     std::string FileNev;
@@ -231,11 +232,8 @@ private:
     std::size_t len_ = 0;         // writing: the bytes waiting in buffer_
     std::string line_;          // a line that had to be put together, for the string_view reader
     bool ascii_ = true;         // of the line read last
-    bool readable_ = false;     // open, f_ is for reading and its end is not reached
-    bool writable_ = false;     // open, f_ is for writing
-    std::filesystem::path target_;  // writing: the file to be replaced
-    std::filesystem::path temp_;    // writing: where the lines go until Bezar; empty when written in place
-    RemovedOnSignal tempOnSignal_;
+    bool readable_ = false;     // open for reading and its end is not reached
+    bool writable_ = false;     // open for writing
     OsError reason_ = OsError::None;  // of the last failed create, write or close
 };
 

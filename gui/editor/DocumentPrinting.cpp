@@ -3,7 +3,7 @@
 #include "gui/editor/BusyIndicator.h"
 #include "gui/editor/CodeEditor.h"
 #include "core/platform/FileIo.h"
-#include "core/platform/ReplaceFile.h"
+#include "core/platform/ReplacedFile.h"
 
 #include <QDir>
 #include <QFileInfo>

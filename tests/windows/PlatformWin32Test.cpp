@@ -4,7 +4,7 @@
 #include "core/platform/OsError.h"
 #include "core/platform/Paths.h"
 #include "core/platform/PathsOs.h"
-#include "core/platform/ReplaceFile.h"
+#include "core/platform/ReplacedFile.h"
 #include "core/platform/WideText.h"
 
 #include <gtest/gtest.h>

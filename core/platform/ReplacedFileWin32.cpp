@@ -1,4 +1,4 @@
-#include "core/platform/ReplaceFile.h"
+#include "core/platform/ReplacedFile.h"
 
 #include <cerrno>
 #include <fcntl.h>

@@ -1,0 +1,7 @@
+#include "core/settings/RecentFiles.h"
+
+namespace vordex {
+
+PathRules platformPathRules() { return PathRules::Windows; }
+
+} // namespace vordex
