@@ -21,7 +21,7 @@ struct Port {
 
     Port(const std::string& device, const std::string& init)
     {
-        port.PufferMeret = 102400;
+        port.PufferMeret = kPortQueueSize;
         port.PortNev = device;
         port.PortInit = init;
     }
