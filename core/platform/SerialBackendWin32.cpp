@@ -68,7 +68,8 @@ public:
             return lastError_ = OsError::NoAnswer;
         if (opened->handle == INVALID_HANDLE_VALUE) {
             // An existing port opened without sharing: another program has it.
-            return lastError_ = opened->code == ERROR_ACCESS_DENIED ? OsError::InUse : osErrorFromSystemCode(opened->code);
+            const DWORD code = opened->code;
+            return lastError_ = code == ERROR_ACCESS_DENIED ? OsError::InUse : osErrorFromSystemCode(code);
         }
         handle_ = opened->handle;
         failed_ = OsError::None;

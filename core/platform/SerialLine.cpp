@@ -124,7 +124,8 @@ PortIo SerialLine::writeSome(const std::uint8_t* data, std::size_t size, std::si
                     return PortIo::TimedOut;
                 continue;
             }
-            const int queued = static_cast<int>(std::min<std::size_t>(device_->queued().value_or(0), kMaxQueuedForXoff));
+            const int queued =
+                static_cast<int>(std::min<std::size_t>(device_->queued().value_or(0), kMaxQueuedForXoff));
             if (queued >= kMaxQueuedForXoff) {
                 // The queue drains at line speed; no event says when.
                 if (Clock::now() >= deadline)

@@ -2,8 +2,8 @@
 // the exact bytes in both ways, the progress captions, what a stop or a
 // failure leaves, where received lines go, and when the commands are enabled.
 
-#include "tests/gui/FakeSerialLine.h"
 #include "tests/gui/GuiTestSupport.h"
+#include "tests/support/ScriptedLine.h"
 
 #include "gui/serial/TransferWindows.h"
 #include "core/app/CommandTable.h"
@@ -25,7 +25,7 @@ class TransferTest : public QObject {
 
     std::unique_ptr<ScratchHome> home_;
     std::unique_ptr<FakeServices> fakes_;
-    std::shared_ptr<FakeSerialLine> line_;
+    std::shared_ptr<ScriptedLine> line_;
     std::unique_ptr<TForm1> w_;
 
     QAction* act(const char* name) const { return w_->action(QString::fromUtf8(name)); }
@@ -67,9 +67,9 @@ private slots:
     {
         home_ = std::make_unique<ScratchHome>();
         fakes_ = std::make_unique<FakeServices>();
-        line_ = std::make_shared<FakeSerialLine>();
+        line_ = std::make_shared<ScriptedLine>();
         vordex::gui::MainWindowServices services = fakes_->services();
-        services.serialBackend = [line = line_] { return std::make_unique<FakeLineBackend>(line); };
+        services.serialBackend = [line = line_] { return scriptedBackend(line); };
         w_ = std::make_unique<TForm1>(QStringList{}, services);
         QVERIFY(showActive(*w_));
         openPort();

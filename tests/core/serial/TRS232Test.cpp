@@ -1,8 +1,10 @@
 // The port object over pseudo-terminals with a peer playing the machine; a
-// fake backend only for the hardware handshake, which a pty ignores.
+// scripted line only for the hardware handshake, which a pty ignores, and
+// for refused settings.
 
 #include "core/serial/TRS232.h"
 #include "tests/support/PtyPeer.h"
+#include "tests/support/ScriptedLine.h"
 
 #include <gtest/gtest.h>
 
@@ -172,46 +174,10 @@ TEST(TRS232, WritesWithoutWaitingGoOutOnAFreeLine)
     }
 }
 
-// Holds the line as a machine does by dropping CTS.
-class HandshakeBackend : public SerialBackend {
-public:
-    OsError open(const std::string&) override { return OsError::None; }
-    OsError configure(const LineSettings& s) override
-    {
-        settings = s;
-        return OsError::None;
-    }
-    OsError setQueueSizes(std::uint32_t) override { return OsError::None; }
-    PortIo write(std::uint8_t byte, std::chrono::milliseconds) override
-    {
-        if (held)
-            return PortIo::TimedOut;
-        written.push_back(static_cast<char>(byte));
-        return PortIo::Done;
-    }
-    PortIo read(std::uint8_t&, std::chrono::milliseconds) override { return PortIo::TimedOut; }
-    void discard() override {}
-    OsError lastError() const override { return OsError::None; }
-    void close() override {}
-
-    LineSettings settings;
-    bool held = true;
-    std::string written;
-};
-
 // A device that refuses part of the settings: the message says which part,
 // with the value asked for.
 TEST(TRS232, RefusedSettingIsNamedInTheMessage)
 {
-    class RefusingBackend : public HandshakeBackend {
-    public:
-        explicit RefusingBackend(LineRefusal refusal) : refusal_(refusal) {}
-        OsError configure(const LineSettings&) override { return OsError::Other; }
-        LineRefusal lastRefusal() const override { return refusal_; }
-
-    private:
-        LineRefusal refusal_;
-    };
     struct Case {
         LineRefusal refusal;
         const char* init;
@@ -228,7 +194,8 @@ TEST(TRS232, RefusedSettingIsNamedInTheMessage)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.init);
         ScriptedDialogs dialogs;
-        TRS232 port(dialogs, std::make_unique<RefusingBackend>(c.refusal));
+        test::ScriptedLine line{.refuse = c.refusal};
+        TRS232 port(dialogs, line.backend());
         port.PortNev = "COM1";
         port.PortInit = c.init;
         port.Megnyit();
@@ -242,10 +209,12 @@ TEST(TRS232, RefusedSettingIsNamedInTheMessage)
 
 TEST(TRS232, HeldHandshakeTimesOutWithoutLosingTheByte)
 {
+    // The line held as a machine holds it by dropping CTS; its waits take
+    // no real time.
+    test::FakeClock clock;
+    test::ScriptedLine line{.holdAfter = 0, .clock = &clock};
     ScriptedDialogs dialogs;
-    auto owned = std::make_unique<HandshakeBackend>();
-    HandshakeBackend& line = *owned;
-    TRS232 port(dialogs, std::move(owned));
+    TRS232 port(dialogs, line.backend());
     port.PortNev = "COM1";
     port.PortInit = "9600,e,7,2,p";
     port.Megnyit();
@@ -258,7 +227,7 @@ TEST(TRS232, HeldHandshakeTimesOutWithoutLosingTheByte)
     EXPECT_EQ(dialogs.shown[0].title, kTitleSerialIo);
     EXPECT_EQ(port.writeByte('A', 10ms), PortIo::TimedOut);
     EXPECT_TRUE(port.PortNyitva);
-    line.held = false;
+    line.holdAfter.reset();
     EXPECT_EQ(port.writeByte('A', 10ms), PortIo::Done);
     EXPECT_EQ(line.written, "A");
 }
