@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <fcntl.h>
-#include <poll.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
@@ -100,15 +99,13 @@ Taken take(const std::string& name)
 // Closing the descriptor releases the lock, but not the exclusive use: that
 // flag belongs to the device and would keep every other user out, this
 // program's next open as well.
-void release(int fd)
-{
-    ::ioctl(fd, TIOCNXCL);
-    ::close(fd);
-}
+void clearExclusive(int fd) { ::ioctl(fd, TIOCNXCL); }
 
 } // namespace
 
 TermiosDevice::~TermiosDevice() { close(); }
+
+void TermiosDevice::release(int fd) { clearExclusive(fd); }
 
 OsError TermiosDevice::open(const std::string& name, Clock::time_point deadline)
 {
@@ -116,21 +113,17 @@ OsError TermiosDevice::open(const std::string& name, Clock::time_point deadline)
     const std::optional<Taken> taken = callWithin<Taken>(
         deadline, [name] { return take(name); },
         [](Taken late) {
-            if (late.fd >= 0)
-                release(late.fd);
+            if (late.fd >= 0) {
+                clearExclusive(late.fd);
+                ::close(late.fd);
+            }
         });
     if (!taken)
         return OsError::NoAnswer;
     if (taken->error != OsError::None)
         return taken->error;
-    if (::pipe2(wake_, O_CLOEXEC | O_NONBLOCK) != 0) {
-        const OsError error = osErrorFromErrno(errno);
-        release(taken->fd);
-        return error;
-    }
-    fd_ = taken->fd;
     pty_ = taken->pty;
-    return OsError::None;
+    return adopt(taken->fd);
 }
 
 OsError TermiosDevice::configure(const LineSettings& settings, LineRefusal& refusal)
@@ -139,10 +132,11 @@ OsError TermiosDevice::configure(const LineSettings& settings, LineRefusal& refu
         refusal = r;
         return OsError::Other;
     };
+    const int fd = descriptor();
     termios t{};
-    if (fd_ < 0)
+    if (fd < 0)
         return OsError::NotFound;
-    if (::tcgetattr(fd_, &t) != 0)
+    if (::tcgetattr(fd, &t) != 0)
         return osErrorFromErrno(errno);
     LineSettings mapped = settings;
     // A rate with no termios constant is set on its own below; the
@@ -163,82 +157,25 @@ OsError TermiosDevice::configure(const LineSettings& settings, LineRefusal& refu
         return refuse(LineRefusal::None);
     // EINVAL: the C library found the driver kept only part of it; what
     // is in force tells which part.
-    if (::tcsetattr(fd_, TCSANOW, &t) != 0 && errno != EINVAL)
+    if (::tcsetattr(fd, TCSANOW, &t) != 0 && errno != EINVAL)
         return osErrorFromErrno(errno);
-    if (anySpeed && !setAnySpeed(fd_, settings.baud))
+    if (anySpeed && !setAnySpeed(fd, settings.baud))
         return errno == EINVAL ? refuse(LineRefusal::Speed) : osErrorFromErrno(errno);
     termios got{};
-    if (::tcgetattr(fd_, &got) != 0)
+    if (::tcgetattr(fd, &got) != 0)
         return osErrorFromErrno(errno);
     std::uint32_t speed = 0;
-    if (speedInForce(fd_, speed) ? !closeEnough(speed, settings.baud) : cfgetospeed(&got) != cfgetospeed(&t))
+    if (speedInForce(fd, speed) ? !closeEnough(speed, settings.baud) : cfgetospeed(&got) != cfgetospeed(&t))
         return refuse(LineRefusal::Speed);
     if (const LineRefusal frame = frameRefusal(t, got); frame != LineRefusal::None)
         return refuse(frame);
     return OsError::None;
 }
 
-DeviceTransfer TermiosDevice::read(std::uint8_t* data, std::size_t size)
-{
-    const ssize_t n = ::read(fd_, data, size);
-    if (n > 0)
-        return {static_cast<std::size_t>(n), OsError::None};
-    if (n < 0 && (errno == EAGAIN || errno == EINTR))
-        return {};
-    // End of file on a tty is a hang-up.
-    return {0, n == 0 ? OsError::Io : osErrorFromErrno(errno)};
-}
-
-DeviceTransfer TermiosDevice::write(const std::uint8_t* data, std::size_t size)
-{
-    const ssize_t n = ::write(fd_, data, size);
-    if (n > 0)
-        return {static_cast<std::size_t>(n), OsError::None};
-    if (n < 0 && errno != EAGAIN && errno != EINTR)
-        return {0, osErrorFromErrno(errno)};
-    return {};  // the OS queue is full (or the handshake holds the line)
-}
-
-DeviceWait TermiosDevice::waitReadable(OsError& error)
-{
-    pollfd p[2] = {{fd_, POLLIN, 0}, {wake_[0], POLLIN, 0}};
-    if (::poll(p, 2, -1) < 0) {
-        if (errno == EINTR)
-            return DeviceWait::Nothing;
-        error = osErrorFromErrno(errno);
-        return DeviceWait::Failed;
-    }
-    if (p[1].revents)
-        return DeviceWait::Woken;
-    return p[0].revents ? DeviceWait::Ready : DeviceWait::Nothing;
-}
-
-void TermiosDevice::wake()
-{
-    const char wake = 0;
-    [[maybe_unused]] const ssize_t ignored = ::write(wake_[1], &wake, 1);
-}
-
-bool TermiosDevice::inputWaiting() const
-{
-    pollfd p{fd_, POLLIN, 0};
-    return ::poll(&p, 1, 0) > 0 && (p.revents & POLLIN);
-}
-
-DeviceWait TermiosDevice::waitWritable(Clock::time_point deadline)
-{
-    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
-    pollfd p{fd_, POLLOUT, 0};
-    const int ready = ::poll(&p, 1, left < 0 ? 0 : static_cast<int>(left));
-    if (ready > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL)))
-        return DeviceWait::Failed;
-    return ready == 0 ? DeviceWait::Nothing : DeviceWait::Ready;  // an interrupted wait: look again
-}
-
 std::optional<std::size_t> TermiosDevice::queued() const
 {
     int queued = 0;
-    if (::ioctl(fd_, TIOCOUTQ, &queued) != 0 || queued < 0)
+    if (::ioctl(descriptor(), TIOCOUTQ, &queued) != 0 || queued < 0)
         return std::nullopt;
     return static_cast<std::size_t>(queued);
 }
@@ -254,19 +191,8 @@ std::optional<std::uint64_t> TermiosDevice::unsentAfterFailure() const
 
 void TermiosDevice::flush()
 {
-    if (fd_ >= 0)
-        ::tcflush(fd_, TCIOFLUSH);
-}
-
-void TermiosDevice::close()
-{
-    if (fd_ < 0)
-        return;
-    ::close(wake_[0]);
-    ::close(wake_[1]);
-    wake_[0] = wake_[1] = -1;
-    release(fd_);
-    fd_ = -1;
+    if (descriptor() >= 0)
+        ::tcflush(descriptor(), TCIOFLUSH);
 }
 
 } // namespace vordex
