@@ -88,6 +88,22 @@ TEST(TRS232, MissingDeviceSaysWhyInOneBoxOnlyWithReporting)
     }
 }
 
+// A device whose driver hangs in the open: the port gives up and says so.
+TEST(TRS232, DeviceThatDoesNotAnswerSaysSo)
+{
+    test::ScriptedLine line{.openError = OsError::NoAnswer};
+    ScriptedDialogs dialogs;
+    TRS232 port(dialogs, line.backend());
+    port.PortNev = "COM1";
+    port.PortInit = "9600,e,7,2";
+    port.Megnyit();
+    port.Beallit();
+    EXPECT_FALSE(port.PortNyitva);
+    EXPECT_EQ(port.lastError(), OsError::NoAnswer);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text, std::string(kMsgPortOpenFailed) + "\nAz eszköz nem válaszolt időben.");
+}
+
 TEST(TRS232, MalformedInitClosesThePort)
 {
     PtyPeer peer;
