@@ -41,6 +41,19 @@ struct Port {
     }
 };
 
+// The port object on a scripted line as COM1, opened and set up with `init`.
+struct OnLine {
+    OnLine(test::ScriptedLine& line, const char* init) : port(dialogs, line.backend())
+    {
+        port.PortNev = "COM1";
+        port.PortInit = init;
+        port.Megnyit();
+        port.Beallit();
+    }
+    ScriptedDialogs dialogs;
+    TRS232 port;
+};
+
 TEST(TRS232, OpenOnAnOpenObjectChangesNothing)
 {
     PtyPeer first({.send = {}, .expect = 1});
@@ -92,16 +105,11 @@ TEST(TRS232, MissingDeviceSaysWhyInOneBoxOnlyWithReporting)
 TEST(TRS232, DeviceThatDoesNotAnswerSaysSo)
 {
     test::ScriptedLine line{.openError = OsError::NoAnswer};
-    ScriptedDialogs dialogs;
-    TRS232 port(dialogs, line.backend());
-    port.PortNev = "COM1";
-    port.PortInit = "9600,e,7,2";
-    port.Megnyit();
-    port.Beallit();
-    EXPECT_FALSE(port.PortNyitva);
-    EXPECT_EQ(port.lastError(), OsError::NoAnswer);
-    ASSERT_EQ(dialogs.shown.size(), 1u);
-    EXPECT_EQ(dialogs.shown[0].text, std::string(kMsgPortOpenFailed) + "\nAz eszköz nem válaszolt időben.");
+    OnLine p(line, "9600,e,7,2");
+    EXPECT_FALSE(p.port.PortNyitva);
+    EXPECT_EQ(p.port.lastError(), OsError::NoAnswer);
+    ASSERT_EQ(p.dialogs.shown.size(), 1u);
+    EXPECT_EQ(p.dialogs.shown[0].text, std::string(kMsgPortOpenFailed) + "\nAz eszköz nem válaszolt időben.");
 }
 
 TEST(TRS232, MalformedInitClosesThePort)
@@ -209,17 +217,12 @@ TEST(TRS232, RefusedSettingIsNamedInTheMessage)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.init);
-        ScriptedDialogs dialogs;
         test::ScriptedLine line{.refuse = c.refusal};
-        TRS232 port(dialogs, line.backend());
-        port.PortNev = "COM1";
-        port.PortInit = c.init;
-        port.Megnyit();
-        port.Beallit();
-        EXPECT_FALSE(port.PortNyitva);
-        EXPECT_FALSE(port.Rendben);
-        ASSERT_EQ(dialogs.shown.size(), 1u);
-        EXPECT_EQ(dialogs.shown[0].text, std::string(kMsgPortSetupFailed) + "\n" + c.reason);
+        OnLine p(line, c.init);
+        EXPECT_FALSE(p.port.PortNyitva);
+        EXPECT_FALSE(p.port.Rendben);
+        ASSERT_EQ(p.dialogs.shown.size(), 1u);
+        EXPECT_EQ(p.dialogs.shown[0].text, std::string(kMsgPortSetupFailed) + "\n" + c.reason);
     }
 }
 
@@ -229,22 +232,17 @@ TEST(TRS232, HeldHandshakeTimesOutWithoutLosingTheByte)
     // no real time.
     test::FakeClock clock;
     test::ScriptedLine line{.holdAfter = 0, .clock = &clock};
-    ScriptedDialogs dialogs;
-    TRS232 port(dialogs, line.backend());
-    port.PortNev = "COM1";
-    port.PortInit = "9600,e,7,2,p";
-    port.Megnyit();
-    port.Beallit();
-    port.Lassu();
+    OnLine p(line, "9600,e,7,2,p");
+    p.port.Lassu();
     EXPECT_EQ(line.settings.flow, FlowControl::Hardware);
-    EXPECT_FALSE(port.Ir('A'));
-    ASSERT_EQ(dialogs.shown.size(), 1u);
-    EXPECT_EQ(dialogs.shown[0].text, kMsgWriteFailed);
-    EXPECT_EQ(dialogs.shown[0].title, kTitleSerialIo);
-    EXPECT_EQ(port.writeByte('A', 10ms), PortIo::TimedOut);
-    EXPECT_TRUE(port.PortNyitva);
+    EXPECT_FALSE(p.port.Ir('A'));
+    ASSERT_EQ(p.dialogs.shown.size(), 1u);
+    EXPECT_EQ(p.dialogs.shown[0].text, kMsgWriteFailed);
+    EXPECT_EQ(p.dialogs.shown[0].title, kTitleSerialIo);
+    EXPECT_EQ(p.port.writeByte('A', 10ms), PortIo::TimedOut);
+    EXPECT_TRUE(p.port.PortNyitva);
     line.holdAfter.reset();
-    EXPECT_EQ(port.writeByte('A', 10ms), PortIo::Done);
+    EXPECT_EQ(p.port.writeByte('A', 10ms), PortIo::Done);
     EXPECT_EQ(line.written, "A");
 }
 
