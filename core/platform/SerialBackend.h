@@ -27,8 +27,9 @@
 //   TimedOut (the line is held, or nothing came), never Failed. Failed means
 //   the device itself failed (unplugged, hung up, I/O error); lastError()
 //   says why, and every later call fails the same way until close().
-// - open() never waits for good: a device that does not answer within a few
-//   seconds fails with OsError::NoAnswer (what it opens later is released).
+// - open() never waits for good: a device that does not answer within
+//   kSerialOpenWithin fails with OsError::NoAnswer (what it opens later is
+//   released).
 //
 // Who keeps which promise, per backend:
 //
@@ -91,6 +92,10 @@ enum class PortIo : std::uint8_t { Done, TimedOut, Failed };
 
 // The part of the line settings a device refused.
 enum class LineRefusal : std::uint8_t { None, Speed, DataBits, Parity, StopBits, Flow };
+
+// How long open() waits for a device that does not answer (a driver that
+// hangs in its open, a Bluetooth port whose far end is away).
+inline constexpr std::chrono::seconds kSerialOpenWithin{5};
 
 inline constexpr std::uint8_t kXon = 17;
 inline constexpr std::uint8_t kXoff = 19;

@@ -24,9 +24,6 @@ OsError ioError(DWORD code)
     }
 }
 
-// How long open() waits for a port that does not answer.
-constexpr std::chrono::seconds kOpenWithin{5};
-
 // A handle on the port, or the system's code for why not.
 struct Opened {
     HANDLE handle = INVALID_HANDLE_VALUE;
@@ -55,11 +52,10 @@ public:
     OsError open(const std::string& device) override
     {
         close();
-        // A port that does not answer (a Bluetooth port whose far end is
-        // away) can hold CreateFile for long: the open has a deadline, and
-        // a handle that comes after it is closed.
+        // A port that does not answer can hold CreateFile for long: the
+        // open has a deadline, and a handle that comes after it is closed.
         const std::optional<Opened> opened = callWithin<Opened>(
-            std::chrono::steady_clock::now() + kOpenWithin, [wide = utf8ToWide(device)] { return openPort(wide); },
+            std::chrono::steady_clock::now() + kSerialOpenWithin, [wide = utf8ToWide(device)] { return openPort(wide); },
             [](Opened late) {
                 if (late.handle != INVALID_HANDLE_VALUE)
                     ::CloseHandle(late.handle);

@@ -43,7 +43,7 @@ SerialLine::SerialLine(std::unique_ptr<SerialDevice> device) : device_(std::move
 
 SerialLine::~SerialLine() { close(); }
 
-OsError SerialLine::open(const std::string& device) { return open(device, Clock::now() + kOpenWithin); }
+OsError SerialLine::open(const std::string& device) { return open(device, Clock::now() + kSerialOpenWithin); }
 
 OsError SerialLine::open(const std::string& device, Clock::time_point deadline)
 {

@@ -24,17 +24,14 @@ class SerialLine : public SerialBackend {
 public:
     using Clock = std::chrono::steady_clock;
 
-    // How long open() waits for a device that does not answer.
-    static constexpr std::chrono::seconds kOpenWithin{5};
-
     explicit SerialLine(std::unique_ptr<SerialDevice> device);
     ~SerialLine() override;
     SerialLine(const SerialLine&) = delete;
     SerialLine& operator=(const SerialLine&) = delete;
 
     OsError open(const std::string& device) override;
-    // Gives up with OsError::NoAnswer when the device has not answered by
-    // `deadline`.
+    // open() with a deadline of its own instead of kSerialOpenWithin: gives
+    // up with OsError::NoAnswer when the device has not answered by then.
     OsError open(const std::string& device, Clock::time_point deadline);
     OsError configure(const LineSettings& settings) override;
     OsError setQueueSizes(std::uint32_t bytes) override;
