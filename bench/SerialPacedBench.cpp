@@ -47,7 +47,7 @@ int main(int argc, char** argv)
             vordex::TRS232 port(dialogs);
             port.PortNev = drain.device();
             port.PortInit = "9600,n,8,1";
-            port.PufferMeret = 102400;
+            port.PufferMeret = vordex::kPortQueueSize;
             port.Megnyit();
             port.Beallit();
             port.Lassu();

@@ -52,7 +52,7 @@ int main(int argc, char** argv)
             vordex::TRS232 port(dialogs);
             port.PortNev = drain.device();
             port.PortInit = init;
-            port.PufferMeret = 102400;
+            port.PufferMeret = vordex::kPortQueueSize;
             port.Megnyit();
             port.Beallit();
             port.Lassu();

@@ -18,7 +18,6 @@
 #include "core/serial/TRS232.h"
 #include "core/serial/TransferJobs.h"
 #include "core/textio/DocumentFile.h"
-#include "core/textio/IniFile.h"
 #include "core/textio/TextLines.h"
 
 #include <chrono>
@@ -33,8 +32,6 @@ using Clock = std::chrono::steady_clock;
 
 // The end character when none is given: the port setup dialog's default.
 constexpr int kDefaultEnd = 20;
-// The queue size the program gives its port.
-constexpr std::uint32_t kQueueSize = 102400;
 
 struct SerialOptions {
     std::string port;
@@ -76,13 +73,12 @@ std::optional<PortMap> configuredPortMap()
     const std::filesystem::path dir = programWorkingDirectory();
     if (dir.empty())
         return PortMap{};
-    const IniFile ini(dir / "Vordex.ini");
-    if (ini.unreadable()) {
-        std::cerr << "vordex-cli: A(z) " << pathToUtf8(ini.fileName()) << " nem olvasható: " << ini.unreadableReason()
-                  << '\n';
-        return std::nullopt;
-    }
-    return PortMap::fromIni(ini);
+    const std::filesystem::path file = dir / "Vordex.ini";
+    std::string reason;
+    std::optional<PortMap> map = readPortMap(file, &reason);
+    if (!map)
+        std::cerr << "vordex-cli: A(z) " << pathToUtf8(file) << " nem olvasható: " << reason << '\n';
+    return map;
 }
 
 // Opens and configures the port as the program does; false after the port
@@ -95,7 +91,7 @@ bool openPort(TRS232& port, const SerialOptions& o)
             return false;
         port.setPortMap(*map);
     }
-    port.PufferMeret = kQueueSize;
+    port.PufferMeret = kPortQueueSize;
     port.PortNev = o.port;
     port.PortInit = o.init;
     port.Megnyit();
@@ -341,7 +337,7 @@ int ports(const ParsedOptions&)
         TRS232 port(dialogs);
         port.setPortMap(*map);
         port.HibaJelzes = false;
-        port.PufferMeret = kQueueSize;
+        port.PufferMeret = kPortQueueSize;
         port.PortInit = "9600,e,7,2";
         port.PortNev = "COM" + std::to_string(number);
         port.Megnyit();

@@ -54,6 +54,7 @@ const char* osErrorText(OsError error)
     case OsError::LinkLoop: return "A szimbolikus hivatkozások körbeérnek vagy túl hosszú láncot alkotnak.";
     case OsError::InUse: return "Az állományt egy másik program használja.";
     case OsError::Io: return "Az eszköz olvasása vagy írása nem sikerült.";
+    case OsError::NoAnswer: return "Az eszköz nem válaszolt időben.";
     case OsError::Other: break;
     }
     return "Ismeretlen rendszerhiba.";

@@ -20,6 +20,7 @@ enum class OsError {
     LinkLoop,      // symbolic links that lead round in a circle, or too long a chain of them
     InUse,         // another program holds the file
     Io,            // the device failed to read or write
+    NoAnswer,      // the device did not answer in time
     Other,
 };
 

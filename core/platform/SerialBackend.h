@@ -27,6 +27,41 @@
 //   TimedOut (the line is held, or nothing came), never Failed. Failed means
 //   the device itself failed (unplugged, hung up, I/O error); lastError()
 //   says why, and every later call fails the same way until close().
+// - open() never waits for good: a device that does not answer within
+//   kSerialOpenWithin fails with OsError::NoAnswer (what it opens later is
+//   released).
+//
+// Who keeps which promise, per backend:
+//
+//   POSIX: SerialLine (SerialLine.h) over a TermiosDevice (TermiosDevice.h).
+//   - XON/XOFF: the line itself. Its reader thread takes 17 and 19 out of
+//     the data and holds or frees the output; the tty's IXON stays off (many
+//     USB-serial drivers ignore it), IXOFF on, so the kernel holds the far
+//     end when its own input fills. The writes go out in budgets of at most
+//     16 bytes beyond what TIOCOUTQ says waits, so an XOFF lets only a
+//     handful more out.
+//   - Queue: the line's own, of setQueueSizes() bytes (at least 4096), which
+//     the reader fills from the device while it is open.
+//   - Drops: only while output goes out (or went out within the last
+//     second): then the reader never stops, and bytes that find the queue
+//     full are dropped, the newest, and counted in droppedBytes().
+//   - Idle (nothing sent for a second): a full queue stops the reader; the
+//     kernel keeps the bytes and holds the far end, nothing is lost.
+//   - Exclusive access: flock() on the descriptor, and TIOCEXCL except on a
+//     pseudo-terminal (where a killed user would leave it set); close()
+//     clears it.
+//   - Unsent at failure: TIOCOUTQ, except on a pseudo-terminal (unknown).
+//
+//   Windows: Win32SerialBackend, the driver's own flow control.
+//   - XON/XOFF: the driver (fOutX and fInX of the DCB), as is RTS/CTS; the
+//     17 and 19 it takes are never delivered as data.
+//   - Queue: the driver's, sized by SetupComm(); reads and writes go to it
+//     directly, with time-outs set per call.
+//   - Drops: the driver's; it does not count them, droppedBytes() stays 0.
+//   - Idle: the driver holds the far end by the handshake it was given.
+//   - Exclusive access: CreateFile without sharing; a second open fails
+//     with ERROR_ACCESS_DENIED, which is InUse.
+//   - Unsent at failure: the transmit queue ClearCommError() reports.
 
 #include "core/platform/OsError.h"
 
@@ -57,6 +92,10 @@ enum class PortIo : std::uint8_t { Done, TimedOut, Failed };
 
 // The part of the line settings a device refused.
 enum class LineRefusal : std::uint8_t { None, Speed, DataBits, Parity, StopBits, Flow };
+
+// How long open() waits for a device that does not answer (a driver that
+// hangs in its open, a Bluetooth port whose far end is away).
+inline constexpr std::chrono::seconds kSerialOpenWithin{5};
 
 inline constexpr std::uint8_t kXon = 17;
 inline constexpr std::uint8_t kXoff = 19;

@@ -1,5 +1,6 @@
 #include "core/platform/SerialBackend.h"
 
+#include "core/platform/CallWithin.h"
 #include "core/platform/SerialDcb.h"
 #include "core/platform/WideText.h"
 
@@ -23,6 +24,22 @@ OsError ioError(DWORD code)
     }
 }
 
+// A handle on the port, or the system's code for why not.
+struct Opened {
+    HANDLE handle = INVALID_HANDLE_VALUE;
+    DWORD code = 0;
+};
+
+Opened openPort(const std::wstring& device)
+{
+    Opened opened;
+    opened.handle = ::CreateFileW(device.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (opened.handle == INVALID_HANDLE_VALUE)
+        opened.code = ::GetLastError();
+    return opened;
+}
+
 DWORD waitMilliseconds(std::chrono::milliseconds wait)
 {
     return wait.count() <= 0 ? 0 : static_cast<DWORD>(wait.count());
@@ -35,14 +52,22 @@ public:
     OsError open(const std::string& device) override
     {
         close();
-        HANDLE h = ::CreateFileW(utf8ToWide(device).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
-                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (h == INVALID_HANDLE_VALUE) {
-            const DWORD code = ::GetLastError();
+        // A port that does not answer can hold CreateFile for long: the
+        // open has a deadline, and a handle that comes after it is closed.
+        const std::optional<Opened> opened = callWithin<Opened>(
+            std::chrono::steady_clock::now() + kSerialOpenWithin, [wide = utf8ToWide(device)] { return openPort(wide); },
+            [](Opened late) {
+                if (late.handle != INVALID_HANDLE_VALUE)
+                    ::CloseHandle(late.handle);
+            });
+        if (!opened)
+            return lastError_ = OsError::NoAnswer;
+        if (opened->handle == INVALID_HANDLE_VALUE) {
             // An existing port opened without sharing: another program has it.
+            const DWORD code = opened->code;
             return lastError_ = code == ERROR_ACCESS_DENIED ? OsError::InUse : osErrorFromSystemCode(code);
         }
-        handle_ = h;
+        handle_ = opened->handle;
         failed_ = OsError::None;
         refusal_ = LineRefusal::None;
         unsent_ = 0;

@@ -37,6 +37,17 @@ PortMap PortMap::fromIni(const IniFile& ini)
     return map;
 }
 
+std::optional<PortMap> readPortMap(const std::filesystem::path& iniFile, std::string* unreadableReason)
+{
+    const IniFile ini(iniFile);
+    if (ini.unreadable()) {
+        if (unreadableReason)
+            *unreadableReason = ini.unreadableReason();
+        return std::nullopt;
+    }
+    return PortMap::fromIni(ini);
+}
+
 std::string PortMap::deviceOf(const std::string& portName) const
 {
     const int number = comNumberOf(portName);

@@ -4,7 +4,9 @@
 // and the OS's default serves the names it does not list. A name that is
 // already a device path is used as it is.
 
+#include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace vordex {
@@ -25,6 +27,12 @@ public:
 private:
     std::map<int, std::string> devices_;
 };
+
+// The mapping of [PortMap] of the settings file `iniFile` (Vordex.ini); an
+// empty one when there is no such file. A file that is there but cannot be
+// read may map the ports elsewhere: nullopt then, and `unreadableReason`
+// (when given) says why.
+std::optional<PortMap> readPortMap(const std::filesystem::path& iniFile, std::string* unreadableReason = nullptr);
 
 // 1 to 12 for "COM1" to "COM12" (letter case ignored), 0 otherwise.
 int comNumberOf(const std::string& portName);

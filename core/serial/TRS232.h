@@ -38,6 +38,10 @@ struct PortTimeouts {
     bool operator==(const PortTimeouts&) const = default;
 };
 
+// The size of the receive and transmit queues the programs give a port
+// (PufferMeret): a program of 100 KB fits whole.
+inline constexpr std::uint32_t kPortQueueSize = 102400;
+
 inline constexpr PortTimeouts kGyorsProfile{1, 0, 1, 2, 2};
 inline constexpr PortTimeouts kLassuProfile{1, 0, 1, 10, 500};
 

@@ -96,8 +96,8 @@ std::string receptionNoticeText(std::uint64_t bytes, std::uint64_t kept, std::ui
 // ---------------------------------------------------------------------------
 // Sending
 
-SendJob::SendJob(TRS232& port, std::vector<std::string> lines)
-    : Sorok(static_cast<int>(lines.size())), port_(port), lines_(std::move(lines))
+SendJob::SendJob(TRS232& port, std::vector<std::string> lines, TransferClock now)
+    : Sorok(static_cast<int>(lines.size())), port_(port), now_(std::move(now)), lines_(std::move(lines))
 {
 }
 
@@ -156,9 +156,9 @@ void SendJob::cancel()
 
 TransferOutcome SendJob::FolyamatosKuldes(TransferProgress& progress)
 {
-    auto nextTurn = Clock::now() + kKeepAliveEvery;
+    auto nextTurn = now_() + kKeepAliveEvery;
     auto livesOn = [&] {
-        nextTurn = Clock::now() + kKeepAliveEvery;
+        nextTurn = now_() + kKeepAliveEvery;
         if (!progress.keepGoing())
             cancel();
         return outcome_.status == Status::Running;
@@ -175,7 +175,7 @@ TransferOutcome SendJob::FolyamatosKuldes(TransferProgress& progress)
         while (sent < bytes.size()) {
             // A wait never runs past the window's turn: bytes that flowed
             // until just before it and then a held line must not add up.
-            const auto untilTurn = std::chrono::ceil<std::chrono::milliseconds>(nextTurn - Clock::now());
+            const auto untilTurn = std::chrono::ceil<std::chrono::milliseconds>(nextTurn - now_());
             std::size_t written = 0;
             const PortIo result = port_.writeBytes(data + sent, bytes.size() - sent, written,
                                                    std::clamp(untilTurn, std::chrono::milliseconds(0), kAttempt));
@@ -189,7 +189,7 @@ TransferOutcome SendJob::FolyamatosKuldes(TransferProgress& progress)
                 return outcome_;
             }
             // Held, or the turn has come: the window lives while the job waits.
-            if (Clock::now() >= nextTurn && !livesOn())
+            if (now_() >= nextTurn && !livesOn())
                 return outcome_;
         }
     }
@@ -201,8 +201,8 @@ TransferOutcome SendJob::FolyamatosKuldes(TransferProgress& progress)
 // Receiving
 
 ReceiveJob::ReceiveJob(TRS232& port, std::function<void(const std::string&)> appendLine,
-                       std::chrono::milliseconds idle)
-    : port_(port), appendLine_(std::move(appendLine)), idle_(idle), lastByte_(Clock::now())
+                       std::chrono::milliseconds idle, TransferClock now)
+    : port_(port), appendLine_(std::move(appendLine)), idle_(idle), now_(std::move(now)), lastByte_(now_())
 {
 }
 
@@ -212,8 +212,8 @@ void ReceiveJob::waitForFirstByte(Clock::time_point until) { firstByteBy_ = unti
 // its time to start.
 void ReceiveJob::holdIdleUntilFirstByte()
 {
-    if (outcome_.bytes == 0 && Clock::now() < firstByteBy_)
-        lastByte_ = Clock::now();
+    if (outcome_.bytes == 0 && now_() < firstByteBy_)
+        lastByte_ = now_();
 }
 
 bool ReceiveJob::handleByte(std::uint8_t byte)
@@ -254,13 +254,13 @@ Status ReceiveJob::FogadasLepes()
     std::uint8_t byte = 0;
     switch (port_.readByte(byte, std::chrono::milliseconds(0))) {
     case PortIo::Done:
-        lastByte_ = Clock::now();
+        lastByte_ = now_();
         ++outcome_.bytes;
         if (handleByte(byte))
             outcome_.status = Status::Finished;
         break;
     case PortIo::TimedOut:
-        if (Clock::now() - lastByte_ >= idle_)
+        if (now_() - lastByte_ >= idle_)
             outcome_.status = Status::Finished;
         break;
     case PortIo::Failed:
@@ -279,11 +279,11 @@ void ReceiveJob::cancel()
 
 TransferOutcome ReceiveJob::FolyamatosFogadas(TransferProgress& progress)
 {
-    lastByte_ = Clock::now();
-    auto nextTurn = Clock::now() + kKeepAliveEvery;
+    lastByte_ = now_();
+    auto nextTurn = now_() + kKeepAliveEvery;
     while (outcome_.status == Status::Running) {
         holdIdleUntilFirstByte();
-        const auto now = Clock::now();
+        const auto now = now_();
         if (now >= nextTurn) {
             nextTurn = now + kKeepAliveEvery;
             if (!progress.keepGoing()) {
@@ -298,7 +298,7 @@ TransferOutcome ReceiveJob::FolyamatosFogadas(TransferProgress& progress)
         std::uint8_t byte = 0;
         switch (port_.readByte(byte, idleOver ? std::chrono::milliseconds(0) : std::min(left, kAttempt))) {
         case PortIo::Done:
-            lastByte_ = Clock::now();
+            lastByte_ = now_();
             ++outcome_.bytes;
             progress.count(outcome_.bytes);
             if (handleByte(byte))

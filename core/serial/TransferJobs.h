@@ -7,6 +7,7 @@
 // the user, ends it early.
 
 #include "core/serial/TRS232.h"
+#include "core/serial/TransferClock.h"
 
 #include <chrono>
 #include <cstdint>
@@ -64,8 +65,8 @@ std::string receptionNoticeText(std::uint64_t bytes, std::uint64_t kept, std::ui
 class SendJob {
 public:
     // `lines`: the program's lines as bytes (serialBytesOfLine), each sent
-    // followed by LF.
-    SendJob(TRS232& port, std::vector<std::string> lines);
+    // followed by LF. `now`: the clock the continuous way keeps its turns by.
+    SendJob(TRS232& port, std::vector<std::string> lines, TransferClock now = steadyTransferClock());
 
     // One tick of the paced way: takes up the next line (a tick without a
     // byte), or sends the next byte; a byte the line does not take now is
@@ -89,6 +90,7 @@ private:
     void failed();
 
     TRS232& port_;
+    TransferClock now_;
     std::vector<std::string> lines_;
     TransferOutcome outcome_;
     bool pending_ = false;      // a byte taken up but not yet taken by the line
@@ -99,8 +101,9 @@ class ReceiveJob {
 public:
     // `appendLine` gets each line ended by LF, and the unfinished one at the
     // end (finish()); empty lines only once a character has come.
-    // `idle`: receptionIdleTime of the port's settings.
-    ReceiveJob(TRS232& port, std::function<void(const std::string&)> appendLine, std::chrono::milliseconds idle);
+    // `idle`: receptionIdleTime of the port's settings, counted on `now`.
+    ReceiveJob(TRS232& port, std::function<void(const std::string&)> appendLine, std::chrono::milliseconds idle,
+               TransferClock now = steadyTransferClock());
 
     // Until the first byte the reception waits for the machine, at most
     // until `until`; the idle time counts from the first byte on. Without
@@ -136,6 +139,7 @@ private:
     TRS232& port_;
     std::function<void(const std::string&)> appendLine_;
     std::chrono::milliseconds idle_;
+    TransferClock now_;
     std::chrono::steady_clock::time_point lastByte_;
     std::chrono::steady_clock::time_point firstByteBy_{};  // waitForFirstByte
     TransferOutcome outcome_;

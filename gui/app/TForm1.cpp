@@ -423,7 +423,7 @@ void TForm1::FormCreate(const QStringList& arguments)
 
     port_ = std::make_unique<TRS232>(dialogs(), services_.serialBackend ? services_.serialBackend()
                                                                         : makeSystemSerialBackend());
-    port_->PufferMeret = 102400;
+    port_->PufferMeret = kPortQueueSize;
 
     MenuAktualizal();
 

@@ -35,7 +35,7 @@ void TForm1::createPortSetupDialog()
 }
 
 // Read at each opening, so a changed [PortMap] counts without a restart.
-void TForm1::loadPortMap() { port_->setPortMap(PortMap::fromIni(IniFile(beallitasok_.initPath("Vordex.ini")))); }
+void TForm1::loadPortMap() { port_->setPortMap(readPortMap(beallitasok_.initPath("Vordex.ini")).value_or(PortMap{})); }
 
 bool TForm1::PortBeallit()
 {

@@ -7,7 +7,7 @@
 #include "gui/widgets/NameDialog.h"
 #include "gui/app/TForm1.h"
 #include "core/platform/Dialogs.h"
-#include "tests/support/FakeSerialDevices.h"
+#include "tests/support/ScriptedLine.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -79,7 +79,7 @@ struct FakeServices {
     std::vector<QFont> fontDialogStarts;   // the fonts it was opened with
     std::vector<int> waits;
     QString helpDir;
-    FakeSerialDevices serialDevices;  // none present: no port opens
+    ScriptedLine serialDevices{.onlyPresent = true};  // none present: no port opens
     // Runs in place of the port setup dialog's modal run; every run is counted.
     std::function<void(gui::TForm4&)> portSetupDialog;
     int portSetupDialogs = 0;

@@ -2,8 +2,8 @@
 // the exact bytes in both ways, the progress captions, what a stop or a
 // failure leaves, where received lines go, and when the commands are enabled.
 
-#include "tests/gui/FakeSerialLine.h"
 #include "tests/gui/GuiTestSupport.h"
+#include "tests/support/ScriptedLine.h"
 
 #include "gui/serial/TransferWindows.h"
 #include "core/app/CommandTable.h"
@@ -23,7 +23,7 @@ using namespace vordex::test;
 class TransferTest : public WindowTest {
     Q_OBJECT
 
-    std::shared_ptr<FakeSerialLine> line_;
+    std::shared_ptr<ScriptedLine> line_;
 
     TForm3* form3() const { return w_->findChild<TForm3*>(); }
     TForm6* form6() const { return w_->findChild<TForm6*>(); }
@@ -62,9 +62,9 @@ private slots:
     void init()
     {
         begin();
-        line_ = std::make_shared<FakeSerialLine>();
+        line_ = std::make_shared<ScriptedLine>();
         QVERIFY(openWindow({}, [line = line_](vordex::gui::MainWindowServices& services) {
-            services.serialBackend = [line] { return std::make_unique<FakeLineBackend>(line); };
+            services.serialBackend = [line] { return scriptedBackend(line); };
         }));
         openPort();
     }

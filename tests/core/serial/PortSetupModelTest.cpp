@@ -1,7 +1,7 @@
 #include "core/serial/PortSetupModel.h"
 #include "core/platform/SerialBackend.h"
 
-#include "tests/support/FakeSerialDevices.h"
+#include "tests/support/ScriptedLine.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -67,7 +67,7 @@ protected:
     std::string file() const { return dir.read("RS232.ini"); }
 
     test::TempDir dir;
-    test::FakeSerialDevices devices;
+    test::ScriptedLine devices{.onlyPresent = true};
     ScriptedDialogs dialogs;
     TRS232 port{dialogs, devices.backend()};
     FakeHost host{port};

@@ -1,8 +1,10 @@
 // The port object over pseudo-terminals with a peer playing the machine; a
-// fake backend only for the hardware handshake, which a pty ignores.
+// scripted line only for the hardware handshake, which a pty ignores, and
+// for refused settings.
 
 #include "core/serial/TRS232.h"
 #include "tests/support/PtyPeer.h"
+#include "tests/support/ScriptedLine.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +23,7 @@ struct Port {
 
     Port(const std::string& device, const std::string& init)
     {
-        port.PufferMeret = 102400;
+        port.PufferMeret = kPortQueueSize;
         port.PortNev = device;
         port.PortInit = init;
     }
@@ -37,6 +39,19 @@ struct Port {
             out.push_back(m.text);
         return out;
     }
+};
+
+// The port object on a scripted line as COM1, opened and set up with `init`.
+struct OnLine {
+    OnLine(test::ScriptedLine& line, const char* init) : port(dialogs, line.backend())
+    {
+        port.PortNev = "COM1";
+        port.PortInit = init;
+        port.Megnyit();
+        port.Beallit();
+    }
+    ScriptedDialogs dialogs;
+    TRS232 port;
 };
 
 TEST(TRS232, OpenOnAnOpenObjectChangesNothing)
@@ -84,6 +99,17 @@ TEST(TRS232, MissingDeviceSaysWhyInOneBoxOnlyWithReporting)
             EXPECT_EQ(m.icon, DialogIcon::Error);
         }
     }
+}
+
+// A device whose driver hangs in the open: the port gives up and says so.
+TEST(TRS232, DeviceThatDoesNotAnswerSaysSo)
+{
+    test::ScriptedLine line{.openError = OsError::NoAnswer};
+    OnLine p(line, "9600,e,7,2");
+    EXPECT_FALSE(p.port.PortNyitva);
+    EXPECT_EQ(p.port.lastError(), OsError::NoAnswer);
+    ASSERT_EQ(p.dialogs.shown.size(), 1u);
+    EXPECT_EQ(p.dialogs.shown[0].text, std::string(kMsgPortOpenFailed) + "\nAz eszköz nem válaszolt időben.");
 }
 
 TEST(TRS232, MalformedInitClosesThePort)
@@ -172,46 +198,10 @@ TEST(TRS232, WritesWithoutWaitingGoOutOnAFreeLine)
     }
 }
 
-// Holds the line as a machine does by dropping CTS.
-class HandshakeBackend : public SerialBackend {
-public:
-    OsError open(const std::string&) override { return OsError::None; }
-    OsError configure(const LineSettings& s) override
-    {
-        settings = s;
-        return OsError::None;
-    }
-    OsError setQueueSizes(std::uint32_t) override { return OsError::None; }
-    PortIo write(std::uint8_t byte, std::chrono::milliseconds) override
-    {
-        if (held)
-            return PortIo::TimedOut;
-        written.push_back(static_cast<char>(byte));
-        return PortIo::Done;
-    }
-    PortIo read(std::uint8_t&, std::chrono::milliseconds) override { return PortIo::TimedOut; }
-    void discard() override {}
-    OsError lastError() const override { return OsError::None; }
-    void close() override {}
-
-    LineSettings settings;
-    bool held = true;
-    std::string written;
-};
-
 // A device that refuses part of the settings: the message says which part,
 // with the value asked for.
 TEST(TRS232, RefusedSettingIsNamedInTheMessage)
 {
-    class RefusingBackend : public HandshakeBackend {
-    public:
-        explicit RefusingBackend(LineRefusal refusal) : refusal_(refusal) {}
-        OsError configure(const LineSettings&) override { return OsError::Other; }
-        LineRefusal lastRefusal() const override { return refusal_; }
-
-    private:
-        LineRefusal refusal_;
-    };
     struct Case {
         LineRefusal refusal;
         const char* init;
@@ -227,39 +217,32 @@ TEST(TRS232, RefusedSettingIsNamedInTheMessage)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.init);
-        ScriptedDialogs dialogs;
-        TRS232 port(dialogs, std::make_unique<RefusingBackend>(c.refusal));
-        port.PortNev = "COM1";
-        port.PortInit = c.init;
-        port.Megnyit();
-        port.Beallit();
-        EXPECT_FALSE(port.PortNyitva);
-        EXPECT_FALSE(port.Rendben);
-        ASSERT_EQ(dialogs.shown.size(), 1u);
-        EXPECT_EQ(dialogs.shown[0].text, std::string(kMsgPortSetupFailed) + "\n" + c.reason);
+        test::ScriptedLine line{.refuse = c.refusal};
+        OnLine p(line, c.init);
+        EXPECT_FALSE(p.port.PortNyitva);
+        EXPECT_FALSE(p.port.Rendben);
+        ASSERT_EQ(p.dialogs.shown.size(), 1u);
+        EXPECT_EQ(p.dialogs.shown[0].text, std::string(kMsgPortSetupFailed) + "\n" + c.reason);
     }
 }
 
 TEST(TRS232, HeldHandshakeTimesOutWithoutLosingTheByte)
 {
-    ScriptedDialogs dialogs;
-    auto owned = std::make_unique<HandshakeBackend>();
-    HandshakeBackend& line = *owned;
-    TRS232 port(dialogs, std::move(owned));
-    port.PortNev = "COM1";
-    port.PortInit = "9600,e,7,2,p";
-    port.Megnyit();
-    port.Beallit();
-    port.Lassu();
+    // The line held as a machine holds it by dropping CTS; its waits take
+    // no real time.
+    test::FakeClock clock;
+    test::ScriptedLine line{.holdAfter = 0, .clock = &clock};
+    OnLine p(line, "9600,e,7,2,p");
+    p.port.Lassu();
     EXPECT_EQ(line.settings.flow, FlowControl::Hardware);
-    EXPECT_FALSE(port.Ir('A'));
-    ASSERT_EQ(dialogs.shown.size(), 1u);
-    EXPECT_EQ(dialogs.shown[0].text, kMsgWriteFailed);
-    EXPECT_EQ(dialogs.shown[0].title, kTitleSerialIo);
-    EXPECT_EQ(port.writeByte('A', 10ms), PortIo::TimedOut);
-    EXPECT_TRUE(port.PortNyitva);
-    line.held = false;
-    EXPECT_EQ(port.writeByte('A', 10ms), PortIo::Done);
+    EXPECT_FALSE(p.port.Ir('A'));
+    ASSERT_EQ(p.dialogs.shown.size(), 1u);
+    EXPECT_EQ(p.dialogs.shown[0].text, kMsgWriteFailed);
+    EXPECT_EQ(p.dialogs.shown[0].title, kTitleSerialIo);
+    EXPECT_EQ(p.port.writeByte('A', 10ms), PortIo::TimedOut);
+    EXPECT_TRUE(p.port.PortNyitva);
+    line.holdAfter.reset();
+    EXPECT_EQ(p.port.writeByte('A', 10ms), PortIo::Done);
     EXPECT_EQ(line.written, "A");
 }
 

@@ -6,11 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/ScriptedLine.h"
+
 #include <algorithm>
 #include <functional>
-
-#include <deque>
-#include <thread>
 
 namespace vordex {
 namespace {
@@ -18,100 +17,22 @@ namespace {
 using std::chrono::milliseconds;
 using Status = TransferOutcome::Status;
 
-// A port whose line is played by the test. Writes are recorded; a held line
-// is a number of write attempts that time out; incoming bytes come from a
-// script in which a gap is a read that finds nothing. A call that times out
-// sleeps the wait it was given, as a real port does, so the job's clock moves.
-class ScriptedBackend : public SerialBackend {
-public:
-    struct Incoming {
-        // Gap: a read that finds nothing at once; Pause: one read that waits
-        // its whole time for nothing; Quiet: from here on every read does,
-        // until `quiet` is cleared.
-        enum Kind { Byte, Gap, Pause, Quiet, Failure } kind = Byte;
-        std::uint8_t byte = 0;
-    };
-
-    OsError open(const std::string&) override { return OsError::None; }
-    OsError configure(const LineSettings&) override { return OsError::None; }
-    OsError setQueueSizes(std::uint32_t) override { return OsError::None; }
-
-    PortIo write(std::uint8_t byte, milliseconds wait) override
-    {
-        attempts.push_back(byte);
-        if (failWritesAfter && written.size() == *failWritesAfter)
-            return PortIo::Failed;
-        if (heldAtByte && written.size() == *heldAtByte && held > 0) {
-            --held;
-            waited += wait;
-            std::this_thread::sleep_for(wait);
-            return PortIo::TimedOut;
-        }
-        written.push_back(byte);
-        return PortIo::Done;
-    }
-
-    PortIo read(std::uint8_t& byte, milliseconds wait) override
-    {
-        ++reads;
-        if (quiet || incoming.empty()) {
-            std::this_thread::sleep_for(wait);
-            return PortIo::TimedOut;
-        }
-        const Incoming next = incoming.front();
-        incoming.pop_front();
-        if (next.kind == Incoming::Quiet)
-            quiet = true;
-        if (next.kind == Incoming::Quiet || next.kind == Incoming::Pause)
-            std::this_thread::sleep_for(wait);
-        if (next.kind == Incoming::Gap || next.kind == Incoming::Pause || next.kind == Incoming::Quiet)
-            return PortIo::TimedOut;
-        if (next.kind == Incoming::Failure)
-            return PortIo::Failed;
-        byte = next.byte;
-        return PortIo::Done;
-    }
-
-    void discard() override {}
-    OsError lastError() const override { return OsError::Io; }
-    std::optional<std::uint64_t> unsentAtFailure() const override { return unsent; }
-    void close() override {}
-
-    void queue(std::string_view bytes)
-    {
-        for (char c : bytes)
-            incoming.push_back({Incoming::Byte, static_cast<std::uint8_t>(c)});
-    }
-
-    std::string writtenText() const { return {written.begin(), written.end()}; }
-
-    std::vector<std::uint8_t> written;
-    std::vector<std::uint8_t> attempts;
-    milliseconds waited{0};  // the time write() spent waiting for a held line, in all
-    std::optional<std::size_t> heldAtByte;  // the line holds before this byte
-    int held = 0;                           // for this many attempts
-    std::optional<std::size_t> failWritesAfter;
-    std::optional<std::uint64_t> unsent = 0;  // what the failed device still held
-    std::deque<Incoming> incoming;
-    bool quiet = false;
-    int reads = 0;
-};
-
-// The port object open on a scripted backend.
+// The port object open on a scripted line. The line's waits move the clock
+// the jobs read, as a real port's waits move the real one.
 struct Port {
     Port()
     {
-        auto owned = std::make_unique<ScriptedBackend>();
-        line = owned.get();
-        port = std::make_unique<TRS232>(dialogs, std::move(owned));
+        line->clock = &clock;
+        port = std::make_unique<TRS232>(dialogs, test::scriptedBackend(line));
         port->HibaJelzes = false;
         port->PortNev = "COM1";
         port->PortInit = "9600,e,7,2";
         port->Megnyit();
         port->Beallit();
     }
+    test::FakeClock clock;
     ScriptedDialogs dialogs;
-    ScriptedBackend* line = nullptr;
+    std::shared_ptr<test::ScriptedLine> line = std::make_shared<test::ScriptedLine>();
     std::unique_ptr<TRS232> port;
 };
 
@@ -119,7 +40,10 @@ struct Port {
 // let the port wait between two turns of the window.
 class RecordingProgress : public TransferProgress {
 public:
-    explicit RecordingProgress(const ScriptedBackend& line, int stopAtTurn = -1) : line_(line), stopAtTurn_(stopAtTurn) {}
+    explicit RecordingProgress(const test::ScriptedLine& line, int stopAtTurn = -1)
+        : line_(line), stopAtTurn_(stopAtTurn)
+    {
+    }
 
     void count(std::uint64_t bytes) override { counts.push_back(bytes); }
     bool keepGoing() override
@@ -134,14 +58,14 @@ public:
     milliseconds longestWaitBetweenTurns{0};
 
 private:
-    const ScriptedBackend& line_;
+    const test::ScriptedLine& line_;
     int stopAtTurn_;
     milliseconds waitedAtLastTurn_{0};
 };
 
 // Runs a paced send to its end; the number of ticks on which nothing was
 // offered to the line.
-int runPaced(SendJob& job, const ScriptedBackend& line)
+int runPaced(SendJob& job, const test::ScriptedLine& line)
 {
     int idleTicks = 0;
     for (int tick = 0; tick < 100000; ++tick) {
@@ -169,21 +93,21 @@ TEST(SendJob, ByteStreamIsTheLinesEachEndedByLfInBothWays)
     };
     for (const Case& c : cases) {
         Port paced;
-        SendJob pacedJob(*paced.port, c.lines);
+        SendJob pacedJob(*paced.port, c.lines, paced.clock.reader());
         const int idleTicks = runPaced(pacedJob, *paced.line);
         EXPECT_EQ(pacedJob.outcome().status, Status::Finished);
-        EXPECT_EQ(paced.line->writtenText(), c.bytes);
+        EXPECT_EQ(paced.line->written, c.bytes);
         EXPECT_EQ(pacedJob.Szamlalo(), c.bytes.size());
         // One tick takes up each line and one finds the end, without a byte.
         EXPECT_EQ(idleTicks, static_cast<int>(c.lines.size()) + 1);
 
         Port continuous;
-        SendJob continuousJob(*continuous.port, c.lines);
+        SendJob continuousJob(*continuous.port, c.lines, continuous.clock.reader());
         RecordingProgress progress(*continuous.line);
         const TransferOutcome outcome = continuousJob.FolyamatosKuldes(progress);
         EXPECT_EQ(outcome.status, Status::Finished);
         EXPECT_EQ(outcome.bytes, c.bytes.size());
-        EXPECT_EQ(continuous.line->writtenText(), c.bytes);
+        EXPECT_EQ(continuous.line->written, c.bytes);
         // Counts rise with every write and end on the total.
         EXPECT_EQ(std::adjacent_find(progress.counts.begin(), progress.counts.end(), std::greater_equal<>()),
                   progress.counts.end());
@@ -197,13 +121,13 @@ TEST(SendJob, ByteStreamIsTheLinesEachEndedByLfInBothWays)
 TEST(SendJob, PacedByteHeldByTheLineIsTriedAgainNeverSkippedOrDoubled)
 {
     Port p;
-    p.line->heldAtByte = 2;  // the line end of "G1"
-    p.line->held = 5;
-    SendJob job(*p.port, {"G1", "X2"});
+    p.line->holdAfter = 2;  // the line end of "G1"
+    p.line->holdAttempts = 5;
+    SendJob job(*p.port, {"G1", "X2"}, p.clock.reader());
     while (job.KuldesLepes() == Status::Running) {
     }
     EXPECT_EQ(job.outcome().status, Status::Finished);
-    EXPECT_EQ(p.line->writtenText(), "G1\nX2\n");
+    EXPECT_EQ(p.line->written, "G1\nX2\n");
     EXPECT_EQ(job.Szamlalo(), 6u);
     // Five refused attempts and the one that went through, all of the LF.
     EXPECT_EQ(std::string(p.line->attempts.begin(), p.line->attempts.end()), "G1\n\n\n\n\n\nX2\n");
@@ -212,13 +136,13 @@ TEST(SendJob, PacedByteHeldByTheLineIsTriedAgainNeverSkippedOrDoubled)
 TEST(SendJob, ContinuousSendWaitsThroughAHeldLineAndKeepsTheWindowAlive)
 {
     Port p;
-    p.line->heldAtByte = 3;
-    p.line->held = 12;  // a dozen attempts, a few hundred milliseconds
-    SendJob job(*p.port, {"G1", "X2"});
+    p.line->holdAfter = 3;
+    p.line->holdAttempts = 12;  // a dozen attempts, a few hundred milliseconds
+    SendJob job(*p.port, {"G1", "X2"}, p.clock.reader());
     RecordingProgress progress(*p.line);
     const TransferOutcome outcome = job.FolyamatosKuldes(progress);
     EXPECT_EQ(outcome.status, Status::Finished);
-    EXPECT_EQ(p.line->writtenText(), "G1\nX2\n");
+    EXPECT_EQ(p.line->written, "G1\nX2\n");
     EXPECT_EQ(outcome.bytes, 6u);
     EXPECT_GE(progress.turns, 4);
     EXPECT_LE(progress.longestWaitBetweenTurns, milliseconds(50));
@@ -227,22 +151,22 @@ TEST(SendJob, ContinuousSendWaitsThroughAHeldLineAndKeepsTheWindowAlive)
 TEST(SendJob, ContinuousSendStopsWhenTheWindowSaysSo)
 {
     Port p;
-    p.line->heldAtByte = 3;
-    p.line->held = 1000;
-    SendJob job(*p.port, {"G1", "X2"});
+    p.line->holdAfter = 3;
+    p.line->holdAttempts = 1000;
+    SendJob job(*p.port, {"G1", "X2"}, p.clock.reader());
     RecordingProgress progress(*p.line, 3);
     const TransferOutcome outcome = job.FolyamatosKuldes(progress);
     EXPECT_EQ(outcome.status, Status::Cancelled);
     EXPECT_EQ(outcome.bytes, 3u);
-    EXPECT_EQ(p.line->writtenText(), "G1\n");
+    EXPECT_EQ(p.line->written, "G1\n");
     EXPECT_EQ(progress.turns, 3);
 }
 
 TEST(SendJob, FailedWriteEndsTheTransferWithTheCountInBothWays)
 {
     Port paced;
-    paced.line->failWritesAfter = 4;
-    SendJob pacedJob(*paced.port, {"G1", "X2"});
+    paced.line->failAfter = 4;
+    SendJob pacedJob(*paced.port, {"G1", "X2"}, paced.clock.reader());
     runPaced(pacedJob, *paced.line);
     EXPECT_EQ(pacedJob.outcome().status, Status::Failed);
     EXPECT_EQ(pacedJob.outcome().bytes, 4u);
@@ -251,13 +175,13 @@ TEST(SendJob, FailedWriteEndsTheTransferWithTheCountInBothWays)
     EXPECT_EQ(paced.line->attempts.size(), 5u);
 
     Port continuous;
-    continuous.line->failWritesAfter = 4;
-    SendJob continuousJob(*continuous.port, {"G1", "X2"});
+    continuous.line->failAfter = 4;
+    SendJob continuousJob(*continuous.port, {"G1", "X2"}, continuous.clock.reader());
     RecordingProgress progress(*continuous.line);
     const TransferOutcome outcome = continuousJob.FolyamatosKuldes(progress);
     EXPECT_EQ(outcome.status, Status::Failed);
     EXPECT_EQ(outcome.bytes, 4u);
-    EXPECT_EQ(continuous.line->writtenText(), "G1\nX");
+    EXPECT_EQ(continuous.line->written, "G1\nX");
     EXPECT_EQ(transferFailureText(true, outcome),
               std::string("A küldés megszakadt, 4 byte ment ki.\n") + osErrorText(OsError::Io));
 }
@@ -278,9 +202,9 @@ TEST(SendJob, FailedSendCountsOnlyWhatLeftThePort)
         for (const bool paced : {true, false}) {
             SCOPED_TRACE(c.text);
             Port p;
-            p.line->failWritesAfter = 4;
+            p.line->failAfter = 4;
             p.line->unsent = c.unsent;
-            SendJob job(*p.port, {"G1", "X2"});
+            SendJob job(*p.port, {"G1", "X2"}, p.clock.reader());
             RecordingProgress progress(*p.line);
             const TransferOutcome outcome = paced ? (runPaced(job, *p.line), job.outcome()) : job.FolyamatosKuldes(progress);
             EXPECT_EQ(outcome.status, Status::Failed);
@@ -318,7 +242,7 @@ struct Reception {
 Reception receiveContinuously(Port& p, milliseconds idle = milliseconds(40))
 {
     Reception r;
-    ReceiveJob job(*p.port, [&](const std::string& line) { r.lines.push_back(line); }, idle);
+    ReceiveJob job(*p.port, [&](const std::string& line) { r.lines.push_back(line); }, idle, p.clock.reader());
     RecordingProgress progress(*p.line);
     r.outcome = job.FolyamatosFogadas(progress);
     job.finish();
@@ -351,11 +275,12 @@ TEST(ReceiveJob, BytesByTheRulesOfReceptionUntilTheEndCharacter)
             p.port->VegeKarakter = c.end;
             p.line->queue(c.incoming);
             std::vector<std::string> lines;
-            ReceiveJob job(*p.port, [&](const std::string& line) { lines.push_back(line); }, milliseconds(40));
+            ReceiveJob job(*p.port, [&](const std::string& line) { lines.push_back(line); }, milliseconds(40),
+                           p.clock.reader());
             TransferOutcome outcome;
             if (paced) {
                 while (job.FogadasLepes() == Status::Running)
-                    std::this_thread::sleep_for(milliseconds(1));  // the timer's tick
+                    p.clock.advance(milliseconds(1));  // the timer's tick
                 outcome = job.outcome();
             } else {
                 RecordingProgress progress(*p.line);
@@ -376,7 +301,7 @@ TEST(ReceiveJob, BytesByTheRulesOfReceptionUntilTheEndCharacter)
 
 TEST(ReceiveJob, EndsOnlyAfterTheIdleTimeWithoutAByte)
 {
-    using In = ScriptedBackend::Incoming;
+    using In = test::ScriptedLine::Incoming;
     Port p;
     p.port->VegeKarakter = 20;
     p.line->queue("G1\n");
@@ -401,22 +326,22 @@ TEST(ReceiveJob, EndsOnlyAfterTheIdleTimeWithoutAByte)
 
 TEST(ReceiveJob, WindowSlowerThanTheIdleTimeLosesNothing)
 {
-    using In = ScriptedBackend::Incoming;
+    using In = test::ScriptedLine::Incoming;
     // A window that keeps the job longer than the idle time (a menu opened,
     // the window dragged) while bytes go on arriving into the queue.
     class SlowWindow : public TransferProgress {
     public:
-        explicit SlowWindow(ScriptedBackend& line) : line_(line) {}
+        explicit SlowWindow(test::ScriptedLine& line) : line_(line) {}
         void count(std::uint64_t) override {}
         bool keepGoing() override
         {
-            std::this_thread::sleep_for(milliseconds(150));
+            line_.clock->advance(milliseconds(150));
             line_.quiet = false;
             return true;
         }
 
     private:
-        ScriptedBackend& line_;
+        test::ScriptedLine& line_;
     };
     Port p;
     SlowWindow window(*p.line);
@@ -425,7 +350,8 @@ TEST(ReceiveJob, WindowSlowerThanTheIdleTimeLosesNothing)
     p.line->incoming.push_back({In::Quiet});  // until the window's turn
     p.line->queue("X2\n");                    // arrived while the window held the job
     std::vector<std::string> lines;
-    ReceiveJob job(*p.port, [&](const std::string& line) { lines.push_back(line); }, milliseconds(100));
+    ReceiveJob job(*p.port, [&](const std::string& line) { lines.push_back(line); }, milliseconds(100),
+                   p.clock.reader());
     EXPECT_EQ(job.FolyamatosFogadas(window).status, Status::Finished);
     job.finish();
     EXPECT_EQ(lines, (std::vector<std::string>{"G1", "X2"}));
@@ -441,8 +367,8 @@ TEST(ReceiveJob, SlowOutputEndsNothing)
     std::vector<std::string> lines;
     ReceiveJob job(*p.port, [&](const std::string& line) {
         lines.push_back(line);
-        std::this_thread::sleep_for(milliseconds(150));
-    }, milliseconds(100));
+        p.clock.advance(milliseconds(150));
+    }, milliseconds(100), p.clock.reader());
     RecordingProgress progress(*p.line);
     EXPECT_EQ(job.FolyamatosFogadas(progress).status, Status::Finished);
     job.finish();
@@ -451,16 +377,17 @@ TEST(ReceiveJob, SlowOutputEndsNothing)
 
 TEST(ReceiveJob, PacedReceptionWaitsTheIdleTimeToo)
 {
-    using In = ScriptedBackend::Incoming;
+    using In = test::ScriptedLine::Incoming;
     Port p;
     p.port->VegeKarakter = 20;
     p.line->queue("G1");
     p.line->incoming.push_back({In::Gap});
     p.line->queue("\n");
     std::vector<std::string> lines;
-    ReceiveJob job(*p.port, [&](const std::string& line) { lines.push_back(line); }, milliseconds(200));
+    ReceiveJob job(*p.port, [&](const std::string& line) { lines.push_back(line); }, milliseconds(200),
+                   p.clock.reader());
     while (job.FogadasLepes() == Status::Running)
-        std::this_thread::sleep_for(milliseconds(1));  // the timer's tick
+        p.clock.advance(milliseconds(1));  // the timer's tick
     job.finish();
     EXPECT_EQ(lines, std::vector<std::string>{"G1"});
     EXPECT_EQ(job.Szamlalo(), 3u);
@@ -468,7 +395,7 @@ TEST(ReceiveJob, PacedReceptionWaitsTheIdleTimeToo)
 
 TEST(ReceiveJob, FailureAndCancelKeepWhatCame)
 {
-    using In = ScriptedBackend::Incoming;
+    using In = test::ScriptedLine::Incoming;
     Port failing;
     failing.line->queue("G1\nX2");
     failing.line->incoming.push_back({In::Failure});
@@ -482,7 +409,8 @@ TEST(ReceiveJob, FailureAndCancelKeepWhatCame)
     Port cancelled;
     cancelled.line->queue("G1\nX2");
     std::vector<std::string> lines;
-    ReceiveJob job(*cancelled.port, [&](const std::string& line) { lines.push_back(line); }, milliseconds(40));
+    ReceiveJob job(*cancelled.port, [&](const std::string& line) { lines.push_back(line); }, milliseconds(40),
+                   cancelled.clock.reader());
     for (int i = 0; i < 5; ++i)
         job.FogadasLepes();
     job.cancel();
@@ -497,7 +425,7 @@ Reception receive(Port& p, ReceiveJob& job, std::vector<std::string>& lines, boo
     Reception r;
     if (paced) {
         while (job.FogadasLepes() == Status::Running)
-            std::this_thread::sleep_for(milliseconds(1));
+            p.clock.advance(milliseconds(1));
         r.outcome = job.outcome();
     } else {
         RecordingProgress progress(*p.line);
@@ -510,7 +438,7 @@ Reception receive(Port& p, ReceiveJob& job, std::vector<std::string>& lines, boo
 
 TEST(ReceiveJob, WaitingForTheFirstByteStartsTheIdleTimeWithIt)
 {
-    using In = ScriptedBackend::Incoming;
+    using In = test::ScriptedLine::Incoming;
     for (bool paced : {false, true}) {
         // The machine starts sending well after the idle time.
         Port p;
@@ -519,25 +447,27 @@ TEST(ReceiveJob, WaitingForTheFirstByteStartsTheIdleTimeWithIt)
             p.line->incoming.push_back({In::Pause});
         p.line->queue("G1\nX2");
         std::vector<std::string> lines;
-        ReceiveJob job(*p.port, [&](const std::string& line) { lines.push_back(line); }, milliseconds(40));
+        ReceiveJob job(*p.port, [&](const std::string& line) { lines.push_back(line); }, milliseconds(40),
+                       p.clock.reader());
         job.waitForFirstByte();
-        const auto started = std::chrono::steady_clock::now();
+        const auto started = p.clock.now();
         const Reception r = receive(p, job, lines, paced);
         EXPECT_EQ(r.outcome.status, Status::Finished) << paced;
         EXPECT_EQ(r.lines, (std::vector<std::string>{"G1", "X2"})) << paced;
-        EXPECT_GE(std::chrono::steady_clock::now() - started, milliseconds(140)) << paced;
+        EXPECT_GE(p.clock.now() - started, milliseconds(140)) << paced;
     }
 
     // Nothing comes: the reception ends once the wait's limit has passed.
     Port quiet;
     std::vector<std::string> lines;
-    ReceiveJob job(*quiet.port, [&](const std::string& line) { lines.push_back(line); }, milliseconds(40));
-    const auto started = std::chrono::steady_clock::now();
+    ReceiveJob job(*quiet.port, [&](const std::string& line) { lines.push_back(line); }, milliseconds(40),
+                   quiet.clock.reader());
+    const auto started = quiet.clock.now();
     job.waitForFirstByte(started + milliseconds(150));
     const Reception none = receive(quiet, job, lines, false);
     EXPECT_EQ(none.outcome.status, Status::Finished);
     EXPECT_EQ(none.outcome.bytes, 0u);
-    EXPECT_GE(std::chrono::steady_clock::now() - started, milliseconds(150));
+    EXPECT_GE(quiet.clock.now() - started, milliseconds(150));
 }
 
 TEST(ReceiveJob, LineLongerThanAnEditorTakesStopsTheReceptionKeepingItsStart)
@@ -548,7 +478,8 @@ TEST(ReceiveJob, LineLongerThanAnEditorTakesStopsTheReceptionKeepingItsStart)
         p.port->VegeKarakter = 20;
         p.line->queue("G1\n" + std::string(limit, 'A') + "\n" + std::string(limit, 'B') + "CD");
         std::vector<std::string> lines;
-        ReceiveJob job(*p.port, [&](const std::string& line) { lines.push_back(line); }, milliseconds(40));
+        ReceiveJob job(*p.port, [&](const std::string& line) { lines.push_back(line); }, milliseconds(40),
+                       p.clock.reader());
         TransferOutcome outcome;
         if (paced) {
             while (job.FogadasLepes() == Status::Running) {
@@ -597,7 +528,7 @@ TEST(ReceiveJob, CountsWhatItKeepsAndWhatItDrops)
         Port p;
         p.port->VegeKarakter = c.end;
         p.line->queue(c.incoming);
-        ReceiveJob job(*p.port, [](const std::string&) {}, milliseconds(40));
+        ReceiveJob job(*p.port, [](const std::string&) {}, milliseconds(40), p.clock.reader());
         RecordingProgress progress(*p.line);
         EXPECT_EQ(job.FolyamatosFogadas(progress).status, Status::Finished);
         EXPECT_EQ(job.kept(), c.kept) << c.incoming;
