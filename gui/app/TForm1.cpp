@@ -703,11 +703,11 @@ void TForm1::APanelKiBeExecute()
 
 void TForm1::KilepClick() { close(); }
 
-void TForm1::Paramterek1Click() { startParametersWindow_->exec(); }
+void TForm1::Paramterek1Click() { runModal(services_.runModal, *startParametersWindow_); }
 
-void TForm1::Fejleszts1Click() { changeLogWindow_->exec(); }
+void TForm1::Fejleszts1Click() { runModal(services_.runModal, *changeLogWindow_); }
 
-void TForm1::NevjegyClick() { aboutBox_->exec(); }
+void TForm1::NevjegyClick() { runModal(services_.runModal, *aboutBox_); }
 
 void TForm1::showHelp(int topic)
 {

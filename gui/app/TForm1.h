@@ -6,6 +6,7 @@
 // (font, printer set-up, panel toggle, exit, information windows, help).
 
 #include "gui/app/CommandActions.h"
+#include "gui/widgets/ModalRun.h"
 #include "core/app/AppState.h"
 #include "core/app/CommandLine.h"
 #include "core/app/DirectoryLookup.h"
@@ -76,23 +77,14 @@ struct MainWindowServices {
     std::function<std::optional<bool>(const QString& caption)> chooseSide;
     // The print dialog: true to print. Default: the platform's print dialog.
     std::function<bool(QPrinter& printer, QWidget* parent)> printDialog;
-    // The search-text dialog: true on OK. Default: the dialog itself.
-    std::function<bool(TKerAbl& dialog)> searchDialog;
     // The line to go to (from 1), nothing on Cancel. Default: a number dialog.
     std::function<std::optional<int>(int current, int last, QWidget* parent)> askLine;
     // The serial device behind the port object. Default: the OS's backend.
     std::function<std::unique_ptr<SerialBackend>()> serialBackend;
-    // The port setup dialog shown modally. Default: exec().
-    std::function<void(TForm4& dialog)> portSetupDialog;
-    // Its name entry shown modally; true on OK. Default: exec().
-    std::function<bool(TForm5& dialog)> nameDialog;
-    // The tool window shown modally. Default: exec().
-    std::function<void(TSzerszamozas& window)> toolWindow;
-    // The profile dialogs shown modally. Default: exec().
-    std::function<void(TPar& dialog)> codeProfileDialog;
-    std::function<void(TDXFElv& dialog)> separatorProfileDialog;
-    // Their name dialogs shown modally; true on OK. Default: exec().
-    std::function<bool(ProfileNameDialog& dialog)> profileNameDialog;
+    // Every dialog the window and its features show modally: the port setup
+    // and its name entry, the tool window, the profile dialogs and their name
+    // dialogs, the search dialog, the information windows. Default: exec().
+    RunModal runModal;
 };
 
 class TForm1 : public QMainWindow {

@@ -115,9 +115,7 @@ void TForm1::AFileNyomtatExecute()
 
 bool TForm1::showSearchDialog()
 {
-    if (services_.searchDialog)
-        return services_.searchDialog(*kerAbl_);
-    return kerAbl_->exec() == QDialog::Accepted;
+    return runAccepted(services_.runModal, *kerAbl_);
 }
 
 void TForm1::KeresAblakbol(CodeEditor* Hol)

@@ -19,27 +19,21 @@ void TForm1::createProfileDialogs()
         return std::find(unreadable.begin(), unreadable.end(), file) == unreadable.end();
     };
     ProfileDialogEnvironment codes{&dialogs(), &beallitasok_.ParamsIndex, mayWrite("Codes.ini"),
-                                   services_.profileNameDialog};
+                                   services_.runModal};
     Par_ = new TPar(ProfileFiles::inDirectory(pathFromUtf8(beallitasok_.InitDir)), std::move(codes), this);
     ProfileDialogEnvironment seq{&dialogs(), &beallitasok_.SeqIndex, mayWrite("Seq.ini"),
-                                 services_.profileNameDialog};
+                                 services_.runModal};
     DXFElv_ = new TDXFElv(beallitasok_.initPath("Seq.ini"), std::move(seq), this);
 }
 
 void TForm1::ACodesExecute()
 {
-    if (services_.codeProfileDialog)
-        services_.codeProfileDialog(*Par_);
-    else
-        Par_->exec();
+    runModal(services_.runModal, *Par_);
 }
 
 void TForm1::APolyLineExecute()
 {
-    if (services_.separatorProfileDialog)
-        services_.separatorProfileDialog(*DXFElv_);
-    else
-        DXFElv_->exec();
+    runModal(services_.runModal, *DXFElv_);
 }
 
 } // namespace vordex::gui

@@ -26,7 +26,7 @@ void TForm1::createPortSetupDialog()
         setPortState(port_->PortNyitva, machineSetups_);
     };
     window.portStateChanged = [this](int setups) { setPortState(port_->PortNyitva, setups); };
-    window.nameDialog = services_.nameDialog;
+    window.runModal = services_.runModal;
     window.ElerhetoPortok = &ElerhetoPortok_;
     const auto& unreadable = beallitasok_.UnreadableFiles;
     const bool mayWrite = std::find(unreadable.begin(), unreadable.end(), "RS232.ini") == unreadable.end();
@@ -93,10 +93,7 @@ void TForm1::PortokKeresese()
 void TForm1::RS232BeallitClick()
 {
     PortokKeresese();
-    if (services_.portSetupDialog)
-        services_.portSetupDialog(*Form4_);
-    else
-        Form4_->exec();
+    runModal(services_.runModal, *Form4_);
 }
 
 void TForm1::AGepValtExecute()

@@ -34,10 +34,7 @@ void TForm1::ASzerszamozasExecute()
 {
     if (!action(CommandId::ASzerszamozas)->isEnabled())
         return;
-    if (services_.toolWindow)
-        services_.toolWindow(*szerszamozas_);
-    else
-        szerszamozas_->exec();
+    runModal(services_.runModal, *szerszamozas_);
 }
 
 } // namespace vordex::gui
