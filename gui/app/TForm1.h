@@ -6,7 +6,8 @@
 // (font, printer set-up, panel toggle, exit, information windows, help).
 
 #include "gui/app/CommandActions.h"
-#include "gui/widgets/ModalRun.h"
+#include "gui/widgets/CommandHandlers.h"
+#include "gui/widgets/WindowContext.h"
 #include "core/app/AppState.h"
 #include "core/app/CommandLine.h"
 #include "core/app/DirectoryLookup.h"
@@ -51,10 +52,13 @@ class InfoDialog;
 class MainStatusBar;
 class ProcessCommand;
 class ProfileNameDialog;
+class PortSetupCommands;
+class ProfileCommands;
 class TDXFElv;
 class TPar;
 class RecentFilesMenu;
 class TextDownload;
+class ToolTableCommands;
 class TransferCommands;
 
 // What the window asks of its surroundings. Each has a real default; tests
@@ -125,11 +129,12 @@ public:
     TRS232& port() { return *port_; }
     // Fetches the shop database's directory file for the caption clicks.
     TextDownload& databaseDownload() { return *databaseDownload_; }
-    TForm4* portSetupDialog() const { return Form4_; }
-    TPar* codeProfileDialog() const { return Par_; }
-    TDXFElv* separatorProfileDialog() const { return DXFElv_; }
+    TForm4* portSetupDialog() const;
+    TPar* codeProfileDialog() const;
+    TDXFElv* separatorProfileDialog() const;
+    TSzerszamozas* Szerszamozas() const;
     // Which of COM1 to COM12 the last probe could open.
-    const std::array<bool, 12>& ElerhetoPortok() const { return ElerhetoPortok_; }
+    const std::array<bool, 12>& ElerhetoPortok() const;
 
     bool VanNyomtato() const;
 
@@ -159,64 +164,7 @@ public:
 public slots:
     void AtmeretezesExecute();
     void SzerkesztoAtmeretezeseExecute();
-    void BetutipusClick();
-    void NyomtatoBeallitClick();
-    void APanelKiBeExecute();
-    void KilepClick();
-    void Paramterek1Click();
-    void Fejleszts1Click();
-    void NevjegyClick();
-    void ForrasChange();
     void NCKodChange();
-    // Documents
-    void AForrasUjExecute();
-    void AForrasMegnyitExecute();
-    void AForrasMentExecute();
-    void AForrasMentMaskentExecute();
-    void AForrasBezarExecute();
-    void AForrasNyomtatExecute();
-    void ANCKodUjExecute();
-    void ANCKodMegnyitExecute();
-    void ANCKodMentExecute();
-    void ANCKodMentMaskentExecute();
-    void ANCKodBezarExecute();
-    void ANCKodNyomtatExecute();
-    void AFileUjExecute();
-    void AFileMegnyitExecute();
-    void AFileMentExecute();
-    void AFileMentMaskentExecute();
-    void AFileBezarExecute();
-    void AFileNyomtatExecute();
-    // Search
-    void AKeresExecute();
-    void AUjraKeresExecute();
-    void ASorraUgrasExecute();
-    void ASzinezesExecute();
-    void ASzerszamozasExecute();
-    void createToolWindow();
-    TSzerszamozas* Szerszamozas() const { return szerszamozas_; }
-    // Text tools
-    void ATagolExecute();
-    void ANagybetuExecute();
-    void AForrasCodeStringAtirExecute();
-    // Source processing
-    void AFeldolgozExecute();
-    // Profiles
-    void ACodesExecute();
-    void APolyLineExecute();
-    // Serial transfer
-    void AElkuldExecut();
-    void AFogadExecute();
-    void APufferTorolExecute();
-    void KeresesAktualizal();
-    void FilemenuClick();
-    // The captions "Forrásállomány" and "NC program": that side's folder
-    // from the shop database.
-    void Label1Click();
-    void Label2Click();
-    // Serial port
-    void RS232BeallitClick();
-    void AGepValtExecute();
     // Enables every command from the application state, in one place: run
     // after every change of a document, the focus or the port.
     void applyCommandState();
@@ -239,30 +187,46 @@ private:
     void createWindows();
     void createDocuments();
     void connectCommands();
+    // The window's own commands; the features register theirs as they are made.
+    void registerCommands();
+    void createPortCommands();
     // The document a File menu command acts on: the focused editor's.
     EditorDocument* focusedDocument() const;
     // File menu "Új" and "Megnyit": by the focus when both documents are
     // open, otherwise by the chooser.
-    void runOnChosenSide(const QString& caption, void (TForm1::*forras)(), void (TForm1::*nc)());
+    void runOnChosenSide(const QString& caption, void (EditorDocument::*command)());
+    // The File items that act on the focused editor's document, when that
+    // document's own command is enabled.
+    void runOnFocused(CommandId id, const std::function<void(EditorDocument&)>& command);
     bool FormCloseQuery();
     void KeresAblakbol(CodeEditor* Hol);
     bool showSearchDialog();
     void lookUpDirectory(LookupSide side);
+    WindowContext windowContext();
+
+    // Commands of the window
+    void BetutipusClick();
+    void NyomtatoBeallitClick();
+    void APanelKiBeExecute();
+    void ForrasChange();
+    void AFileMentExecute();
+    void AKeresExecute();
+    void AUjraKeresExecute();
+    void ASorraUgrasExecute();
+    void ASzinezesExecute();
+    void ATagolExecute();
+    void ANagybetuExecute();
+    void AForrasCodeStringAtirExecute();
+    void FilemenuClick();
+    // The captions "Forrásállomány" and "NC program": that side's folder
+    // from the shop database.
+    void Label1Click();
+    void Label2Click();
 
     void FormCreate(const QStringList& arguments);
     void applyStartGeometry();
     void setCaptionDate();
     void MenuAktualizal();
-    void createPortSetupDialog();
-    void createProfileDialogs();
-    bool PortBeallit();
-    // Panels 0 and 1, the title and the caption from the port as it is now.
-    void showPortStatus();
-    void loadPortMap();
-    void PortokKeresese();
-    bool PortProba(int comNumber);
-    // The port object's values into the settings saved at exit.
-    void keepPortValues();
     void applySettings();
     void setEditorFont(const QFont& font);
 
@@ -287,22 +251,13 @@ private:
     EditorDocument* ncKodDoc_ = nullptr;
     std::unique_ptr<FileDialogs> ownFileDialogs_;
     TForm2* Form2_ = nullptr;
-    TForm4* Form4_ = nullptr;
-    TPar* Par_ = nullptr;
-    TDXFElv* DXFElv_ = nullptr;
-    std::array<bool, 12> ElerhetoPortok_{};
     TKerAbl* kerAbl_ = nullptr;
-    TSzerszamozas* szerszamozas_ = nullptr;
     QString forrasOpenFilter_;
     QString forrasSaveFilter_;
     QString ncKodFilter_;        // as the settings keep it
     QString ncKodDialogFilter_;  // as the NC dialogs show it
     bool printerFound_ = true;
     bool portOpen_ = false;
-    // What the status bar shows of the port: nothing (no setup current), an
-    // open port or the failure.
-    enum class PortShown { None, Open, Failed };
-    PortShown portShown_ = PortShown::None;
     int machineSetups_ = 0;
     bool startupOk_ = false;
     bool formShown_ = false;
@@ -313,8 +268,12 @@ private:
     RecentFilesMenu* recentFiles_ = nullptr;
     std::unique_ptr<QPrinter> printer_;
     EditCommands* editCommands_ = nullptr;
+    CommandHandlers handlers_;
     std::unique_ptr<ProcessCommand> processCommand_;
+    std::unique_ptr<PortSetupCommands> portCommands_;
     std::unique_ptr<TransferCommands> transferCommands_;
+    std::unique_ptr<ProfileCommands> profileCommands_;
+    std::unique_ptr<ToolTableCommands> toolCommands_;
     std::unique_ptr<TextDownload> databaseDownload_;
     ContextHelp* contextHelp_ = nullptr;
     QMenu* fileMenu_ = nullptr;
