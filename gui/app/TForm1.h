@@ -138,20 +138,19 @@ public:
 
     bool VanNyomtato() const;
 
-    // Controls
-    ControlPanel* Vezerles = nullptr;
-    QWidget* Szerkeszto = nullptr;
-    QSplitter* Splitter1 = nullptr;
-    CodeEditor* Forras = nullptr;
-    CodeEditor* NCKod = nullptr;
-    QWidget* Filenev = nullptr;
-    ClickLabel* Filenev1 = nullptr;
-    QWidget* Elvalaszto = nullptr;
-    ClickLabel* Filenev2 = nullptr;
-    CalculatorBar* Kalkulator = nullptr;
-    MainStatusBar* StatusBar1 = nullptr;
-    QMenu* i = nullptr;  // pop-up menu of both editors
-    QTimer* Idozito = nullptr;
+    // The window's parts, for the tests.
+    ControlPanel* controlPanel() const { return Vezerles; }
+    QSplitter* editorSplitter() const { return Splitter1; }
+    CodeEditor* forrasEditor() const { return Forras; }
+    CodeEditor* ncKodEditor() const { return NCKod; }
+    QWidget* fileNameBar() const { return Filenev; }
+    ClickLabel* forrasLabel() const { return Filenev1; }
+    QWidget* fileNameSeparator() const { return Elvalaszto; }
+    ClickLabel* ncKodLabel() const { return Filenev2; }
+    CalculatorBar* calculator() const { return Kalkulator; }
+    MainStatusBar* mainStatusBar() const { return StatusBar1; }
+    QMenu* editorMenu() const { return i; }  // pop-up menu of both editors
+    QTimer* transferTimer() const { return Idozito; }
 
     // Document state: the documents have unsaved changes.
     bool ForrasValtoztatva() const { return forrasModel_.changed(); }
@@ -236,6 +235,22 @@ private:
     int forrasWidth() const;
     void setForrasWidth(int width);
     Dialogs& dialogs();
+
+    // Controls
+    ControlPanel* Vezerles = nullptr;
+    QWidget* Szerkeszto = nullptr;
+    QSplitter* Splitter1 = nullptr;
+    CodeEditor* Forras = nullptr;
+    CodeEditor* NCKod = nullptr;
+    QWidget* Filenev = nullptr;
+    ClickLabel* Filenev1 = nullptr;
+    QWidget* Elvalaszto = nullptr;
+    ClickLabel* Filenev2 = nullptr;
+    CalculatorBar* Kalkulator = nullptr;
+    MainStatusBar* StatusBar1 = nullptr;
+    QMenu* i = nullptr;  // pop-up menu of both editors
+    QTimer* Idozito = nullptr;
+
 
     MainWindowServices services_;
     std::unique_ptr<Dialogs> ownDialogs_;

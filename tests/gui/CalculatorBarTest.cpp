@@ -393,7 +393,7 @@ private slots:
         ScratchHome home;
         FakeServices fakes;
         auto window = makeWindow(fakes, arguments);
-        CalculatorBar* bar = window->Kalkulator;
+        CalculatorBar* bar = window->calculator();
         QCOMPARE(bar->Eredmeny->text(), empty);
         bar->Szamolando->setEditText(expression);
         QCOMPARE(bar->Eredmeny->text(), result);

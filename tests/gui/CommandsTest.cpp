@@ -266,7 +266,7 @@ private slots:
         QAction* action = window_->action(command);
         action->setEnabled(true);
         if (panelHidden)
-            window_->Vezerles->hide();
+            window_->controlPanel()->hide();
         QSignalSpy triggered(action, &QAction::triggered);
         QSignalSpy about(window_->action("Nevjegy"), &QAction::triggered);
         QTest::keyClick(window_.get(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
@@ -325,14 +325,14 @@ private slots:
                                     "Nevjegy",     "ASzinezes"};
         for (QAction* action : window_->actions())
             QVERIFY2(action->isEnabled() == enabled.contains(action->objectName()), qPrintable(action->objectName()));
-        QVERIFY(!window_->Forras->isEnabled());
-        QVERIFY(!window_->NCKod->isEnabled());
-        QVERIFY(!window_->Kalkulator->Forrasba->isEnabled());
-        QVERIFY(!window_->Kalkulator->NCbe->isEnabled());
-        QCOMPARE(window_->Filenev1->text(), QStringLiteral("Névtelen.vds"));
-        QCOMPARE(window_->Filenev2->text(), QStringLiteral("Névtelen.vdo"));
-        QVERIFY(window_->Vezerles->ForrasAllapot->text().isEmpty());
-        QVERIFY(window_->Vezerles->NCKodAllapot->text().isEmpty());
+        QVERIFY(!window_->forrasEditor()->isEnabled());
+        QVERIFY(!window_->ncKodEditor()->isEnabled());
+        QVERIFY(!window_->calculator()->Forrasba->isEnabled());
+        QVERIFY(!window_->calculator()->NCbe->isEnabled());
+        QCOMPARE(window_->forrasLabel()->text(), QStringLiteral("Névtelen.vds"));
+        QCOMPARE(window_->ncKodLabel()->text(), QStringLiteral("Névtelen.vdo"));
+        QVERIFY(window_->controlPanel()->ForrasAllapot->text().isEmpty());
+        QVERIFY(window_->controlPanel()->NCKodAllapot->text().isEmpty());
         QVERIFY(!window_->ForrasValtoztatva());
         QVERIFY(!window_->NCKodValtoztatva());
         QVERIFY(!window_->MostNemIsValtozottARichEdit);
@@ -365,7 +365,7 @@ private slots:
     {
         window_ = makeWindow(*fakes_);
         QVERIFY(showActive(*window_));
-        vordex::gui::CodeEditor* editor = window_->NCKod;
+        vordex::gui::CodeEditor* editor = window_->ncKodEditor();
         editor->setEnabled(true);
         editor->setPlainText("G0 X10");
         editor->setFocus();
@@ -385,7 +385,7 @@ private slots:
         QCOMPARE(editor->toPlainText(), QStringLiteral("G0 X10"));
 
         // The calculator's expression: the line edit inside the combo box.
-        QComboBox* expression = window_->Kalkulator->Szamolando;
+        QComboBox* expression = window_->calculator()->Szamolando;
         expression->setFocus();
         QTRY_COMPARE(QApplication::focusWidget(), expression);
         QVERIFY(!enabled("EditCopy1"));
@@ -393,7 +393,7 @@ private slots:
         QCOMPARE(expression->currentText(), QStringLiteral("G0 X10"));
 
         // The read-only result: copy, but no cut, paste or delete.
-        QLineEdit* result = window_->Kalkulator->Eredmeny;
+        QLineEdit* result = window_->calculator()->Eredmeny;
         result->setText("42");
         result->setFocus();
         QTRY_COMPARE(QApplication::focusWidget(), result);

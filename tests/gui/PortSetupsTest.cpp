@@ -128,15 +128,15 @@ private slots:
         expectCurrent("COM1 9600,e,7,2 #20", "fanuc");
         QCOMPARE(fakes_->serialDevices.openNow, std::string("/dev/fake1"));
         // A click on the status bar switches as F10 does.
-        QTest::mouseClick(w.StatusBar1->panel(1), Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseClick(w.mainStatusBar()->panel(1), Qt::LeftButton, {}, QPoint(5, 5));
         expectCurrent("COM2 4800,n,8,1,x #37", "Mazak");
         QCOMPARE(fakes_->portSetupDialogs, 0);
 
         // A setup whose port does not open stays current, the failure shown.
         fakes_->serialDevices.present.clear();
         w.action("AGepValt")->trigger();
-        QCOMPARE(w.StatusBar1->panel(0)->text(), QString());
-        QCOMPARE(w.StatusBar1->panel(1)->text(), QStringLiteral("Soros port beállítása sikertelen."));
+        QCOMPARE(w.mainStatusBar()->panel(0)->text(), QString());
+        QCOMPARE(w.mainStatusBar()->panel(1)->text(), QStringLiteral("Soros port beállítása sikertelen."));
         QCOMPARE(w.windowTitle(), "Vordex'23 - " + w.programDate());
         QCOMPARE(w.windowIconText(), QStringLiteral("Vordex'23"));
         QVERIFY(!w.action("AFogad")->isEnabled() && !w.action("APufferTorol")->isEnabled());
@@ -189,8 +189,8 @@ private slots:
         };
         w.action("RS232Beallit")->trigger();
         QVERIFY(!w.port().PortNyitva);
-        QCOMPARE(w.StatusBar1->panel(0)->text(), QString());
-        QCOMPARE(w.StatusBar1->panel(1)->text(), QString());
+        QCOMPARE(w.mainStatusBar()->panel(0)->text(), QString());
+        QCOMPARE(w.mainStatusBar()->panel(1)->text(), QString());
         for (const char* command : {"AElkuld", "AFogad", "APufferTorol", "AGepValt"})
             QVERIFY2(!w.action(command)->isEnabled(), command);
         QCOMPARE(w.beallitasok().SorosBeallNev, std::string());
@@ -243,8 +243,8 @@ private slots:
         QCOMPARE(box.text, "A soros port megnyitása sikertelen.\nNincs ilyen eszköz: " + device.toStdString() + ".");
         QCOMPARE(box.title, std::string("Vordex - Figyelem!"));
         QVERIFY(!w.port().PortNyitva);
-        QCOMPARE(w.StatusBar1->panel(0)->text(), QString());
-        QCOMPARE(w.StatusBar1->panel(1)->text(), QStringLiteral("Soros port beállítása sikertelen."));
+        QCOMPARE(w.mainStatusBar()->panel(0)->text(), QString());
+        QCOMPARE(w.mainStatusBar()->panel(1)->text(), QStringLiteral("Soros port beállítása sikertelen."));
         QCOMPARE(w.windowTitle(), "Vordex'23 - " + w.programDate());
         QCOMPARE(w.windowIconText(), QStringLiteral("Vordex'23"));
         for (const char* command : {"AFogad", "APufferTorol"})
@@ -259,7 +259,7 @@ private slots:
         expectCurrent("COM1 9600,n,8,1,x #20", "Only");
         fakes_->serialDevices.present.clear();
         window_->action("APufferTorol")->trigger();
-        QCOMPARE(window_->StatusBar1->panel(1)->text(), QStringLiteral("Soros port beállítása sikertelen."));
+        QCOMPARE(window_->mainStatusBar()->panel(1)->text(), QStringLiteral("Soros port beállítása sikertelen."));
         fakes_->serialDevices.present = {"/dev/fake1"};
         fakes_->portSetupDialog = [](TForm4& d) {
             d.show();
@@ -337,8 +337,8 @@ private:
     void expectCurrent(const char* panel0, const char* name)
     {
         TForm1& w = *window_;
-        QCOMPARE(w.StatusBar1->panel(0)->text(), QString::fromUtf8(panel0));
-        QCOMPARE(w.StatusBar1->panel(1)->text(), QString::fromUtf8(name));
+        QCOMPARE(w.mainStatusBar()->panel(0)->text(), QString::fromUtf8(panel0));
+        QCOMPARE(w.mainStatusBar()->panel(1)->text(), QString::fromUtf8(name));
         QCOMPARE(w.windowTitle(), "Vordex'23 - " + QString::fromUtf8(name) + " - " + w.programDate());
         QCOMPARE(w.windowIconText(), "Vordex'23 - " + QString::fromUtf8(name));
         QVERIFY(w.port().PortNyitva);

@@ -255,8 +255,8 @@ private slots:
         window_->action("AFeldolgoz")->trigger();
         QVERIFY2(fakes_->dialogs.shown.empty(),
                  fakes_->dialogs.shown.empty() ? "" : fakes_->dialogs.shown[0].text.c_str());
-        QCOMPARE(window_->Filenev2->text(), dir.filePath("alkatresz.nc"));
-        QVERIFY(window_->NCKod->toPlainText().contains("G1"));
+        QCOMPARE(window_->ncKodLabel()->text(), dir.filePath("alkatresz.nc"));
+        QVERIFY(window_->ncKodEditor()->toPlainText().contains("G1"));
         QCOMPARE(int(window_->ElvalasztoProfil.Kerekit), 3);
         closeWithoutQuestions(*window_);
     }

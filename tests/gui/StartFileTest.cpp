@@ -83,7 +83,7 @@ private slots:
         const QString opened = forrasFile.isEmpty() ? ncKodFile : forrasFile;
         QCOMPARE(recent, opened.isEmpty() ? QStringList() : QStringList{QDir::toNativeSeparators(QDir::cleanPath(opened))});
         QVERIFY(fakes_->dialogs.shown.empty());
-        QCOMPARE(window_->Kalkulator->TizedesekSzama->currentIndex(), decimals);
+        QCOMPARE(window_->calculator()->TizedesekSzama->currentIndex(), decimals);
     }
 
     // A source opened by a double click is processed as one opened with
@@ -105,8 +105,8 @@ private slots:
         window_->action("AFeldolgoz")->trigger();
         QVERIFY2(fakes_->dialogs.shown.empty(),
                  fakes_->dialogs.shown.empty() ? "" : fakes_->dialogs.shown[0].text.c_str());
-        QCOMPARE(QDir::fromNativeSeparators(window_->Filenev2->text()), dir.filePath(QStringLiteral("maro/alkatresz.nc")));
-        QVERIFY(window_->NCKod->toPlainText().contains("G1"));
+        QCOMPARE(QDir::fromNativeSeparators(window_->ncKodLabel()->text()), dir.filePath(QStringLiteral("maro/alkatresz.nc")));
+        QVERIFY(window_->ncKodEditor()->toPlainText().contains("G1"));
     }
 
 private:
