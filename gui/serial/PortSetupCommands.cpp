@@ -1,5 +1,6 @@
 #include "gui/serial/PortSetupCommands.h"
 
+#include "gui/editor/BusyIndicator.h"
 #include "gui/serial/TForm4.h"
 #include "gui/widgets/CommandHandlers.h"
 #include "core/serial/PortMap.h"
@@ -101,6 +102,10 @@ bool PortSetupCommands::PortProba(int comNumber)
 
 // Silent: an unusable port only leaves its button disabled. The port ends
 // closed, at COM12 and "9600,e,7,2"; the dialog reapplies the setup.
+// A device that does not answer must not freeze the window: the ports are
+// tried on a thread of their own (the port object alone, which shows no
+// message while HibaJelzes is off) while the window repaints and, after a
+// moment, says that it is busy.
 void PortSetupCommands::PortokKeresese()
 {
     TRS232& p = *context_.port;
@@ -108,8 +113,15 @@ void PortSetupCommands::PortokKeresese()
     p.PortInit = "9600,e,7,2";
     p.Lezar();
     loadPortMap();
-    for (int n = 1; n <= 12; ++n)
-        ElerhetoPortok_[static_cast<std::size_t>(n - 1)] = PortProba(n);
+    std::array<bool, 12> found{};
+    {
+        BusyIndicator busy(context_.window.window, QStringLiteral("Soros portok keresése…"));
+        busy.runInBackground([this, &found] {
+            for (int n = 1; n <= 12; ++n)
+                found[static_cast<std::size_t>(n - 1)] = PortProba(n);
+        });
+    }
+    ElerhetoPortok_ = found;
     p.HibaJelzes = true;
     portChanged();
 }

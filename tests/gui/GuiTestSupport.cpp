@@ -171,7 +171,7 @@ gui::MainWindowServices FakeServices::services()
         }
         return answer;
     };
-    s.serialBackend = [this] { return serialDevices.backend(); };
+    s.serialBackend = [this] { return serialBackend ? serialBackend() : serialDevices.backend(); };
     s.runModal = [this](QDialog& dialog) { return runModal(dialog); };
     return s;
 }

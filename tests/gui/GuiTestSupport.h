@@ -80,6 +80,8 @@ struct FakeServices {
     std::vector<int> waits;
     QString helpDir;
     FakeSerialDevices serialDevices;  // none present: no port opens
+    // When set, the port's device in place of serialDevices' own.
+    std::function<std::unique_ptr<SerialBackend>()> serialBackend;
     // Runs in place of the port setup dialog's modal run; every run is counted.
     std::function<void(gui::TForm4&)> portSetupDialog;
     int portSetupDialogs = 0;

@@ -10,6 +10,7 @@
 #include "gui/app/TForm1.h"
 #include "gui/serial/TForm4.h"
 #include "gui/serial/TForm5.h"
+#include "gui/editor/BusyIndicator.h"
 #include "core/platform/SerialBackend.h"
 
 #include <QAction>
@@ -23,6 +24,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTimer>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 using vordex::gui::TForm1;
 using vordex::gui::TForm4;
@@ -34,12 +40,51 @@ const char* const kTwoSetups =
     "[Mazak]\r\nName=COM2\r\nInit=4800,n,8,1,x\r\nLastChar=37\r\n"
     "[fanuc]\r\nName=COM1\r\nInit=9600,e,7,2\r\nLastChar=20\r\n";
 
+// A device that answers only when the test lets it (or after a few
+// seconds): its open() waits, the other devices open as the fakes do.
+struct SlowDevice {
+    std::string name;
+    std::atomic<bool> released{false};
+    std::atomic<bool> reached{false};
+    std::thread::id openedOn;
+};
+
+class SlowOpenBackend : public FakeSerialBackend {
+public:
+    SlowOpenBackend(FakeSerialDevices& devices, SlowDevice& slow) : FakeSerialBackend(devices), slow_(slow) {}
+
+    vordex::OsError open(const std::string& device) override
+    {
+        if (device == slow_.name) {
+            slow_.openedOn = std::this_thread::get_id();
+            slow_.reached = true;
+            const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+            while (!slow_.released && std::chrono::steady_clock::now() < giveUp)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return FakeSerialBackend::open(device);
+    }
+
+private:
+    SlowDevice& slow_;
+};
+
 QString labels(const QList<QWidget*>& widgets)
 {
     QStringList texts;
     for (QWidget* widget : widgets)
         texts << widget->objectName();
     return texts.join(QLatin1Char(' '));
+}
+
+// The port buttons the dialog enables, by object name.
+QString enabledPorts(TForm4& dialog)
+{
+    QList<QWidget*> buttons;
+    for (QRadioButton* button : dialog.findChildren<QRadioButton*>(QRegularExpression("^rbCOM")))
+        if (button->isEnabled())
+            buttons << button;
+    return labels(buttons);
 }
 
 } // namespace
@@ -59,6 +104,42 @@ private slots:
         window_.reset();
         fakes_.reset();
         home_.reset();
+    }
+
+    // A device that does not answer the probe leaves the window working: it
+    // repaints, runs its timers and shows that it is busy, and the dialog
+    // comes with the same ports as ever once the device gives up.
+    void probeRunsOffTheWindowsThread()
+    {
+        SlowDevice slow;
+        slow.name = "/dev/slow";
+        fakes_->serialDevices.present = {"/dev/fake1", "/dev/slow"};
+        fakes_->serialBackend = [&] { return std::make_unique<SlowOpenBackend>(fakes_->serialDevices, slow); };
+        start(kTwoSetups, "fanuc", "COM5=/dev/slow\r\n");
+        QVERIFY(showActive(*window_));
+        bool timerRan = false;
+        bool busyShown = false;
+        QTimer::singleShot(vordex::gui::BusyIndicator::kDelayMs + 300, window_.get(), [&] {
+            timerRan = true;
+            auto* box = window_->findChild<QFrame*>(QStringLiteral("BusyIndicator"));
+            busyShown = slow.reached && box && box->isVisible();
+            slow.released = true;
+        });
+        QString enabled;
+        fakes_->portSetupDialog = [&](TForm4& d) {
+            d.show();
+            enabled = enabledPorts(d);
+            d.CancelRSSetting->click();
+        };
+        window_->action("RS232Beallit")->trigger();
+        QVERIFY(timerRan);
+        QVERIFY(busyShown);
+        QVERIFY(slow.openedOn != std::this_thread::get_id());
+        QCOMPARE(fakes_->portSetupDialogs, 1);
+        QCOMPARE(enabled, QStringLiteral("rbCOM1 rbCOM5"));
+        QVERIFY(!window_->findChild<QFrame*>(QStringLiteral("BusyIndicator")));
+        QVERIFY(window_->port().HibaJelzes);
+        expectCurrent("COM1 9600,e,7,2 #20", "fanuc");
     }
 
     void dialogControlsAsDesigned()
@@ -152,11 +233,7 @@ private slots:
         QString enabled;
         fakes_->portSetupDialog = [&](TForm4& d) {
             d.show();
-            QList<QWidget*> buttons;
-            for (QRadioButton* button : d.findChildren<QRadioButton*>(QRegularExpression("^rbCOM")))
-                if (button->isEnabled())
-                    buttons << button;
-            enabled = labels(buttons);
+            enabled = enabledPorts(d);
             QVERIFY(d.button(vordex::rbCOM1)->isChecked());
             QCOMPARE(d.NCGep->currentText(), QStringLiteral("fanuc"));
             d.CancelRSSetting->click();
