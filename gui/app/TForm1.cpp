@@ -25,6 +25,8 @@
 #include "gui/calc/CalculatorBar.h"
 #include "gui/codegen/ProcessCommand.h"
 #include "gui/codegen/ProfileCommands.h"
+#include "gui/codegen/TDXFElv.h"
+#include "gui/codegen/TPar.h"
 #include "gui/serial/PortSetupCommands.h"
 #include "gui/serial/TransferCommands.h"
 #include "gui/tooltables/ToolTableCommands.h"
@@ -137,14 +139,11 @@ TForm4* TForm1::portSetupDialog() const { return portCommands_ ? portCommands_->
 
 const std::array<bool, 12>& TForm1::ElerhetoPortok() const { return portCommands_->ElerhetoPortok(); }
 
-TPar* TForm1::codeProfileDialog() const { return profileCommands_ ? profileCommands_->codeProfileDialog() : nullptr; }
+TPar* TForm1::codeProfileDialog() const { return findChild<TPar*>(); }
 
-TDXFElv* TForm1::separatorProfileDialog() const
-{
-    return profileCommands_ ? profileCommands_->separatorProfileDialog() : nullptr;
-}
+TDXFElv* TForm1::separatorProfileDialog() const { return findChild<TDXFElv*>(); }
 
-TSzerszamozas* TForm1::Szerszamozas() const { return toolCommands_ ? toolCommands_->window() : nullptr; }
+TSzerszamozas* TForm1::Szerszamozas() const { return findChild<TSzerszamozas*>(); }
 
 // ---------------------------------------------------------------------------
 // Controls
@@ -281,9 +280,9 @@ void TForm1::createWindows()
     tools.environment.printDialog = services_.printDialog;
     tools.runModal = services_.runModal;
     tools.enabled = [this] { return action(CommandId::ASzerszamozas)->isEnabled(); };
-    toolCommands_ = std::make_unique<ToolTableCommands>(std::move(tools), handlers_);
+    host<ToolTableCommands>(std::move(tools));
 
-    profileCommands_ = std::make_unique<ProfileCommands>(ProfileContext{windowContext(), &beallitasok_}, handlers_);
+    host<ProfileCommands>(ProfileContext{windowContext(), &beallitasok_});
 }
 
 void TForm1::createDocuments()
@@ -349,8 +348,7 @@ void TForm1::createDocuments()
     ncKodDoc_ = new EditorDocument(ncKodModel_, NCKod, Filenev2, Vezerles->NCKodAllapot, nc, ncEnv, this);
     recentFiles_ = new RecentFilesMenu(fileMenu_, beallitasok_.Recent, forrasDoc_, ncKodDoc_, this);
 
-    processCommand_ = std::make_unique<ProcessCommand>(dialogs(), beallitasok_, ElvalasztoProfil, *forrasDoc_,
-                                                       *ncKodDoc_, handlers_);
+    host<ProcessCommand>(dialogs(), beallitasok_, ElvalasztoProfil, *forrasDoc_, *ncKodDoc_);
 }
 
 // The port object and the commands over it, made before the settings are
@@ -384,7 +382,7 @@ void TForm1::createPortCommands()
     transfer.timer = Idozito;
     transfer.paced = [this] { return action(CommandId::Folyamatjelzablak1)->isChecked(); };
     transfer.portChanged = [this] { portCommands_->portChanged(); };
-    transferCommands_ = std::make_unique<TransferCommands>(std::move(transfer), handlers_);
+    host<TransferCommands>(std::move(transfer));
 }
 
 // Every action runs its command's handler, whoever registered it.

@@ -26,6 +26,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QMenu;
 class QPrinter;
@@ -42,7 +43,6 @@ class FileDialogs;
 class TForm2;
 class TSzerszamozas;
 class TForm4;
-class TForm5;
 class TKerAbl;
 class ContextHelp;
 class ControlPanel;
@@ -50,16 +50,11 @@ class EditCommands;
 class HelpWindow;
 class InfoDialog;
 class MainStatusBar;
-class ProcessCommand;
-class ProfileNameDialog;
 class PortSetupCommands;
-class ProfileCommands;
 class TDXFElv;
 class TPar;
 class RecentFilesMenu;
 class TextDownload;
-class ToolTableCommands;
-class TransferCommands;
 
 // What the window asks of its surroundings. Each has a real default; tests
 // put in their own so nothing waits, prints or opens a modal dialog.
@@ -129,6 +124,7 @@ public:
     TRS232& port() { return *port_; }
     // Fetches the shop database's directory file for the caption clicks.
     TextDownload& databaseDownload() { return *databaseDownload_; }
+    // The features' dialogs, for the tests.
     TForm4* portSetupDialog() const;
     TPar* codeProfileDialog() const;
     TDXFElv* separatorProfileDialog() const;
@@ -284,11 +280,16 @@ private:
     std::unique_ptr<QPrinter> printer_;
     EditCommands* editCommands_ = nullptr;
     CommandHandlers handlers_;
-    std::unique_ptr<ProcessCommand> processCommand_;
     std::unique_ptr<PortSetupCommands> portCommands_;
-    std::unique_ptr<TransferCommands> transferCommands_;
-    std::unique_ptr<ProfileCommands> profileCommands_;
-    std::unique_ptr<ToolTableCommands> toolCommands_;
+    // The features the window only hosts: each registers its commands when
+    // it is made (its context first, the handler table last) and lives as
+    // long as the window.
+    std::vector<std::shared_ptr<void>> features_;
+    template <class Feature, class... Context>
+    void host(Context&&... context)
+    {
+        features_.push_back(std::make_shared<Feature>(std::forward<Context>(context)..., handlers_));
+    }
     std::unique_ptr<TextDownload> databaseDownload_;
     ContextHelp* contextHelp_ = nullptr;
     QMenu* fileMenu_ = nullptr;

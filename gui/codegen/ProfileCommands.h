@@ -27,9 +27,6 @@ class ProfileCommands {
 public:
     ProfileCommands(ProfileContext context, CommandHandlers& handlers);
 
-    TPar* codeProfileDialog() const { return Par_; }
-    TDXFElv* separatorProfileDialog() const { return DXFElv_; }
-
 private:
     ProfileContext context_;
     TPar* Par_ = nullptr;

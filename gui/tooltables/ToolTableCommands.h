@@ -24,8 +24,6 @@ class ToolTableCommands {
 public:
     ToolTableCommands(ToolTableContext context, CommandHandlers& handlers);
 
-    TSzerszamozas* window() const { return szerszamozas_; }
-
 private:
     void ASzerszamozasExecute();
 

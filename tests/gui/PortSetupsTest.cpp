@@ -122,7 +122,8 @@ private slots:
         QTimer::singleShot(vordex::gui::BusyIndicator::kDelayMs + 300, window_.get(), [&] {
             timerRan = true;
             auto* box = window_->findChild<QFrame*>(QStringLiteral("BusyIndicator"));
-            busyShown = slow.reached && box && box->isVisible();
+            busyShown = slow.reached && box && box->isVisible()
+                        && box->findChild<QLabel*>()->text() == QStringLiteral("Soros portok keresése…");
             slow.released = true;
         });
         QString enabled;
