@@ -20,7 +20,7 @@
 
 #include <QInputDialog>
 
-#include <tuple>
+#include <array>
 
 namespace vordex::gui {
 
@@ -30,9 +30,6 @@ namespace vordex::gui {
 void TForm1::registerCommands()
 {
     auto add = [this](CommandId id, auto method) { handlers_.add(id, [this, method] { (this->*method)(); }); };
-    auto onDocument = [this](CommandId id, EditorDocument* TForm1::*side, void (EditorDocument::*command)()) {
-        handlers_.add(id, [this, side, command] { ((this->*side)->*command)(); });
-    };
     add(CommandId::Betutipus, &TForm1::BetutipusClick);
     add(CommandId::NyomtatoBeallit, &TForm1::NyomtatoBeallitClick);
     add(CommandId::APanelKiBe, &TForm1::APanelKiBeExecute);
@@ -40,18 +37,25 @@ void TForm1::registerCommands()
     handlers_.add(CommandId::Paramterek1, [this] { runModal(services_.runModal, *startParametersWindow_); });
     handlers_.add(CommandId::Fejleszts1, [this] { runModal(services_.runModal, *changeLogWindow_); });
     handlers_.add(CommandId::Nevjegy, [this] { runModal(services_.runModal, *aboutBox_); });
-    for (auto [side, uj, megnyit, ment, mentMaskent, bezar, nyomtat] :
-         {std::tuple{&TForm1::forrasDoc_, CommandId::AForrasUj, CommandId::AForrasMegnyit, CommandId::AForrasMent,
-                     CommandId::AForrasMentMaskent, CommandId::AForrasBezar, CommandId::AForrasNyomtat},
-          std::tuple{&TForm1::ncKodDoc_, CommandId::ANCKodUj, CommandId::ANCKodMegnyit, CommandId::ANCKodMent,
-                     CommandId::ANCKodMentMaskent, CommandId::ANCKodBezar, CommandId::ANCKodNyomtat}}) {
-        onDocument(uj, side, &EditorDocument::Uj);
-        onDocument(megnyit, side, &EditorDocument::Megnyit);
-        handlers_.add(ment, [this, side] { (this->*side)->Ment(); });
-        onDocument(mentMaskent, side, &EditorDocument::MentMaskent);
-        onDocument(bezar, side, &EditorDocument::Bezar);
-        handlers_.add(nyomtat, [this, side] { (this->*side)->Nyomtat(printerFound_); });
-    }
+
+    // Each side's own document commands: Új, Megnyit, Ment, Ment másként,
+    // Bezár, Nyomtat (the documents are made after this).
+    auto documentCommands = [this](EditorDocument* TForm1::*side, std::array<CommandId, 6> ids) {
+        auto doc = [this, side] { return this->*side; };
+        handlers_.add(ids[0], [doc] { doc()->Uj(); });
+        handlers_.add(ids[1], [doc] { doc()->Megnyit(); });
+        handlers_.add(ids[2], [doc] { doc()->Ment(); });
+        handlers_.add(ids[3], [doc] { doc()->MentMaskent(); });
+        handlers_.add(ids[4], [doc] { doc()->Bezar(); });
+        handlers_.add(ids[5], [this, doc] { doc()->Nyomtat(printerFound_); });
+    };
+    documentCommands(&TForm1::forrasDoc_, {CommandId::AForrasUj, CommandId::AForrasMegnyit, CommandId::AForrasMent,
+                                           CommandId::AForrasMentMaskent, CommandId::AForrasBezar,
+                                           CommandId::AForrasNyomtat});
+    documentCommands(&TForm1::ncKodDoc_, {CommandId::ANCKodUj, CommandId::ANCKodMegnyit, CommandId::ANCKodMent,
+                                          CommandId::ANCKodMentMaskent, CommandId::ANCKodBezar,
+                                          CommandId::ANCKodNyomtat});
+
     handlers_.add(CommandId::AFileUj,
                   [this] { runOnChosenSide(QStringLiteral("Vordex - Új állomány"), &EditorDocument::Uj); });
     handlers_.add(CommandId::AFileMegnyit,
