@@ -117,15 +117,23 @@ private slots:
         fakes_->serialBackend = [&] { return std::make_unique<SlowOpenBackend>(fakes_->serialDevices, slow); };
         start(kTwoSetups, "fanuc", "COM5=/dev/slow\r\n");
         QVERIFY(showActive(*window_));
+        // The window's timers run while the device keeps the probe waiting;
+        // once the busy box is up, the device gives up.
         bool timerRan = false;
         bool busyShown = false;
-        QTimer::singleShot(vordex::gui::BusyIndicator::kDelayMs + 300, window_.get(), [&] {
+        QTimer watch;
+        watch.setInterval(20);
+        connect(&watch, &QTimer::timeout, window_.get(), [&] {
             timerRan = true;
             auto* box = window_->findChild<QFrame*>(QStringLiteral("BusyIndicator"));
-            busyShown = slow.reached && box && box->isVisible()
-                        && box->findChild<QLabel*>()->text() == QStringLiteral("Soros portok keresése…");
-            slow.released = true;
+            if (slow.reached && box && box->isVisible()
+                && box->findChild<QLabel*>()->text() == QStringLiteral("Soros portok keresése…")) {
+                busyShown = true;
+                slow.released = true;
+                watch.stop();
+            }
         });
+        watch.start();
         QString enabled;
         fakes_->portSetupDialog = [&](TForm4& d) {
             d.show();
