@@ -4,8 +4,12 @@
 #   - a core module includes only its own headers and those of the modules it
 #     links (directly or through them);
 #   - no core module includes Qt.
-# Also runs as a script on a folder, for the test of the rule itself:
+# The GUI folders have a rule of their own (vordex_check_gui_includes): a
+# folder of gui/ includes only its own headers and those of the GUI folders
+# it is allowed; the core it may include whole.
+# Also runs as a script on a folder, for the test of the rules themselves:
 #   cmake -DMODULE=name -DFOLDER=dir -DALLOWED="a;b" -P CheckModuleIncludes.cmake
+#   cmake -DGUI_FOLDER=name -DFOLDER=dir -DALLOWED="a;b" -P CheckModuleIncludes.cmake
 
 function(vordex_check_module_includes name folder allowed)
   file(GLOB_RECURSE files ${folder}/*.h ${folder}/*.cpp)
@@ -28,6 +32,47 @@ function(vordex_check_module_includes name folder allowed)
   endif()
 endfunction()
 
+# gui/<name> (the sources in `folder`) may include the GUI folders in
+# `allowed` besides itself. A wrong include is named by file and line.
+function(vordex_check_gui_includes name folder allowed)
+  list(APPEND allowed ${name})
+  file(GLOB_RECURSE files ${folder}/*.h ${folder}/*.cpp)
+  set(include_pattern "#[ \t]*include[ \t]*\"gui/([A-Za-z0-9_]+)/[^\"]*\"")
+  set(problems "")
+  foreach(file IN LISTS files)
+    file(READ ${file} rest)
+    set(line 1)
+    while(rest MATCHES "${include_pattern}")
+      set(include "${CMAKE_MATCH_0}")
+      set(included "${CMAKE_MATCH_1}")
+      string(FIND "${rest}" "${include}" at)
+      string(SUBSTRING "${rest}" 0 ${at} before)
+      string(REGEX MATCHALL "\n" breaks "${before}")
+      list(LENGTH breaks count)
+      math(EXPR line "${line} + ${count}")
+      string(LENGTH "${include}" length)
+      math(EXPR after "${at} + ${length}")
+      string(SUBSTRING "${rest}" ${after} -1 rest)
+      list(FIND allowed ${included} found)
+      if(found EQUAL -1)
+        list(REMOVE_ITEM allowed ${name})
+        list(JOIN allowed ", " shown)
+        if(NOT shown)
+          set(shown "no other GUI folder")
+        endif()
+        string(APPEND problems "\n  ${file}:${line}: ${include}   (gui/${name} may include only ${shown})")
+        list(APPEND allowed ${name})
+      endif()
+    endwhile()
+  endforeach()
+  if(problems)
+    message(FATAL_ERROR "gui/${name} includes a GUI folder it may not use:${problems}")
+  endif()
+endfunction()
+
 if(CMAKE_SCRIPT_MODE_FILE AND DEFINED MODULE)
   vordex_check_module_includes(${MODULE} ${FOLDER} "${ALLOWED}")
+endif()
+if(CMAKE_SCRIPT_MODE_FILE AND DEFINED GUI_FOLDER)
+  vordex_check_gui_includes(${GUI_FOLDER} ${FOLDER} "${ALLOWED}")
 endif()

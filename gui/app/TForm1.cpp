@@ -24,8 +24,12 @@
 #include "gui/widgets/WindowPlacement.h"
 #include "gui/calc/CalculatorBar.h"
 #include "gui/codegen/ProcessCommand.h"
+#include "gui/codegen/ProfileCommands.h"
+#include "gui/codegen/TDXFElv.h"
+#include "gui/codegen/TPar.h"
+#include "gui/serial/PortSetupCommands.h"
 #include "gui/serial/TransferCommands.h"
-#include "gui/tooltables/TSzerszamozas.h"
+#include "gui/tooltables/ToolTableCommands.h"
 #include "core/app/CommandTable.h"
 #include "core/nctext/Tagolas.h"
 #include "core/platform/FileIo.h"
@@ -76,53 +80,6 @@ QString ncDialogFilter(const QString& filter)
     return QString::fromStdString(withNcProgramsEntry(filter.toStdString()));
 }
 
-// What each command runs. Commands missing here have no behaviour of their
-// own yet, or need none (the check item ticks itself, the edit commands act
-// on the focused field).
-constexpr std::array kHandlers{
-    std::pair{CommandId::Betutipus, &TForm1::BetutipusClick},
-    std::pair{CommandId::NyomtatoBeallit, &TForm1::NyomtatoBeallitClick},
-    std::pair{CommandId::APanelKiBe, &TForm1::APanelKiBeExecute},
-    std::pair{CommandId::Kilep, &TForm1::KilepClick},
-    std::pair{CommandId::Paramterek1, &TForm1::Paramterek1Click},
-    std::pair{CommandId::Fejleszts1, &TForm1::Fejleszts1Click},
-    std::pair{CommandId::Nevjegy, &TForm1::NevjegyClick},
-    std::pair{CommandId::AForrasUj, &TForm1::AForrasUjExecute},
-    std::pair{CommandId::AForrasMegnyit, &TForm1::AForrasMegnyitExecute},
-    std::pair{CommandId::AForrasMent, &TForm1::AForrasMentExecute},
-    std::pair{CommandId::AForrasMentMaskent, &TForm1::AForrasMentMaskentExecute},
-    std::pair{CommandId::AForrasBezar, &TForm1::AForrasBezarExecute},
-    std::pair{CommandId::AForrasNyomtat, &TForm1::AForrasNyomtatExecute},
-    std::pair{CommandId::ANCKodUj, &TForm1::ANCKodUjExecute},
-    std::pair{CommandId::ANCKodMegnyit, &TForm1::ANCKodMegnyitExecute},
-    std::pair{CommandId::ANCKodMent, &TForm1::ANCKodMentExecute},
-    std::pair{CommandId::ANCKodMentMaskent, &TForm1::ANCKodMentMaskentExecute},
-    std::pair{CommandId::ANCKodBezar, &TForm1::ANCKodBezarExecute},
-    std::pair{CommandId::ANCKodNyomtat, &TForm1::ANCKodNyomtatExecute},
-    std::pair{CommandId::AFileUj, &TForm1::AFileUjExecute},
-    std::pair{CommandId::AFileMegnyit, &TForm1::AFileMegnyitExecute},
-    std::pair{CommandId::AFileMent, &TForm1::AFileMentExecute},
-    std::pair{CommandId::AFileMentMaskent, &TForm1::AFileMentMaskentExecute},
-    std::pair{CommandId::AFileBezar, &TForm1::AFileBezarExecute},
-    std::pair{CommandId::AFileNyomtat, &TForm1::AFileNyomtatExecute},
-    std::pair{CommandId::AKeres, &TForm1::AKeresExecute},
-    std::pair{CommandId::AUjraKeres, &TForm1::AUjraKeresExecute},
-    std::pair{CommandId::ASorraUgras, &TForm1::ASorraUgrasExecute},
-    std::pair{CommandId::ASzinezes, &TForm1::ASzinezesExecute},
-    std::pair{CommandId::ASzerszamozas, &TForm1::ASzerszamozasExecute},
-    std::pair{CommandId::ATagol, &TForm1::ATagolExecute},
-    std::pair{CommandId::ANagybetu, &TForm1::ANagybetuExecute},
-    std::pair{CommandId::AForrasCodeStringAtir, &TForm1::AForrasCodeStringAtirExecute},
-    std::pair{CommandId::AFeldolgoz, &TForm1::AFeldolgozExecute},
-    std::pair{CommandId::ACodes, &TForm1::ACodesExecute},
-    std::pair{CommandId::APolyLine, &TForm1::APolyLineExecute},
-    std::pair{CommandId::RS232Beallit, &TForm1::RS232BeallitClick},
-    std::pair{CommandId::AGepValt, &TForm1::AGepValtExecute},
-    std::pair{CommandId::AElkuld, &TForm1::AElkuldExecut},
-    std::pair{CommandId::AFogad, &TForm1::AFogadExecute},
-    std::pair{CommandId::APufferTorol, &TForm1::APufferTorolExecute},
-};
-
 bool printerServiceHasPrinter() { return !QPrinterInfo::availablePrinterNames().isEmpty(); }
 
 // The locale's long time form without the time zone Qt adds to it.
@@ -156,6 +113,7 @@ TForm1::TForm1(const QStringList& arguments, MainWindowServices services, QWidge
     setObjectName(QStringLiteral("Form1"));
     setHelpTopic(this, 11);
     createControls();
+    registerCommands();
     createDocuments();
     connectCommands();
     FormCreate(arguments);
@@ -174,6 +132,18 @@ TForm1::~TForm1()
 Dialogs& TForm1::dialogs() { return services_.dialogs ? *services_.dialogs : *ownDialogs_; }
 
 QAction* TForm1::action(const QString& name) const { return actions_.byName(name); }
+
+WindowContext TForm1::windowContext() { return {this, &dialogs(), services_.runModal}; }
+
+TForm4* TForm1::portSetupDialog() const { return portCommands_ ? portCommands_->dialog() : nullptr; }
+
+const std::array<bool, 12>& TForm1::ElerhetoPortok() const { return portCommands_->ElerhetoPortok(); }
+
+TPar* TForm1::codeProfileDialog() const { return findChild<TPar*>(); }
+
+TDXFElv* TForm1::separatorProfileDialog() const { return findChild<TDXFElv*>(); }
+
+TSzerszamozas* TForm1::Szerszamozas() const { return findChild<TSzerszamozas*>(); }
 
 // ---------------------------------------------------------------------------
 // Controls
@@ -297,9 +267,22 @@ void TForm1::createWindows()
     changeLogWindow_ =
         new InfoDialog(QStringLiteral("ChangeLogWindow"), QStringLiteral("Fejlesztések"), changeLogText(), this);
     helpWindow_ = new HelpWindow(helpDir, this);
-    createPortSetupDialog();
-    createToolWindow();
-    createProfileDialogs();
+    portCommands_->createDialog();
+
+    ToolTableContext tools;
+    tools.environment.mainWindow = this;
+    tools.environment.dialogs = &dialogs();
+    tools.environment.searchDialog = kerAbl_;
+    tools.environment.fileName = [this] { return Filenev2->text(); };
+    tools.environment.text = [this] { return NCKod->utf8(); };
+    tools.environment.font = [this] { return NCKod->textFont(); };
+    tools.environment.showSearchDialog = [this] { return showSearchDialog(); };
+    tools.environment.printDialog = services_.printDialog;
+    tools.runModal = services_.runModal;
+    tools.enabled = [this] { return action(CommandId::ASzerszamozas)->isEnabled(); };
+    host<ToolTableCommands>(std::move(tools));
+
+    host<ProfileCommands>(ProfileContext{windowContext(), &beallitasok_});
 }
 
 void TForm1::createDocuments()
@@ -359,21 +342,56 @@ void TForm1::createDocuments()
     DocumentEnvironment ncEnv =
         environment(EditorSide::NCKod, &beallitasok_.NCKodDir, &ncKodDialogFilter_, &ncKodDialogFilter_);
     ncEnv.directoryChosen = [this](const std::string& dir) {
-        keepPortValues();
+        portCommands_->keepPortValues();
         beallitasok_.NCDirMentese(dir);
     };
     ncKodDoc_ = new EditorDocument(ncKodModel_, NCKod, Filenev2, Vezerles->NCKodAllapot, nc, ncEnv, this);
     recentFiles_ = new RecentFilesMenu(fileMenu_, beallitasok_.Recent, forrasDoc_, ncKodDoc_, this);
 
-    processCommand_ =
-        std::make_unique<ProcessCommand>(dialogs(), beallitasok_, ElvalasztoProfil, *forrasDoc_, *ncKodDoc_);
-    transferCommands_ = std::make_unique<TransferCommands>(*this, dialogs());
+    host<ProcessCommand>(dialogs(), beallitasok_, ElvalasztoProfil, *forrasDoc_, *ncKodDoc_);
 }
 
+// The port object and the commands over it, made before the settings are
+// loaded: loading them applies the last port setup.
+void TForm1::createPortCommands()
+{
+    port_ = std::make_unique<TRS232>(dialogs(), services_.serialBackend ? services_.serialBackend()
+                                                                        : makeSystemSerialBackend());
+    port_->PufferMeret = kPortQueueSize;
+
+    PortSetupContext setup;
+    setup.window = windowContext();
+    setup.port = port_.get();
+    setup.settings = &beallitasok_;
+    setup.programDate = &programDate_;
+    setup.showPanels = [this](const QString& panel0, const QString& panel1) {
+        StatusBar1->panel(0)->setText(panel0);
+        StatusBar1->panel(1)->setText(panel1);
+    };
+    setup.stateChanged = [this](bool open, int setups) {
+        portOpen_ = open;
+        machineSetups_ = setups;
+        applyCommandState();
+    };
+    portCommands_ = std::make_unique<PortSetupCommands>(std::move(setup), handlers_);
+
+    TransferContext transfer;
+    transfer.window = windowContext();
+    transfer.nc = ncKodDoc_;
+    transfer.port = port_.get();
+    transfer.timer = Idozito;
+    transfer.paced = [this] { return action(CommandId::Folyamatjelzablak1)->isChecked(); };
+    transfer.portChanged = [this] { portCommands_->portChanged(); };
+    host<TransferCommands>(std::move(transfer));
+}
+
+// Every action runs its command's handler, whoever registered it.
 void TForm1::connectCommands()
 {
-    for (const auto& [id, handler] : kHandlers)
-        connect(action(id), &QAction::triggered, this, handler);
+    for (const CommandRow& row : commandTable()) {
+        if (QAction* command = action(row.id))
+            connect(command, &QAction::triggered, this, [this, id = row.id] { handlers_.run(id); });
+    }
     connect(Filenev1, &ClickLabel::clicked, forrasDoc_, &EditorDocument::FilenevClick);
     connect(Filenev1, &ClickLabel::mouseEntered, forrasDoc_, &EditorDocument::FilenevMouseEnter);
     connect(Filenev2, &ClickLabel::clicked, ncKodDoc_, &EditorDocument::FilenevClick);
@@ -421,9 +439,7 @@ void TForm1::FormCreate(const QStringList& arguments)
     Idozito->setObjectName(QStringLiteral("Idozito"));
     Idozito->setTimerType(Qt::PreciseTimer);
 
-    port_ = std::make_unique<TRS232>(dialogs(), services_.serialBackend ? services_.serialBackend()
-                                                                        : makeSystemSerialBackend());
-    port_->PufferMeret = kPortQueueSize;
+    createPortCommands();
 
     MenuAktualizal();
 
@@ -431,7 +447,7 @@ void TForm1::FormCreate(const QStringList& arguments)
         port_->PortNev = beallitasok_.Port.PortNev;
         port_->PortInit = beallitasok_.Port.PortInit;
         port_->VegeKarakter = beallitasok_.Port.VegeKarakter;
-        return PortBeallit();
+        return portCommands_->PortBeallit();
     });
     if (!startupOk_)
         return;
@@ -496,16 +512,7 @@ void TForm1::MenuAktualizal()
     }
 }
 
-void TForm1::setPortState(bool open, int machineSetups)
-{
-    portOpen_ = open;
-    machineSetups_ = machineSetups;
-    // The status bar follows the port whoever closed it: a port found gone
-    // (F4 after an unplug) shows as a failed open does.
-    if (portShown_ != PortShown::None && (portShown_ == PortShown::Open) != open)
-        showPortStatus();
-    applyCommandState();
-}
+void TForm1::setPortState(bool open, int machineSetups) { portCommands_->setPortState(open, machineSetups); }
 
 void TForm1::applySettings()
 {
@@ -623,10 +630,8 @@ void TForm1::applyCommandState()
     editCommands_->update();
 }
 
-// The search commands and the File menu's items follow the documents and the
-// focus like every other command.
-void TForm1::KeresesAktualizal() { applyCommandState(); }
-
+// The File menu's items follow the documents and the focus like every
+// other command.
 void TForm1::FilemenuClick() { applyCommandState(); }
 
 void TForm1::ForrasChange() { forrasDoc_->Change(); }
@@ -701,13 +706,6 @@ void TForm1::APanelKiBeExecute()
     beallitasok_.ControlPanelVisible = !Vezerles->isHidden();
 }
 
-void TForm1::KilepClick() { close(); }
-
-void TForm1::Paramterek1Click() { startParametersWindow_->exec(); }
-
-void TForm1::Fejleszts1Click() { changeLogWindow_->exec(); }
-
-void TForm1::NevjegyClick() { aboutBox_->exec(); }
 
 void TForm1::showHelp(int topic)
 {
@@ -744,7 +742,7 @@ bool TForm1::FormCloseQuery()
     beallitasok_.FlowControlWindow = action(CommandId::Folyamatjelzablak1)->isChecked();
     beallitasok_.SyntaxColouring = action(CommandId::ASzinezes)->isChecked();
     beallitasok_.CodeFilter = ncKodFilter_.toStdString();
-    keepPortValues();
+    portCommands_->keepPortValues();
     // A window never shown has no place of its own: the last one stays.
     if (formShown_)
         beallitasok_.Window = windowGeometryOf(*this, layout_.splitOffset(forrasWidth()));

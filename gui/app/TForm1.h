@@ -6,6 +6,8 @@
 // (font, printer set-up, panel toggle, exit, information windows, help).
 
 #include "gui/app/CommandActions.h"
+#include "gui/widgets/CommandHandlers.h"
+#include "gui/widgets/WindowContext.h"
 #include "core/app/AppState.h"
 #include "core/app/CommandLine.h"
 #include "core/app/DirectoryLookup.h"
@@ -24,6 +26,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QMenu;
 class QPrinter;
@@ -40,7 +43,6 @@ class FileDialogs;
 class TForm2;
 class TSzerszamozas;
 class TForm4;
-class TForm5;
 class TKerAbl;
 class ContextHelp;
 class ControlPanel;
@@ -48,13 +50,11 @@ class EditCommands;
 class HelpWindow;
 class InfoDialog;
 class MainStatusBar;
-class ProcessCommand;
-class ProfileNameDialog;
+class PortSetupCommands;
 class TDXFElv;
 class TPar;
 class RecentFilesMenu;
 class TextDownload;
-class TransferCommands;
 
 // What the window asks of its surroundings. Each has a real default; tests
 // put in their own so nothing waits, prints or opens a modal dialog.
@@ -76,23 +76,14 @@ struct MainWindowServices {
     std::function<std::optional<bool>(const QString& caption)> chooseSide;
     // The print dialog: true to print. Default: the platform's print dialog.
     std::function<bool(QPrinter& printer, QWidget* parent)> printDialog;
-    // The search-text dialog: true on OK. Default: the dialog itself.
-    std::function<bool(TKerAbl& dialog)> searchDialog;
     // The line to go to (from 1), nothing on Cancel. Default: a number dialog.
     std::function<std::optional<int>(int current, int last, QWidget* parent)> askLine;
     // The serial device behind the port object. Default: the OS's backend.
     std::function<std::unique_ptr<SerialBackend>()> serialBackend;
-    // The port setup dialog shown modally. Default: exec().
-    std::function<void(TForm4& dialog)> portSetupDialog;
-    // Its name entry shown modally; true on OK. Default: exec().
-    std::function<bool(TForm5& dialog)> nameDialog;
-    // The tool window shown modally. Default: exec().
-    std::function<void(TSzerszamozas& window)> toolWindow;
-    // The profile dialogs shown modally. Default: exec().
-    std::function<void(TPar& dialog)> codeProfileDialog;
-    std::function<void(TDXFElv& dialog)> separatorProfileDialog;
-    // Their name dialogs shown modally; true on OK. Default: exec().
-    std::function<bool(ProfileNameDialog& dialog)> profileNameDialog;
+    // Every dialog the window and its features show modally: the port setup
+    // and its name entry, the tool window, the profile dialogs and their name
+    // dialogs, the search dialog, the information windows. Default: exec().
+    RunModal runModal;
 };
 
 class TForm1 : public QMainWindow {
@@ -133,28 +124,29 @@ public:
     TRS232& port() { return *port_; }
     // Fetches the shop database's directory file for the caption clicks.
     TextDownload& databaseDownload() { return *databaseDownload_; }
-    TForm4* portSetupDialog() const { return Form4_; }
-    TPar* codeProfileDialog() const { return Par_; }
-    TDXFElv* separatorProfileDialog() const { return DXFElv_; }
+    // The features' dialogs, for the tests.
+    TForm4* portSetupDialog() const;
+    TPar* codeProfileDialog() const;
+    TDXFElv* separatorProfileDialog() const;
+    TSzerszamozas* Szerszamozas() const;
     // Which of COM1 to COM12 the last probe could open.
-    const std::array<bool, 12>& ElerhetoPortok() const { return ElerhetoPortok_; }
+    const std::array<bool, 12>& ElerhetoPortok() const;
 
     bool VanNyomtato() const;
 
-    // Controls
-    ControlPanel* Vezerles = nullptr;
-    QWidget* Szerkeszto = nullptr;
-    QSplitter* Splitter1 = nullptr;
-    CodeEditor* Forras = nullptr;
-    CodeEditor* NCKod = nullptr;
-    QWidget* Filenev = nullptr;
-    ClickLabel* Filenev1 = nullptr;
-    QWidget* Elvalaszto = nullptr;
-    ClickLabel* Filenev2 = nullptr;
-    CalculatorBar* Kalkulator = nullptr;
-    MainStatusBar* StatusBar1 = nullptr;
-    QMenu* i = nullptr;  // pop-up menu of both editors
-    QTimer* Idozito = nullptr;
+    // The window's parts, for the tests.
+    ControlPanel* controlPanel() const { return Vezerles; }
+    QSplitter* editorSplitter() const { return Splitter1; }
+    CodeEditor* forrasEditor() const { return Forras; }
+    CodeEditor* ncKodEditor() const { return NCKod; }
+    QWidget* fileNameBar() const { return Filenev; }
+    ClickLabel* forrasLabel() const { return Filenev1; }
+    QWidget* fileNameSeparator() const { return Elvalaszto; }
+    ClickLabel* ncKodLabel() const { return Filenev2; }
+    CalculatorBar* calculator() const { return Kalkulator; }
+    MainStatusBar* mainStatusBar() const { return StatusBar1; }
+    QMenu* editorMenu() const { return i; }  // pop-up menu of both editors
+    QTimer* transferTimer() const { return Idozito; }
 
     // Document state: the documents have unsaved changes.
     bool ForrasValtoztatva() const { return forrasModel_.changed(); }
@@ -167,64 +159,7 @@ public:
 public slots:
     void AtmeretezesExecute();
     void SzerkesztoAtmeretezeseExecute();
-    void BetutipusClick();
-    void NyomtatoBeallitClick();
-    void APanelKiBeExecute();
-    void KilepClick();
-    void Paramterek1Click();
-    void Fejleszts1Click();
-    void NevjegyClick();
-    void ForrasChange();
     void NCKodChange();
-    // Documents
-    void AForrasUjExecute();
-    void AForrasMegnyitExecute();
-    void AForrasMentExecute();
-    void AForrasMentMaskentExecute();
-    void AForrasBezarExecute();
-    void AForrasNyomtatExecute();
-    void ANCKodUjExecute();
-    void ANCKodMegnyitExecute();
-    void ANCKodMentExecute();
-    void ANCKodMentMaskentExecute();
-    void ANCKodBezarExecute();
-    void ANCKodNyomtatExecute();
-    void AFileUjExecute();
-    void AFileMegnyitExecute();
-    void AFileMentExecute();
-    void AFileMentMaskentExecute();
-    void AFileBezarExecute();
-    void AFileNyomtatExecute();
-    // Search
-    void AKeresExecute();
-    void AUjraKeresExecute();
-    void ASorraUgrasExecute();
-    void ASzinezesExecute();
-    void ASzerszamozasExecute();
-    void createToolWindow();
-    TSzerszamozas* Szerszamozas() const { return szerszamozas_; }
-    // Text tools
-    void ATagolExecute();
-    void ANagybetuExecute();
-    void AForrasCodeStringAtirExecute();
-    // Source processing
-    void AFeldolgozExecute();
-    // Profiles
-    void ACodesExecute();
-    void APolyLineExecute();
-    // Serial transfer
-    void AElkuldExecut();
-    void AFogadExecute();
-    void APufferTorolExecute();
-    void KeresesAktualizal();
-    void FilemenuClick();
-    // The captions "Forrásállomány" and "NC program": that side's folder
-    // from the shop database.
-    void Label1Click();
-    void Label2Click();
-    // Serial port
-    void RS232BeallitClick();
-    void AGepValtExecute();
     // Enables every command from the application state, in one place: run
     // after every change of a document, the focus or the port.
     void applyCommandState();
@@ -247,30 +182,46 @@ private:
     void createWindows();
     void createDocuments();
     void connectCommands();
+    // The window's own commands; the features register theirs as they are made.
+    void registerCommands();
+    void createPortCommands();
     // The document a File menu command acts on: the focused editor's.
     EditorDocument* focusedDocument() const;
     // File menu "Új" and "Megnyit": by the focus when both documents are
     // open, otherwise by the chooser.
-    void runOnChosenSide(const QString& caption, void (TForm1::*forras)(), void (TForm1::*nc)());
+    void runOnChosenSide(const QString& caption, void (EditorDocument::*command)());
+    // The File items that act on the focused editor's document, when that
+    // document's own command is enabled.
+    void runOnFocused(CommandId id, const std::function<void(EditorDocument&)>& command);
     bool FormCloseQuery();
     void KeresAblakbol(CodeEditor* Hol);
     bool showSearchDialog();
     void lookUpDirectory(LookupSide side);
+    WindowContext windowContext();
+
+    // Commands of the window
+    void BetutipusClick();
+    void NyomtatoBeallitClick();
+    void APanelKiBeExecute();
+    void ForrasChange();
+    void AFileMentExecute();
+    void AKeresExecute();
+    void AUjraKeresExecute();
+    void ASorraUgrasExecute();
+    void ASzinezesExecute();
+    void ATagolExecute();
+    void ANagybetuExecute();
+    void AForrasCodeStringAtirExecute();
+    void FilemenuClick();
+    // The captions "Forrásállomány" and "NC program": that side's folder
+    // from the shop database.
+    void Label1Click();
+    void Label2Click();
 
     void FormCreate(const QStringList& arguments);
     void applyStartGeometry();
     void setCaptionDate();
     void MenuAktualizal();
-    void createPortSetupDialog();
-    void createProfileDialogs();
-    bool PortBeallit();
-    // Panels 0 and 1, the title and the caption from the port as it is now.
-    void showPortStatus();
-    void loadPortMap();
-    void PortokKeresese();
-    bool PortProba(int comNumber);
-    // The port object's values into the settings saved at exit.
-    void keepPortValues();
     void applySettings();
     void setEditorFont(const QFont& font);
 
@@ -280,6 +231,22 @@ private:
     int forrasWidth() const;
     void setForrasWidth(int width);
     Dialogs& dialogs();
+
+    // Controls
+    ControlPanel* Vezerles = nullptr;
+    QWidget* Szerkeszto = nullptr;
+    QSplitter* Splitter1 = nullptr;
+    CodeEditor* Forras = nullptr;
+    CodeEditor* NCKod = nullptr;
+    QWidget* Filenev = nullptr;
+    ClickLabel* Filenev1 = nullptr;
+    QWidget* Elvalaszto = nullptr;
+    ClickLabel* Filenev2 = nullptr;
+    CalculatorBar* Kalkulator = nullptr;
+    MainStatusBar* StatusBar1 = nullptr;
+    QMenu* i = nullptr;  // pop-up menu of both editors
+    QTimer* Idozito = nullptr;
+
 
     MainWindowServices services_;
     std::unique_ptr<Dialogs> ownDialogs_;
@@ -295,22 +262,13 @@ private:
     EditorDocument* ncKodDoc_ = nullptr;
     std::unique_ptr<FileDialogs> ownFileDialogs_;
     TForm2* Form2_ = nullptr;
-    TForm4* Form4_ = nullptr;
-    TPar* Par_ = nullptr;
-    TDXFElv* DXFElv_ = nullptr;
-    std::array<bool, 12> ElerhetoPortok_{};
     TKerAbl* kerAbl_ = nullptr;
-    TSzerszamozas* szerszamozas_ = nullptr;
     QString forrasOpenFilter_;
     QString forrasSaveFilter_;
     QString ncKodFilter_;        // as the settings keep it
     QString ncKodDialogFilter_;  // as the NC dialogs show it
     bool printerFound_ = true;
     bool portOpen_ = false;
-    // What the status bar shows of the port: nothing (no setup current), an
-    // open port or the failure.
-    enum class PortShown { None, Open, Failed };
-    PortShown portShown_ = PortShown::None;
     int machineSetups_ = 0;
     bool startupOk_ = false;
     bool formShown_ = false;
@@ -321,8 +279,17 @@ private:
     RecentFilesMenu* recentFiles_ = nullptr;
     std::unique_ptr<QPrinter> printer_;
     EditCommands* editCommands_ = nullptr;
-    std::unique_ptr<ProcessCommand> processCommand_;
-    std::unique_ptr<TransferCommands> transferCommands_;
+    CommandHandlers handlers_;
+    std::unique_ptr<PortSetupCommands> portCommands_;
+    // The features the window only hosts: each registers its commands when
+    // it is made (its context first, the handler table last) and lives as
+    // long as the window.
+    std::vector<std::shared_ptr<void>> features_;
+    template <class Feature, class... Context>
+    void host(Context&&... context)
+    {
+        features_.push_back(std::make_shared<Feature>(std::forward<Context>(context)..., handlers_));
+    }
     std::unique_ptr<TextDownload> databaseDownload_;
     ContextHelp* contextHelp_ = nullptr;
     QMenu* fileMenu_ = nullptr;

@@ -5,13 +5,13 @@
 #include "gui/app/TForm1.h"
 
 #include "gui/widgets/ClickLabel.h"
+#include "gui/widgets/InfoDialog.h"
 #include "gui/editor/EditorDocument.h"
 #include "gui/editor/CodeEditor.h"
 #include "gui/editor/EditorRewrite.h"
 #include "gui/editor/Kereses.h"
 #include "gui/app/TForm2.h"
 #include "gui/editor/TKerAbl.h"
-#include "gui/codegen/ProcessCommand.h"
 #include "core/nctext/Tagolas.h"
 
 #include <QApplication>
@@ -20,20 +20,61 @@
 
 #include <QInputDialog>
 
+#include <array>
+
 namespace vordex::gui {
 
-void TForm1::AForrasUjExecute() { forrasDoc_->Uj(); }
-void TForm1::AForrasMegnyitExecute() { forrasDoc_->Megnyit(); }
-void TForm1::AForrasMentExecute() { forrasDoc_->Ment(); }
-void TForm1::AForrasMentMaskentExecute() { forrasDoc_->MentMaskent(); }
-void TForm1::AForrasBezarExecute() { forrasDoc_->Bezar(); }
-void TForm1::AForrasNyomtatExecute() { forrasDoc_->Nyomtat(printerFound_); }
-void TForm1::ANCKodUjExecute() { ncKodDoc_->Uj(); }
-void TForm1::ANCKodMegnyitExecute() { ncKodDoc_->Megnyit(); }
-void TForm1::ANCKodMentExecute() { ncKodDoc_->Ment(); }
-void TForm1::ANCKodMentMaskentExecute() { ncKodDoc_->MentMaskent(); }
-void TForm1::ANCKodBezarExecute() { ncKodDoc_->Bezar(); }
-void TForm1::ANCKodNyomtatExecute() { ncKodDoc_->Nyomtat(printerFound_); }
+// The window's own commands. The features register theirs when they are
+// made: processing, the port setups and transfers, the profiles, the tool
+// window.
+void TForm1::registerCommands()
+{
+    auto add = [this](CommandId id, auto method) { handlers_.add(id, [this, method] { (this->*method)(); }); };
+    add(CommandId::Betutipus, &TForm1::BetutipusClick);
+    add(CommandId::NyomtatoBeallit, &TForm1::NyomtatoBeallitClick);
+    add(CommandId::APanelKiBe, &TForm1::APanelKiBeExecute);
+    handlers_.add(CommandId::Kilep, [this] { close(); });
+    handlers_.add(CommandId::Paramterek1, [this] { runModal(services_.runModal, *startParametersWindow_); });
+    handlers_.add(CommandId::Fejleszts1, [this] { runModal(services_.runModal, *changeLogWindow_); });
+    handlers_.add(CommandId::Nevjegy, [this] { runModal(services_.runModal, *aboutBox_); });
+
+    // Each side's own document commands: Új, Megnyit, Ment, Ment másként,
+    // Bezár, Nyomtat (the documents are made after this).
+    auto documentCommands = [this](EditorDocument* TForm1::*side, std::array<CommandId, 6> ids) {
+        auto doc = [this, side] { return this->*side; };
+        handlers_.add(ids[0], [doc] { doc()->Uj(); });
+        handlers_.add(ids[1], [doc] { doc()->Megnyit(); });
+        handlers_.add(ids[2], [doc] { doc()->Ment(); });
+        handlers_.add(ids[3], [doc] { doc()->MentMaskent(); });
+        handlers_.add(ids[4], [doc] { doc()->Bezar(); });
+        handlers_.add(ids[5], [this, doc] { doc()->Nyomtat(printerFound_); });
+    };
+    documentCommands(&TForm1::forrasDoc_, {CommandId::AForrasUj, CommandId::AForrasMegnyit, CommandId::AForrasMent,
+                                           CommandId::AForrasMentMaskent, CommandId::AForrasBezar,
+                                           CommandId::AForrasNyomtat});
+    documentCommands(&TForm1::ncKodDoc_, {CommandId::ANCKodUj, CommandId::ANCKodMegnyit, CommandId::ANCKodMent,
+                                          CommandId::ANCKodMentMaskent, CommandId::ANCKodBezar,
+                                          CommandId::ANCKodNyomtat});
+
+    handlers_.add(CommandId::AFileUj,
+                  [this] { runOnChosenSide(QStringLiteral("Vordex - Új állomány"), &EditorDocument::Uj); });
+    handlers_.add(CommandId::AFileMegnyit,
+                  [this] { runOnChosenSide(QStringLiteral("Vordex - Megnyit"), &EditorDocument::Megnyit); });
+    add(CommandId::AFileMent, &TForm1::AFileMentExecute);
+    handlers_.add(CommandId::AFileMentMaskent,
+                  [this] { runOnFocused(CommandId::AFileMentMaskent, &EditorDocument::MentMaskent); });
+    handlers_.add(CommandId::AFileBezar, [this] { runOnFocused(CommandId::AFileBezar, &EditorDocument::Bezar); });
+    handlers_.add(CommandId::AFileNyomtat, [this] {
+        runOnFocused(CommandId::AFileNyomtat, [this](EditorDocument& doc) { doc.Nyomtat(printerFound_); });
+    });
+    add(CommandId::AKeres, &TForm1::AKeresExecute);
+    add(CommandId::AUjraKeres, &TForm1::AUjraKeresExecute);
+    add(CommandId::ASorraUgras, &TForm1::ASorraUgrasExecute);
+    add(CommandId::ASzinezes, &TForm1::ASzinezesExecute);
+    add(CommandId::ATagol, &TForm1::ATagolExecute);
+    add(CommandId::ANagybetu, &TForm1::ANagybetuExecute);
+    add(CommandId::AForrasCodeStringAtir, &TForm1::AForrasCodeStringAtirExecute);
+}
 
 EditorDocument* TForm1::focusedDocument() const
 {
@@ -45,11 +86,11 @@ EditorDocument* TForm1::focusedDocument() const
     return nullptr;
 }
 
-void TForm1::runOnChosenSide(const QString& caption, void (TForm1::*forras)(), void (TForm1::*nc)())
+void TForm1::runOnChosenSide(const QString& caption, void (EditorDocument::*command)())
 {
     if (forrasModel_.open() && ncKodModel_.open()) {
         if (EditorDocument* doc = focusedDocument())
-            (this->*(doc == forrasDoc_ ? forras : nc))();
+            (doc->*command)();
         return;
     }
     std::optional<bool> source;
@@ -61,53 +102,27 @@ void TForm1::runOnChosenSide(const QString& caption, void (TForm1::*forras)(), v
             source = Form2_->RadioButton1->isChecked();
     }
     if (source)
-        (this->*(*source ? forras : nc))();
-}
-
-void TForm1::AFileUjExecute()
-{
-    runOnChosenSide(QStringLiteral("Vordex - Új állomány"), &TForm1::AForrasUjExecute, &TForm1::ANCKodUjExecute);
-}
-
-void TForm1::AFileMegnyitExecute()
-{
-    runOnChosenSide(QStringLiteral("Vordex - Megnyit"), &TForm1::AForrasMegnyitExecute,
-                    &TForm1::ANCKodMegnyitExecute);
+        ((*source ? forrasDoc_ : ncKodDoc_)->*command)();
 }
 
 // The File items act on the focused editor's document, and only when that
-// document's own command is enabled. Ment of an untitled document asks for
-// its name as Ment másként does.
+// document's own command is enabled.
+void TForm1::runOnFocused(CommandId id, const std::function<void(EditorDocument&)>& command)
+{
+    FilemenuClick();
+    if (EditorDocument* doc = focusedDocument(); doc && action(id)->isEnabled())
+        command(*doc);
+}
+
+// Ment of an untitled document asks for its name as Ment másként does.
 void TForm1::AFileMentExecute()
 {
-    FilemenuClick();
-    if (EditorDocument* doc = focusedDocument(); doc && action(CommandId::AFileMent)->isEnabled()) {
-        if (doc->isUntitled())
-            doc->MentMaskent();
+    runOnFocused(CommandId::AFileMent, [](EditorDocument& doc) {
+        if (doc.isUntitled())
+            doc.MentMaskent();
         else
-            doc->Ment();
-    }
-}
-
-void TForm1::AFileMentMaskentExecute()
-{
-    FilemenuClick();
-    if (EditorDocument* doc = focusedDocument(); doc && action(CommandId::AFileMentMaskent)->isEnabled())
-        doc->MentMaskent();
-}
-
-void TForm1::AFileBezarExecute()
-{
-    FilemenuClick();
-    if (EditorDocument* doc = focusedDocument(); doc && action(CommandId::AFileBezar)->isEnabled())
-        doc->Bezar();
-}
-
-void TForm1::AFileNyomtatExecute()
-{
-    FilemenuClick();
-    if (EditorDocument* doc = focusedDocument(); doc && action(CommandId::AFileNyomtat)->isEnabled())
-        doc->Nyomtat(printerFound_);
+            doc.Ment();
+    });
 }
 
 // ---------------------------------------------------------------------------
@@ -115,9 +130,7 @@ void TForm1::AFileNyomtatExecute()
 
 bool TForm1::showSearchDialog()
 {
-    if (services_.searchDialog)
-        return services_.searchDialog(*kerAbl_);
-    return kerAbl_->exec() == QDialog::Accepted;
+    return runAccepted(services_.runModal, *kerAbl_);
 }
 
 void TForm1::KeresAblakbol(CodeEditor* Hol)
@@ -216,10 +229,5 @@ void TForm1::AForrasCodeStringAtirExecute()
             return replaced;
         });
 }
-
-// ---------------------------------------------------------------------------
-// Source processing
-
-void TForm1::AFeldolgozExecute() { processCommand_->execute(); }
 
 } // namespace vordex::gui

@@ -1,6 +1,7 @@
 #include "gui/codegen/ProcessCommand.h"
 
 #include "gui/editor/EditorDocument.h"
+#include "gui/widgets/CommandHandlers.h"
 #include "core/codegen/Profiles.h"
 #include "core/codegen/TForr.h"
 #include "core/platform/FileIo.h"
@@ -12,9 +13,10 @@
 namespace vordex::gui {
 
 ProcessCommand::ProcessCommand(Dialogs& dialogs, Beallitasok& beallitasok, TDXFElvalaszto& profile,
-                               EditorDocument& forras, EditorDocument& nc)
+                               EditorDocument& forras, EditorDocument& nc, CommandHandlers& handlers)
     : dialogs_(dialogs), beallitasok_(beallitasok), profile_(profile), forras_(forras), nc_(nc)
 {
+    handlers.add(CommandId::AFeldolgoz, [this] { execute(); });
 }
 
 // What the run would refuse before it opens a file is said before the NC

@@ -11,14 +11,15 @@ struct TDXFElvalaszto;
 
 namespace vordex::gui {
 
+class CommandHandlers;
 class EditorDocument;
 
 class ProcessCommand {
 public:
     // `profile`: the current DXF separator profile, which ^CODE sets and
-    // which is kept between runs.
+    // which is kept between runs. Registers "Feldolgozás".
     ProcessCommand(Dialogs& dialogs, Beallitasok& beallitasok, TDXFElvalaszto& profile, EditorDocument& forras,
-                   EditorDocument& nc);
+                   EditorDocument& nc, CommandHandlers& handlers);
 
     void execute();
 

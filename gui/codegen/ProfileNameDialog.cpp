@@ -4,10 +4,10 @@
 
 namespace vordex::gui {
 
-ProfileNameAnswer askProfileName(ProfileNameDialog& dialog, const std::function<bool(ProfileNameDialog&)>& run)
+ProfileNameAnswer askProfileName(ProfileNameDialog& dialog, const RunModal& run)
 {
     dialog.Edit1->clear();
-    const bool ok = run ? run(dialog) : dialog.exec() == QDialog::Accepted;
+    const bool ok = runAccepted(run, dialog);
     return {ok, dialog.Edit1->text().toStdString()};
 }
 

@@ -4,9 +4,8 @@
 
 #include "core/codegen/ProfileList.h"
 
+#include "gui/widgets/ModalRun.h"
 #include "gui/widgets/NameDialog.h"
-
-#include <functional>
 
 namespace vordex::gui {
 
@@ -31,8 +30,7 @@ public:
     explicit TForm7(QWidget* parent = nullptr);
 };
 
-// Shows the name dialog modally with an empty edit box: through `run` when
-// given (tests), else exec().
-ProfileNameAnswer askProfileName(ProfileNameDialog& dialog, const std::function<bool(ProfileNameDialog&)>& run);
+// Shows the name dialog modally with an empty edit box.
+ProfileNameAnswer askProfileName(ProfileNameDialog& dialog, const RunModal& run);
 
 } // namespace vordex::gui

@@ -110,7 +110,7 @@ void TDXFElv::createControls()
     BitBtn2 = buttons.BitBtn2;
     Form7 = new TForm7(this);
     connect(AUj, &QAction::triggered, this, [this] {
-        editor_.AUjExecute([this] { return askProfileName(*Form7, env_.nameDialog); });
+        editor_.AUjExecute([this] { return askProfileName(*Form7, env_.runModal); });
         refresh(false);
         SEQ->setFocus();
     });

@@ -103,7 +103,7 @@ void TPar::createControls()
     BitBtn2 = buttons.BitBtn2;
     Form8 = new TForm8(this);
     connect(AUj, &QAction::triggered, this, [this] {
-        editor_.AUjExecute([this] { return askProfileName(*Form8, env_.nameDialog); });
+        editor_.AUjExecute([this] { return askProfileName(*Form8, env_.runModal); });
         refresh();
         Nevek->setFocus();
     });

@@ -4,6 +4,7 @@
 // every choice goes to the editor, which writes it at once.
 
 #include "core/codegen/CodeProfileEditor.h"
+#include "gui/widgets/ModalRun.h"
 
 #include <QDialog>
 
@@ -26,8 +27,8 @@ struct ProfileDialogEnvironment {
     int* remembered = nullptr;
     // False: the file could not be read at start-up and stays as it is.
     bool mayWrite = true;
-    // The name dialog's modal run; true on OK. Default: exec().
-    std::function<bool(ProfileNameDialog&)> nameDialog;
+    // How the name dialog is shown modally.
+    RunModal runModal;
 };
 
 class TPar : public QDialog {

@@ -1,72 +1,97 @@
-// The main window's side of the port setups: applying the current setup to
-// the port and showing the outcome, the probe of COM1 to COM12 before the
-// setup dialog, and the switch to the next machine.
+#include "gui/serial/PortSetupCommands.h"
 
-#include "gui/app/MainStatusBar.h"
-#include "gui/app/TForm1.h"
+#include "gui/editor/BusyIndicator.h"
 #include "gui/serial/TForm4.h"
+#include "gui/widgets/CommandHandlers.h"
 #include "core/serial/PortMap.h"
 #include "core/serial/PortStatus.h"
+#include "core/serial/TRS232.h"
+#include "core/settings/Beallitasok.h"
 #include "core/textio/IniFile.h"
 
-#include <QLabel>
+#include <QWidget>
 
 #include <algorithm>
 
 namespace vordex::gui {
 
-void TForm1::createPortSetupDialog()
+PortSetupCommands::PortSetupCommands(PortSetupContext context, CommandHandlers& handlers)
+    : context_(std::move(context))
 {
+    handlers.add(CommandId::RS232Beallit, [this] { RS232BeallitClick(); });
+    handlers.add(CommandId::AGepValt, [this] { AGepValtExecute(); });
+}
+
+PortSetupCommands::~PortSetupCommands() = default;
+
+void PortSetupCommands::createDialog()
+{
+    Beallitasok& settings = *context_.settings;
     PortSetupWindow window;
     window.PortBeallit = [this] { return PortBeallit(); };
     window.portCleared = [this] {
-        StatusBar1->panel(0)->clear();
-        StatusBar1->panel(1)->clear();
+        context_.showPanels(QString(), QString());
         portShown_ = PortShown::None;
-        setPortState(port_->PortNyitva, machineSetups_);
+        portChanged();
     };
-    window.portStateChanged = [this](int setups) { setPortState(port_->PortNyitva, setups); };
-    window.nameDialog = services_.nameDialog;
+    window.portStateChanged = [this](int setups) { setPortState(context_.port->PortNyitva, setups); };
+    window.runModal = context_.window.runModal;
     window.ElerhetoPortok = &ElerhetoPortok_;
-    const auto& unreadable = beallitasok_.UnreadableFiles;
+    const auto& unreadable = settings.UnreadableFiles;
     const bool mayWrite = std::find(unreadable.begin(), unreadable.end(), "RS232.ini") == unreadable.end();
-    Form4_ = new TForm4(beallitasok_.initPath("RS232.ini"), mayWrite, *port_, beallitasok_.SorosBeallNev, dialogs(),
-                        std::move(window), this);
+    Form4_ = new TForm4(settings.initPath("RS232.ini"), mayWrite, *context_.port, settings.SorosBeallNev,
+                        *context_.window.dialogs, std::move(window), context_.window.window);
 }
 
 // Read at each opening, so a changed [PortMap] counts without a restart.
-void TForm1::loadPortMap() { port_->setPortMap(readPortMap(beallitasok_.initPath("Vordex.ini")).value_or(PortMap{})); }
-
-bool TForm1::PortBeallit()
+void PortSetupCommands::loadPortMap()
 {
-    TRS232& p = *port_;
+    context_.port->setPortMap(readPortMap(context_.settings->initPath("Vordex.ini")).value_or(PortMap{}));
+}
+
+bool PortSetupCommands::PortBeallit()
+{
+    TRS232& p = *context_.port;
     if (p.PortNyitva)
         p.Lezar();
     loadPortMap();
     p.Megnyit();
     p.Beallit();
     showPortStatus();
-    setPortState(p.PortNyitva, machineSetups_);
+    portChanged();
     return p.PortNyitva;
 }
 
-void TForm1::showPortStatus()
+void PortSetupCommands::setPortState(bool open, int machineSetups)
 {
-    const TRS232& p = *port_;
-    const PortStatusTexts texts = portStatusTexts(p.PortNyitva, {p.PortNev, p.PortInit, p.VegeKarakter},
-                                                  beallitasok_.SorosBeallNev, programDate_.toStdString());
-    StatusBar1->panel(0)->setText(QString::fromStdString(texts.panel0));
-    StatusBar1->panel(1)->setText(QString::fromStdString(texts.panel1));
+    machineSetups_ = machineSetups;
+    // The status bar follows the port whoever closed it: a port found gone
+    // (F4 after an unplug) shows as a failed open does.
+    if (portShown_ != PortShown::None && (portShown_ == PortShown::Open) != open)
+        showPortStatus();
+    context_.stateChanged(open, machineSetups);
+}
+
+void PortSetupCommands::portChanged() { setPortState(context_.port->PortNyitva, machineSetups_); }
+
+void PortSetupCommands::showPortStatus()
+{
+    const TRS232& p = *context_.port;
+    const PortStatusTexts texts =
+        portStatusTexts(p.PortNyitva, {p.PortNev, p.PortInit, p.VegeKarakter}, context_.settings->SorosBeallNev,
+                        context_.programDate->toStdString());
+    context_.showPanels(QString::fromStdString(texts.panel0), QString::fromStdString(texts.panel1));
     // The application's own title: what the window system shows for the
     // minimised window.
-    setWindowIconText(QString::fromStdString(texts.applicationTitle));
-    setWindowTitle(QString::fromStdString(texts.caption));
+    QWidget* window = context_.window.window;
+    window->setWindowIconText(QString::fromStdString(texts.applicationTitle));
+    window->setWindowTitle(QString::fromStdString(texts.caption));
     portShown_ = p.PortNyitva ? PortShown::Open : PortShown::Failed;
 }
 
-bool TForm1::PortProba(int comNumber)
+bool PortSetupCommands::PortProba(int comNumber)
 {
-    TRS232& p = *port_;
+    TRS232& p = *context_.port;
     p.PortNev = "COM" + std::to_string(comNumber);
     p.Megnyit();
     p.Beallit();
@@ -77,37 +102,46 @@ bool TForm1::PortProba(int comNumber)
 
 // Silent: an unusable port only leaves its button disabled. The port ends
 // closed, at COM12 and "9600,e,7,2"; the dialog reapplies the setup.
-void TForm1::PortokKeresese()
+// A device that does not answer must not freeze the window: the ports are
+// tried on a thread of their own (the port object alone, which shows no
+// message while HibaJelzes is off) while the window repaints and, after a
+// moment, says that it is busy.
+void PortSetupCommands::PortokKeresese()
 {
-    TRS232& p = *port_;
+    TRS232& p = *context_.port;
     p.HibaJelzes = false;
     p.PortInit = "9600,e,7,2";
     p.Lezar();
     loadPortMap();
-    for (int n = 1; n <= 12; ++n)
-        ElerhetoPortok_[static_cast<std::size_t>(n - 1)] = PortProba(n);
+    std::array<bool, 12> found{};
+    {
+        BusyIndicator busy(context_.window.window, QStringLiteral("Soros portok keresése…"));
+        busy.runInBackground([this, &found] {
+            for (int n = 1; n <= 12; ++n)
+                found[static_cast<std::size_t>(n - 1)] = PortProba(n);
+        });
+    }
+    ElerhetoPortok_ = found;
     p.HibaJelzes = true;
-    setPortState(p.PortNyitva, machineSetups_);
+    portChanged();
 }
 
-void TForm1::RS232BeallitClick()
+void PortSetupCommands::RS232BeallitClick()
 {
     PortokKeresese();
-    if (services_.portSetupDialog)
-        services_.portSetupDialog(*Form4_);
-    else
-        Form4_->exec();
+    runModal(context_.window.runModal, *Form4_);
 }
 
-void TForm1::AGepValtExecute()
+void PortSetupCommands::AGepValtExecute()
 {
     if (Form4_)
         Form4_->model().nextSetup();
 }
 
-void TForm1::keepPortValues()
+void PortSetupCommands::keepPortValues()
 {
-    beallitasok_.Port = {port_->PortNev, port_->PortInit, port_->VegeKarakter};
+    TRS232& p = *context_.port;
+    context_.settings->Port = {p.PortNev, p.PortInit, p.VegeKarakter};
 }
 
 } // namespace vordex::gui

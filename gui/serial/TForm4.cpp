@@ -227,7 +227,7 @@ void TForm4::portCleared()
 NameEntry TForm4::askName()
 {
     Form5->Edit1->clear();
-    const bool ok = window_.nameDialog ? window_.nameDialog(*Form5) : Form5->exec() == QDialog::Accepted;
+    const bool ok = runAccepted(window_.runModal, *Form5);
     return {ok, Form5->Edit1->text().toStdString()};
 }
 

@@ -5,6 +5,7 @@
 // its state afterwards.
 
 #include "core/serial/PortSetupModel.h"
+#include "gui/widgets/ModalRun.h"
 
 #include <QDialog>
 
@@ -27,8 +28,8 @@ struct PortSetupWindow {
     std::function<bool()> PortBeallit;
     std::function<void()> portCleared;
     std::function<void(int setups)> portStateChanged;
-    // The name entry shown modally; true on OK. Default: exec().
-    std::function<bool(TForm5& dialog)> nameDialog;
+    // How the name entry is shown modally.
+    RunModal runModal;
     // Which of COM1 to COM12 the last probe could open.
     const std::array<bool, 12>* ElerhetoPortok = nullptr;
 };

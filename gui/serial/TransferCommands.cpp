@@ -1,15 +1,14 @@
 #include "gui/serial/TransferCommands.h"
 
-#include "gui/app/TForm1.h"
+#include "gui/editor/CodeEditor.h"
+#include "gui/editor/EditorDocument.h"
 #include "gui/serial/TransferWindows.h"
+#include "gui/widgets/CommandHandlers.h"
 #include "core/textio/TextLines.h"
-#include "core/app/CommandTable.h"
 #include "core/serial/PacedSlots.h"
 #include "core/serial/SendCharacters.h"
 
-#include <QAction>
 #include <QCoreApplication>
-#include "gui/editor/CodeEditor.h"
 #include <QScopedValueRollback>
 #include <QTimer>
 
@@ -42,19 +41,23 @@ private:
 
 } // namespace
 
-TransferCommands::TransferCommands(TForm1& window, Dialogs& dialogs)
-    : Form3(new TForm3(&window)), Form6(new TForm6(&window)), window_(window), dialogs_(dialogs)
+TransferCommands::TransferCommands(TransferContext context, CommandHandlers& handlers)
+    : Form3(new TForm3(context.window.window)),
+      Form6(new TForm6(context.window.window)),
+      context_(std::move(context)),
+      dialogs_(*context_.window.dialogs)
 {
+    handlers.add(CommandId::AElkuld, [this] { AElkuldExecut(); });
+    handlers.add(CommandId::AFogad, [this] { AFogadExecute(); });
+    handlers.add(CommandId::APufferTorol, [this] { APufferTorolExecute(); });
 }
-
-bool TransferCommands::paced() const { return window_.action(CommandId::Folyamatjelzablak1)->isChecked(); }
 
 // One editor block is one program line (the editor does not wrap). An empty
 // editor holds no line at all.
 std::vector<std::string> TransferCommands::programLines(bool questionMarks) const
 {
     std::vector<std::string> lines;
-    const std::string_view text = window_.NCKod->utf8();
+    const std::string_view text = context_.nc->editor()->utf8();
     if (text.empty())
         return lines;
     for (std::string_view line : TextLines(text))
@@ -67,7 +70,7 @@ std::vector<std::string> TransferCommands::programLines(bool questionMarks) cons
 // sending.
 std::optional<bool> TransferCommands::questionMarksAgreed()
 {
-    const std::optional<LineOutsideCp1250> line = firstLineOutsideCp1250(window_.NCKod->utf8());
+    const std::optional<LineOutsideCp1250> line = firstLineOutsideCp1250(context_.nc->editor()->utf8());
     if (!line)
         return false;
     const DialogAnswer answer = dialogs_.show(
@@ -80,7 +83,7 @@ std::optional<bool> TransferCommands::questionMarksAgreed()
 void TransferCommands::runPaced(const std::function<Status()>& step, const std::function<std::uint64_t()>& count,
                                 bool sending)
 {
-    QTimer& timer = *window_.Idozito;
+    QTimer& timer = *context_.timer;
     CaptionCounter caption(*Form3, sending);
     std::optional<PacedSlots> pacing;
     const QMetaObject::Connection tick = QObject::connect(&timer, &QTimer::timeout, Form3, [&] {
@@ -137,7 +140,7 @@ void TransferCommands::AElkuldExecut()
     if (busy_)
         return;
     const QScopedValueRollback busy(busy_, true);
-    TRS232& port = window_.port();
+    TRS232& port = *context_.port;
     port.Lassu();
     port.HibaJelzes = false;
     TransferOutcome outcome;
@@ -146,7 +149,7 @@ void TransferCommands::AElkuldExecut()
         questionMarks = questionMarksAgreed();
     if (port.PortNyitva && questionMarks) {
         SendJob job(port, programLines(*questionMarks));
-        if (paced()) {
+        if (context_.paced()) {
             runPaced([&job] { return job.KuldesLepes(); }, [&job] { return job.Szamlalo(); }, true);
             job.cancel();  // "Mégse" before the end leaves the rest unsent
             outcome = job.outcome();
@@ -164,15 +167,16 @@ void TransferCommands::AFogadExecute()
     if (busy_)
         return;
     const QScopedValueRollback busy(busy_, true);
-    if (!window_.ncKodModel().open()) {
-        window_.ANCKodUjExecute();
-        if (!window_.ncKodModel().open())
+    EditorDocument& nc = *context_.nc;
+    if (!nc.isOpen()) {
+        nc.Uj();
+        if (!nc.isOpen())
             return;
     }
     // Each received line becomes the editor's new last line, as typed text
     // (the document counts as changed). Into an empty program the first line
     // goes into the editor's first line, not after an empty one.
-    CodeEditor* editor = window_.NCKod;
+    CodeEditor* editor = nc.editor();
     auto appendLine = [editor, intoEmpty = editor->utf8().empty()](const std::string& line) mutable {
         QByteArray bytes = QString::fromLatin1(line.data(), qsizetype(line.size())).toUtf8();
         if (!intoEmpty)
@@ -181,7 +185,7 @@ void TransferCommands::AFogadExecute()
         editor->appendText(std::string_view(bytes.constData(), std::size_t(bytes.size())));
     };
 
-    TRS232& port = window_.port();
+    TRS232& port = *context_.port;
     port.Gyors();
     port.HibaJelzes = false;
     // The port counts what its queue had no room for since it opened.
@@ -191,7 +195,7 @@ void TransferCommands::AFogadExecute()
     // window waits, and "Mégse" ends the wait.
     job.waitForFirstByte();
     if (port.PortNyitva) {
-        if (paced()) {
+        if (context_.paced()) {
             runPaced([&job] { return job.FogadasLepes(); }, [&job] { return job.Szamlalo(); }, false);
             job.cancel();
         } else {
@@ -200,7 +204,7 @@ void TransferCommands::AFogadExecute()
     }
     job.finish();
     port.HibaJelzes = true;
-    window_.NCKod->setFocus();
+    editor->setFocus();
     reportFailure(false, job.outcome());
     // The window was busy for longer than the queue holds: the program in
     // the editor is not the one the machine sent.
@@ -227,12 +231,12 @@ void TransferCommands::APufferTorolExecute()
 {
     if (busy_)
         return;
-    TRS232& port = window_.port();
+    TRS232& port = *context_.port;
     port.HibaJelzes = true;
     port.Lezar();
     port.Megnyit();
     port.Beallit();
-    window_.setPortState(port.PortNyitva, window_.appState().machineSetups);
+    context_.portChanged();
 }
 
 } // namespace vordex::gui

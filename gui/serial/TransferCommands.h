@@ -6,8 +6,8 @@
 // continuous with TForm6), shows the count and puts received lines into the
 // editor.
 
-#include "core/platform/Dialogs.h"
 #include "core/serial/TransferJobs.h"
+#include "gui/widgets/WindowContext.h"
 
 #include <cstdint>
 #include <functional>
@@ -15,15 +15,31 @@
 #include <string>
 #include <vector>
 
+class QTimer;
+
 namespace vordex::gui {
 
-class TForm1;
+class CommandHandlers;
+class EditorDocument;
 class TForm3;
 class TForm6;
 
+struct TransferContext {
+    WindowContext window;  // the parent of the progress windows
+    // The NC side: what goes out, and where received lines go.
+    EditorDocument* nc = nullptr;
+    TRS232* port = nullptr;
+    // Paces the transfer shown with TForm3.
+    QTimer* timer = nullptr;
+    // "Folyamatjelző ablak" is checked.
+    std::function<bool()> paced;
+    // The port was reopened (F4): it may be closed now.
+    std::function<void()> portChanged;
+};
+
 class TransferCommands {
 public:
-    TransferCommands(TForm1& window, Dialogs& dialogs);
+    TransferCommands(TransferContext context, CommandHandlers& handlers);
 
     void AElkuldExecut();
     void AFogadExecute();
@@ -33,8 +49,6 @@ public:
     TForm6* Form6;
 
 private:
-    // "Folyamatjelző ablak" is checked.
-    bool paced() const;
     // The NC editor's lines as the bytes they go out as; with
     // `questionMarks`, what the code page lacks as "?".
     std::vector<std::string> programLines(bool questionMarks) const;
@@ -50,7 +64,7 @@ private:
     void reportFailure(bool sending, const TransferOutcome& outcome);
     void reportNoProgram(const ReceiveJob& job);
 
-    TForm1& window_;
+    TransferContext context_;
     Dialogs& dialogs_;
     bool busy_ = false;  // a transfer is running: its own events must not start another
 };

@@ -392,7 +392,7 @@ private slots:
         QFETCH(QString, expression);
         QFETCH(QString, result);
         QFETCH(QString, empty);
-        CalculatorBar* bar = makeWindow(arguments).Kalkulator;
+        CalculatorBar* bar = makeWindow(arguments).calculator();
         QCOMPARE(bar->Eredmeny->text(), empty);
         bar->Szamolando->setEditText(expression);
         QCOMPARE(bar->Eredmeny->text(), result);

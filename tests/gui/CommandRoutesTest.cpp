@@ -81,7 +81,7 @@ class CommandRoutesTest : public WindowTest {
                 continue;
             QAction* action = w_->action(row.id);
             if (action ? action->isEnabled()
-                       : (row.id == vordex::CommandId::Forrasba ? w_->Kalkulator->Forrasba : w_->Kalkulator->NCbe)
+                       : (row.id == vordex::CommandId::Forrasba ? w_->calculator()->Forrasba : w_->calculator()->NCbe)
                              ->isEnabled())
                 on << QString::fromUtf8(row.name);
         }
@@ -181,12 +181,12 @@ private slots:
         QCOMPARE(fakes_->chooserCaptions, std::vector<QString>{QStringLiteral("Vordex - Új állomány")});
 
         act("ANCKodUj")->trigger();
-        w_->NCKod->insertPlainText(QStringLiteral("g1x1"));
-        focus(w_->NCKod);
+        w_->ncKodEditor()->insertPlainText(QStringLiteral("g1x1"));
+        focus(w_->ncKodEditor());
         QTest::keySequence(w_.get(), QKeySequence(QStringLiteral("F9")));
-        QCOMPARE(w_->NCKod->toPlainText(), QStringLiteral("G1X1"));
+        QCOMPARE(w_->ncKodEditor()->toPlainText(), QStringLiteral("G1X1"));
         QTest::keySequence(w_.get(), QKeySequence(QStringLiteral("F8")));
-        QCOMPARE(w_->NCKod->toPlainText(), QStringLiteral("G1 X1"));
+        QCOMPARE(w_->ncKodEditor()->toPlainText(), QStringLiteral("G1 X1"));
 
         QTest::keySequence(w_.get(), QKeySequence(QStringLiteral("Ctrl+F")));
         QCOMPARE(fakes_->searchDialogs, 1);
@@ -199,8 +199,8 @@ private slots:
 
         // Ctrl+F4 closes it.
         QTest::keySequence(w_.get(), QKeySequence(QStringLiteral("Ctrl+F4")));
-        QVERIFY(!w_->NCKod->isEnabled());
-        QCOMPARE(w_->Filenev2->text(), QStringLiteral("Névtelen.vdo"));
+        QVERIFY(!w_->ncKodEditor()->isEnabled());
+        QCOMPARE(w_->ncKodLabel()->text(), QStringLiteral("Névtelen.vdo"));
     }
 
     // Reached through their menus, the window's own commands do their work.
@@ -221,14 +221,14 @@ private slots:
             QTRY_VERIFY(!menu->isVisible());
         };
         choose("FileMenu", "APanelKiBe");
-        QVERIFY(w_->Vezerles->isHidden());
+        QVERIFY(w_->controlPanel()->isHidden());
         choose("FileMenu", "Betutipus");
         QCOMPARE(fakes_->fontDialogStarts.size(), std::size_t(1));
         choose("RS232Menu", "Folyamatjelzablak1");
         QVERIFY(act("Folyamatjelzablak1")->isChecked());
 
         act("AForrasUj")->trigger();
-        w_->Forras->setPlainText(QStringLiteral("$A"));
+        w_->forrasEditor()->setPlainText(QStringLiteral("$A"));
         choose("SzerkesztMenu", "AKeres");
         QCOMPARE(fakes_->searchDialogs, 1);
     }
@@ -245,10 +245,10 @@ private slots:
         QCOMPARE(enabledCommands(),
                  "AForrasMentMaskent AForrasBezar AForrasNyomtat AFileMent AFileMentMaskent AFileBezar AFileNyomtat "
                  "AKeres AUjraKeres ASorraUgras AFeldolgoz AForrasCodeStringAtir Forrasba");
-        w_->Forras->insertPlainText(QStringLiteral("x"));
+        w_->forrasEditor()->insertPlainText(QStringLiteral("x"));
         fakes_->fileDialogs.answers = {file("s.vds")};
         act("AForrasMentMaskent")->trigger();
-        w_->Forras->insertPlainText(QStringLiteral("y"));
+        w_->forrasEditor()->insertPlainText(QStringLiteral("y"));
         QCOMPARE(enabledCommands(),
                  "AForrasMent AForrasMentMaskent AForrasBezar AForrasNyomtat AFileMent AFileMentMaskent AFileBezar "
                  "AFileNyomtat AKeres AUjraKeres ASorraUgras AFeldolgoz AForrasCodeStringAtir Forrasba");
@@ -260,7 +260,7 @@ private slots:
         nc.close();
         fakes_->fileDialogs.answers = {file("p.vdo")};
         act("ANCKodMegnyit")->trigger();
-        QCOMPARE(QApplication::focusWidget(), w_->NCKod);
+        QCOMPARE(QApplication::focusWidget(), w_->ncKodEditor());
         QCOMPARE(enabledCommands(),
                  "AForrasMent AForrasMentMaskent ANCKodMentMaskent AForrasBezar ANCKodBezar AForrasNyomtat "
                  "ANCKodNyomtat AFileMentMaskent AFileBezar AFileNyomtat AKeres AUjraKeres ASorraUgras AFeldolgoz "
@@ -272,7 +272,7 @@ private slots:
         QVERIFY(act("AGepValt")->isEnabled());
 
         // Focus back in the changed, named source: its Ment is the File menu's.
-        focus(w_->Forras);
+        focus(w_->forrasEditor());
         QVERIFY(act("AFileMent")->isEnabled());
         act("AForrasMent")->trigger();
         QVERIFY(!act("AFileMent")->isEnabled() && !act("AForrasMent")->isEnabled());

@@ -258,7 +258,7 @@ private slots:
         QAction* action = w_->action(command);
         action->setEnabled(true);
         if (panelHidden)
-            w_->Vezerles->hide();
+            w_->controlPanel()->hide();
         QSignalSpy triggered(action, &QAction::triggered);
         QSignalSpy about(w_->action("Nevjegy"), &QAction::triggered);
         QTest::keyClick(w_.get(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
@@ -317,14 +317,14 @@ private slots:
                                     "Nevjegy",     "ASzinezes"};
         for (QAction* action : w_->actions())
             QVERIFY2(action->isEnabled() == enabled.contains(action->objectName()), qPrintable(action->objectName()));
-        QVERIFY(!w_->Forras->isEnabled());
-        QVERIFY(!w_->NCKod->isEnabled());
-        QVERIFY(!w_->Kalkulator->Forrasba->isEnabled());
-        QVERIFY(!w_->Kalkulator->NCbe->isEnabled());
-        QCOMPARE(w_->Filenev1->text(), QStringLiteral("Névtelen.vds"));
-        QCOMPARE(w_->Filenev2->text(), QStringLiteral("Névtelen.vdo"));
-        QVERIFY(w_->Vezerles->ForrasAllapot->text().isEmpty());
-        QVERIFY(w_->Vezerles->NCKodAllapot->text().isEmpty());
+        QVERIFY(!w_->forrasEditor()->isEnabled());
+        QVERIFY(!w_->ncKodEditor()->isEnabled());
+        QVERIFY(!w_->calculator()->Forrasba->isEnabled());
+        QVERIFY(!w_->calculator()->NCbe->isEnabled());
+        QCOMPARE(w_->forrasLabel()->text(), QStringLiteral("Névtelen.vds"));
+        QCOMPARE(w_->ncKodLabel()->text(), QStringLiteral("Névtelen.vdo"));
+        QVERIFY(w_->controlPanel()->ForrasAllapot->text().isEmpty());
+        QVERIFY(w_->controlPanel()->NCKodAllapot->text().isEmpty());
         QVERIFY(!w_->ForrasValtoztatva());
         QVERIFY(!w_->NCKodValtoztatva());
         QVERIFY(!w_->MostNemIsValtozottARichEdit);
@@ -356,7 +356,7 @@ private slots:
     void editCommandsActOnTheFocusedField()
     {
         QVERIFY(openWindow());
-        vordex::gui::CodeEditor* editor = w_->NCKod;
+        vordex::gui::CodeEditor* editor = w_->ncKodEditor();
         editor->setEnabled(true);
         editor->setPlainText("G0 X10");
         editor->setFocus();
@@ -376,7 +376,7 @@ private slots:
         QCOMPARE(editor->toPlainText(), QStringLiteral("G0 X10"));
 
         // The calculator's expression: the line edit inside the combo box.
-        QComboBox* expression = w_->Kalkulator->Szamolando;
+        QComboBox* expression = w_->calculator()->Szamolando;
         expression->setFocus();
         QTRY_COMPARE(QApplication::focusWidget(), expression);
         QVERIFY(!enabled("EditCopy1"));
@@ -384,7 +384,7 @@ private slots:
         QCOMPARE(expression->currentText(), QStringLiteral("G0 X10"));
 
         // The read-only result: copy, but no cut, paste or delete.
-        QLineEdit* result = w_->Kalkulator->Eredmeny;
+        QLineEdit* result = w_->calculator()->Eredmeny;
         result->setText("42");
         result->setFocus();
         QTRY_COMPARE(QApplication::focusWidget(), result);

@@ -71,7 +71,7 @@ class DirectoryLookupTest : public WindowTest {
     std::string ncKodDir() const { return w_->beallitasok().NCKodDir; }
     void click(bool forras)
     {
-        QTest::mouseClick(forras ? w_->Vezerles->Label1 : w_->Vezerles->Label2, Qt::LeftButton);
+        QTest::mouseClick(forras ? w_->controlPanel()->Label1 : w_->controlPanel()->Label2, Qt::LeftButton);
     }
     // The one box the click showed.
     std::string onlyMessage()

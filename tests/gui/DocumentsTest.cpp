@@ -57,7 +57,7 @@ class DocumentsTest : public WindowTest {
         QString s;
         if (forras) {
             const bool extras = act("AFeldolgoz")->isEnabled();
-            if (act("AForrasCodeStringAtir")->isEnabled() != extras || w_->Kalkulator->Forrasba->isEnabled() != extras)
+            if (act("AForrasCodeStringAtir")->isEnabled() != extras || w_->calculator()->Forrasba->isEnabled() != extras)
                 return QStringLiteral("source extras disagree");
             s += flag(act("AForrasMent")->isEnabled(), 'M');
             s += flag(act("AForrasMentMaskent")->isEnabled(), 'A');
@@ -66,7 +66,7 @@ class DocumentsTest : public WindowTest {
             s += flag(extras, 'X');
         } else {
             const bool extras = act("ATagol")->isEnabled();
-            if (act("ANagybetu")->isEnabled() != extras || w_->Kalkulator->NCbe->isEnabled() != extras)
+            if (act("ANagybetu")->isEnabled() != extras || w_->calculator()->NCbe->isEnabled() != extras)
                 return QStringLiteral("NC extras disagree");
             s += flag(act("ANCKodMent")->isEnabled(), 'M');
             s += flag(act("ANCKodMentMaskent")->isEnabled(), 'A');
@@ -76,8 +76,8 @@ class DocumentsTest : public WindowTest {
             s += flag(act("ASzerszamozas")->isEnabled(), 'S');
             s += flag(act("AElkuld")->isEnabled(), 'E');
         }
-        QLabel* label = forras ? w_->Vezerles->ForrasAllapot : w_->Vezerles->NCKodAllapot;
-        vordex::gui::CodeEditor* editor = forras ? w_->Forras : w_->NCKod;
+        QLabel* label = forras ? w_->controlPanel()->ForrasAllapot : w_->controlPanel()->NCKodAllapot;
+        vordex::gui::CodeEditor* editor = forras ? w_->forrasEditor() : w_->ncKodEditor();
         return s + "|" + label->text() + "|" + (editor->isEnabled() ? "on" : "off");
     }
 
@@ -101,7 +101,7 @@ private slots:
         auto run = [&](const char* forrasCommand, const char* ncCommand) {
             act(forras ? forrasCommand : ncCommand)->trigger();
         };
-        vordex::gui::CodeEditor* editor = forras ? w_->Forras : w_->NCKod;
+        vordex::gui::CodeEditor* editor = forras ? w_->forrasEditor() : w_->ncKodEditor();
         // Source: Ment, Ment másként, Bezár, Nyomtat, extras. NC adds Szerszám
         // and Küld (the port is closed, so Küld stays off).
         auto expect = [&](const char* forrasState, const char* ncState) {
@@ -118,7 +118,7 @@ private slots:
         fakes_->fileDialogs.answers = {name};
         run("AForrasMentMaskent", "ANCKodMentMaskent");
         expect("-ABPX|Mentve|on", "-ABPXS-|Mentve|on");
-        QCOMPARE((forras ? w_->Filenev1 : w_->Filenev2)->text(), name + (forras ? ".vds" : ".vdo"));
+        QCOMPARE((forras ? w_->forrasLabel() : w_->ncKodLabel())->text(), name + (forras ? ".vds" : ".vdo"));
 
         typeInto(editor, "X1");
         expect("MABPX|Módosítva|on", "MABPXS-|Módosítva|on");
@@ -138,19 +138,19 @@ private slots:
     void newSourceDocument()
     {
         act("AForrasUj")->trigger();
-        QCOMPARE(w_->Forras->toPlainText(), QStringLiteral("^^Kiterjesztés"));
-        QCOMPARE(w_->Forras->selectedText(), QStringLiteral("Kiterjesztés"));
+        QCOMPARE(w_->forrasEditor()->toPlainText(), QStringLiteral("^^Kiterjesztés"));
+        QCOMPARE(w_->forrasEditor()->selectedText(), QStringLiteral("Kiterjesztés"));
         QVERIFY(!w_->ForrasValtoztatva());
-        QCOMPARE(w_->Filenev1->text(), QStringLiteral("Névtelen.vds"));
+        QCOMPARE(w_->forrasLabel()->text(), QStringLiteral("Névtelen.vds"));
         act("ANCKodUj")->trigger();
-        QCOMPARE(w_->NCKod->toPlainText(), QString());
-        QCOMPARE(w_->Filenev2->text(), QStringLiteral("Névtelen.vdo"));
+        QCOMPARE(w_->ncKodEditor()->toPlainText(), QString());
+        QCOMPARE(w_->ncKodLabel()->text(), QStringLiteral("Névtelen.vdo"));
     }
 
     void cancelledSaveOfAnUntitledDocument()
     {
         act("AForrasUj")->trigger();
-        typeInto(w_->Forras, "x");
+        typeInto(w_->forrasEditor(), "x");
         QVERIFY(!act("AForrasMent")->isEnabled());  // no name yet
         // Yes to the close question saves; the save dialog is cancelled.
         fakes_->dialogs.answers = {DialogAnswer::Yes};
@@ -158,12 +158,12 @@ private slots:
         QCOMPARE(fakes_->fileDialogs.requests.size(), std::size_t(1));
         QCOMPARE(fakes_->fileDialogs.requests[0].fileName, QString());  // not preset
         QVERIFY(w_->ForrasValtoztatva());
-        QVERIFY(w_->Forras->isEnabled());
-        QCOMPARE(w_->Filenev1->text(), QStringLiteral("Névtelen.vds"));
+        QVERIFY(w_->forrasEditor()->isEnabled());
+        QCOMPARE(w_->forrasLabel()->text(), QStringLiteral("Névtelen.vds"));
         // A later close asks again; Cancel keeps the document.
         fakes_->dialogs.answers = {DialogAnswer::Cancel};
         act("AForrasBezar")->trigger();
-        QVERIFY(w_->Forras->isEnabled());
+        QVERIFY(w_->forrasEditor()->isEnabled());
         QCOMPARE(fakes_->dialogs.shown.size(), std::size_t(2));
         QCOMPARE(fakes_->dialogs.shown.back().text, std::string("A forrásállomány nincs elmentve! Elmenti?"));
         QCOMPARE(fakes_->dialogs.shown.back().buttons, vordex::DialogButtons::YesNoCancel);
@@ -187,10 +187,10 @@ private slots:
         writeFile(name, "G0\r\n");
         fakes_->fileDialogs.answers = {name};
         act("ANCKodMegnyit")->trigger();
-        typeInto(w_->NCKod, "X5");
+        typeInto(w_->ncKodEditor(), "X5");
         fakes_->dialogs.answers = {DialogAnswer(answer)};
         act("ANCKodBezar")->trigger();
-        QCOMPARE(!w_->NCKod->isEnabled(), closed);
+        QCOMPARE(!w_->ncKodEditor()->isEnabled(), closed);
         QCOMPARE(readFile(name), saved ? QByteArray("G0X5\r\n") : QByteArray("G0\r\n"));
         QCOMPARE(fakes_->dialogs.shown.back().text, std::string("A CNC program nincs elmentve! Elmenti?"));
     }
@@ -198,9 +198,9 @@ private slots:
     void closingTheProgram()
     {
         act("AForrasUj")->trigger();
-        typeInto(w_->Forras, "a");
+        typeInto(w_->forrasEditor(), "a");
         act("ANCKodUj")->trigger();
-        typeInto(w_->NCKod, "b");
+        typeInto(w_->ncKodEditor(), "b");
         // No for the source, Cancel for the NC program: the program stays,
         // and both documents are as they were, the source's changes too.
         fakes_->dialogs.answers = {DialogAnswer::No, DialogAnswer::Cancel};
@@ -216,7 +216,7 @@ private slots:
         act("AForrasBezar")->trigger();
         QCOMPARE(fakes_->dialogs.shown.size(), std::size_t(3));
         QCOMPARE(fakes_->dialogs.shown.back().text, std::string("A forrásállomány nincs elmentve! Elmenti?"));
-        QVERIFY(w_->Forras->isEnabled());
+        QVERIFY(w_->forrasEditor()->isEnabled());
         // A close that goes ahead asks about both again.
         fakes_->dialogs.answers = {DialogAnswer::No, DialogAnswer::No};
         QVERIFY(w_->close());
@@ -235,12 +235,12 @@ private slots:
         fakes_->fileDialogs.answers = {name};
         act("ANCKodMegnyit")->trigger();
         auto key = [&](Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
-            QTest::keyClick(w_->NCKod, k, modifiers);
+            QTest::keyClick(w_->ncKodEditor(), k, modifiers);
         };
-        typeInto(w_->NCKod, "y2");
+        typeInto(w_->ncKodEditor(), "y2");
         QCOMPARE(describe(false), QStringLiteral("MABPXS-|Módosítva|on"));
         key(Qt::Key_Z);
-        QCOMPARE(w_->NCKod->toPlainText(), QStringLiteral("g0 x1"));
+        QCOMPARE(w_->ncKodEditor()->toPlainText(), QStringLiteral("g0 x1"));
         QCOMPARE(describe(false), QStringLiteral("-ABPXS-|Mentve|on"));
         key(Qt::Key_Y);  // redo
         QCOMPARE(describe(false), QStringLiteral("MABPXS-|Módosítva|on"));
@@ -254,13 +254,13 @@ private slots:
 
         // F8 puts a new text in place; undoing it brings the saved one back.
         act("ATagol")->trigger();
-        QCOMPARE(w_->NCKod->toPlainText(), QStringLiteral("G0 X1 Y2"));
+        QCOMPARE(w_->ncKodEditor()->toPlainText(), QStringLiteral("G0 X1 Y2"));
         QCOMPARE(describe(false), QStringLiteral("MABPXS-|Módosítva|on"));
-        typeInto(w_->NCKod, "z");
+        typeInto(w_->ncKodEditor(), "z");
         key(Qt::Key_Z);
         QCOMPARE(describe(false), QStringLiteral("MABPXS-|Módosítva|on"));
         key(Qt::Key_Z);
-        QCOMPARE(w_->NCKod->toPlainText(), QStringLiteral("g0 x1y2"));
+        QCOMPARE(w_->ncKodEditor()->toPlainText(), QStringLiteral("g0 x1y2"));
         QCOMPARE(describe(false), QStringLiteral("-ABPXS-|Mentve|on"));
         // F8's text saved, undone and made again: the text saved once more.
         act("ATagol")->trigger();
@@ -268,22 +268,22 @@ private slots:
         key(Qt::Key_Z);
         QCOMPARE(describe(false), QStringLiteral("MABPXS-|Módosítva|on"));
         act("ATagol")->trigger();
-        QCOMPARE(w_->NCKod->toPlainText(), QStringLiteral("G0 X1 Y2"));
+        QCOMPARE(w_->ncKodEditor()->toPlainText(), QStringLiteral("G0 X1 Y2"));
         QCOMPARE(describe(false), QStringLiteral("-ABPXS-|Mentve|on"));
-        typeInto(w_->NCKod, "q");
+        typeInto(w_->ncKodEditor(), "q");
         QCOMPARE(describe(false), QStringLiteral("MABPXS-|Módosítva|on"));
 
         // A new source typed into and undone is the new document again:
         // closing asks nothing.
         act("AForrasUj")->trigger();
-        typeInto(w_->Forras, "x");
+        typeInto(w_->forrasEditor(), "x");
         QCOMPARE(describe(true), QStringLiteral("-ABPX|Módosítva|on"));
-        QTest::keyClick(w_->Forras, Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(w_->Forras->toPlainText(), QStringLiteral("^^Kiterjesztés"));
+        QTest::keyClick(w_->forrasEditor(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(w_->forrasEditor()->toPlainText(), QStringLiteral("^^Kiterjesztés"));
         QCOMPARE(describe(true), QStringLiteral("-ABPX||on"));
         act("AForrasBezar")->trigger();
         QVERIFY(fakes_->dialogs.shown.empty());
-        QVERIFY(!w_->Forras->isEnabled());
+        QVERIFY(!w_->forrasEditor()->isEnabled());
     }
 
     // Ctrl+S on a document without a name asks for one as Ment másként
@@ -307,8 +307,8 @@ private slots:
             writeFile(name, "old\r\n");
         act("ANCKodUj")->trigger();
         if (!typed.isEmpty())
-            typeInto(w_->NCKod, typed);
-        w_->NCKod->setFocus();
+            typeInto(w_->ncKodEditor(), typed);
+        w_->ncKodEditor()->setFocus();
         fakes_->fileDialogs.answers = {name};
         fakes_->dialogs.answers = {DialogAnswer::Yes};  // replace the existing file
         QTest::keyClick(w_.get(), Qt::Key_S, Qt::ControlModifier);
@@ -317,7 +317,7 @@ private slots:
         QCOMPARE(boxTexts(), existing ? std::vector<std::string>{"A \"" + name.toStdString()
                                                                  + "\" CNC program már létezik! Felülírja?"}
                                       : std::vector<std::string>{});
-        QCOMPARE(w_->Filenev2->text(), name);
+        QCOMPARE(w_->ncKodLabel()->text(), name);
         QCOMPARE(describe(false).section('|', 1), QStringLiteral("Mentve|on"));
         QCOMPARE(readFile(name), written);
     }
@@ -348,7 +348,7 @@ private slots:
         writeFile(existing, "old\r\n");
         // Save of an untitled document replaces an existing file without asking.
         act("AForrasUj")->trigger();
-        typeInto(w_->Forras, "1");
+        typeInto(w_->forrasEditor(), "1");
         fakes_->fileDialogs.answers = {existing};
         fakes_->dialogs.answers = {DialogAnswer::Yes};
         act("AForrasBezar")->trigger();
@@ -356,19 +356,19 @@ private slots:
         QCOMPARE(fakes_->dialogs.shown.size(), std::size_t(1));  // only the close question
         // Save under a new name asks; No leaves the file and the old name.
         act("AForrasUj")->trigger();
-        typeInto(w_->Forras, "x");
+        typeInto(w_->forrasEditor(), "x");
         fakes_->fileDialogs.answers = {existing};
         fakes_->dialogs.answers = {DialogAnswer::No};
         act("AForrasMentMaskent")->trigger();
         QCOMPARE(fakes_->dialogs.shown.back().text,
                  "A \"" + existing.toStdString() + "\" forrásállomány már létezik! Felülírja?");
-        QCOMPARE(w_->Filenev1->text(), QStringLiteral("Névtelen.vds"));
+        QCOMPARE(w_->forrasLabel()->text(), QStringLiteral("Névtelen.vds"));
         QVERIFY(w_->ForrasValtoztatva());
         QCOMPARE(QString::fromStdString(w_->beallitasok().ForrasDir), files_->path());
         // A name with another extension keeps it.
         fakes_->fileDialogs.answers = {file("prog.txt")};
         act("AForrasMentMaskent")->trigger();
-        QCOMPARE(w_->Filenev1->text(), file("prog.txt"));
+        QCOMPARE(w_->forrasLabel()->text(), file("prog.txt"));
         QVERIFY(QFile::exists(file("prog.txt")));
     }
 
@@ -378,7 +378,7 @@ private slots:
         writeFile(name, "G0\r\n");
         fakes_->fileDialogs.answers = {name};
         act("ANCKodMegnyit")->trigger();
-        typeInto(w_->NCKod, "X1");
+        typeInto(w_->ncKodEditor(), "X1");
         // The folder is gone: nothing can be written there.
         QDir sub(files_->path());
         QVERIFY(sub.mkdir("gone"));
@@ -386,7 +386,7 @@ private slots:
         QVERIFY(sub.rmdir("gone"));
         act("ANCKodMentMaskent")->trigger();
         QVERIFY(w_->NCKodValtoztatva());
-        QCOMPARE(w_->Filenev2->text(), name);
+        QCOMPARE(w_->ncKodLabel()->text(), name);
         QVERIFY(fakes_->dialogs.shown.back().text.find("mentésénél") != std::string::npos);
         QCOMPARE(readFile(name), QByteArray("G0\r\n"));
     }
@@ -409,7 +409,7 @@ private slots:
         writeFile(readOnly, "G0\r\n");
         QFile::setPermissions(readOnly, QFileDevice::ReadOwner);
         act("ANCKodUj")->trigger();
-        typeInto(w_->NCKod, "G1");
+        typeInto(w_->ncKodEditor(), "G1");
         fakes_->fileDialogs.answers = {file(name)};
         fakes_->dialogs.answers = {DialogAnswer::Yes};  // replace the existing file
         act("ANCKodMentMaskent")->trigger();
@@ -429,7 +429,7 @@ private slots:
         QFile::setPermissions(name, QFileDevice::ReadOwner);
         fakes_->fileDialogs.answers = {name};
         act("ANCKodMegnyit")->trigger();
-        typeInto(w_->NCKod, "X1");
+        typeInto(w_->ncKodEditor(), "X1");
         act("ANCKodMent")->trigger();
         QVERIFY(w_->NCKodValtoztatva());
         QVERIFY(fakes_->dialogs.shown.back().text.find("írásvédett") != std::string::npos);
@@ -457,7 +457,7 @@ private slots:
         act("ANCKodMegnyit")->trigger();
         QVERIFY(!fakes_->dialogs.shown.empty());
         QCOMPARE(describe(false), QStringLiteral("-------||off"));
-        QCOMPARE(w_->Filenev2->text(), QStringLiteral("Névtelen.vdo"));
+        QCOMPARE(w_->ncKodLabel()->text(), QStringLiteral("Névtelen.vdo"));
         if (exists)
             QCOMPARE(readFile(name).size(), bytes.size());
     }
@@ -479,8 +479,8 @@ private slots:
         writeFile(name, bytes);
         fakes_->fileDialogs.answers = {name};
         act("ANCKodMegnyit")->trigger();
-        QCOMPARE(w_->NCKod->toPlainText(), text);
-        typeInto(w_->NCKod, "");
+        QCOMPARE(w_->ncKodEditor()->toPlainText(), text);
+        typeInto(w_->ncKodEditor(), "");
         w_->NCKodChange();
         act("ANCKodMent")->trigger();
         QCOMPARE(readFile(name), bytes);
@@ -489,7 +489,7 @@ private slots:
     void characterTheCodePageLacks()
     {
         act("ANCKodUj")->trigger();
-        typeInto(w_->NCKod, QStringLiteral("(日)"));
+        typeInto(w_->ncKodEditor(), QStringLiteral("(日)"));
         fakes_->fileDialogs.answers = {file("u.vdo")};
         fakes_->dialogs.answers = {DialogAnswer::Yes};  // save as UTF-8
         act("ANCKodMentMaskent")->trigger();
@@ -501,16 +501,16 @@ private slots:
         act("AForrasUj")->trigger();
         act("ANCKodUj")->trigger();
         // Both open: Új goes to the focused editor, no chooser.
-        w_->NCKod->setFocus();
-        typeInto(w_->NCKod, "x");
+        w_->ncKodEditor()->setFocus();
+        typeInto(w_->ncKodEditor(), "x");
         fakes_->dialogs.answers = {DialogAnswer::No};
         act("AFileUj")->trigger();
         QVERIFY(fakes_->chooserCaptions.empty());
-        QCOMPARE(w_->NCKod->toPlainText(), QString());
+        QCOMPARE(w_->ncKodEditor()->toPlainText(), QString());
         // Ctrl+S with the focus in the calculator bar does nothing.
-        typeInto(w_->NCKod, "y");
+        typeInto(w_->ncKodEditor(), "y");
         fakes_->fileDialogs.answers = {file("n.vdo")};
-        w_->Kalkulator->Szamolando->setFocus();
+        w_->calculator()->Szamolando->setFocus();
         QTRY_VERIFY(!act("AFileMent")->isEnabled());
         QTest::keyClick(w_.get(), Qt::Key_S, Qt::ControlModifier);
         QVERIFY(fakes_->fileDialogs.requests.empty());
@@ -562,21 +562,21 @@ private slots:
         });
         real.action(QStringLiteral("AFileUj"))->trigger();
         QCOMPARE(chooser->windowTitle(), QStringLiteral("Vordex - Új állomány"));
-        QVERIFY(!real.Forras->isEnabled() && !real.NCKod->isEnabled());
+        QVERIFY(!real.forrasEditor()->isEnabled() && !real.ncKodEditor()->isEnabled());
         real.close();
     }
 
     void fileNameBar()
     {
-        w_->Filenev1->clicked();  // untitled: nothing
+        w_->forrasLabel()->clicked();  // untitled: nothing
         QVERIFY(fakes_->dialogs.shown.empty());
         const QString name = file("A.vdo");
         writeFile(name, "G0\r\n");
         fakes_->fileDialogs.answers = {name};
         act("ANCKodMegnyit")->trigger();
-        w_->Filenev2->mouseEntered();
-        QCOMPARE(w_->Filenev2->toolTip(), name);
-        w_->Filenev2->clicked();
+        w_->ncKodLabel()->mouseEntered();
+        QCOMPARE(w_->ncKodLabel()->toolTip(), name);
+        w_->ncKodLabel()->clicked();
         QCOMPARE(QApplication::clipboard()->text(), files_->path());
         QCOMPARE(fakes_->dialogs.shown.back().text,
                  "A vágólapra másolva az NC program könytára:\n" + files_->path().toStdString());
@@ -598,7 +598,7 @@ private slots:
         fakes_->printFile = pdf;
         fakes_->printAnswer = true;
         act("ANCKodUj")->trigger();
-        typeInto(w_->NCKod, "G1 X1");
+        typeInto(w_->ncKodEditor(), "G1 X1");
         act("ANCKodNyomtat")->trigger();
         QCOMPARE(fakes_->printDialogs, 1);
         QVERIFY(QFile(pdf).size() > 0);
@@ -627,10 +627,10 @@ private slots:
         QsciPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(file("p.pdf"));
-        const int estimate = vordex::gui::estimatedPages(*w_->NCKod, printer);
+        const int estimate = vordex::gui::estimatedPages(*w_->ncKodEditor(), printer);
         QVERIFY(estimate > 5 && estimate < 100);
         const vordex::gui::PrintOutcome outcome =
-            vordex::gui::printDocument(*w_->NCKod, printer, w_.get(), QStringLiteral("Nyomtatás"));
+            vordex::gui::printDocument(*w_->ncKodEditor(), printer, w_.get(), QStringLiteral("Nyomtatás"));
         QCOMPARE(int(outcome.result), int(vordex::gui::PrintResult::Printed));
 #ifdef _WIN32
         // Under wine the offscreen platform finds no fonts, so the printed
@@ -641,7 +641,7 @@ private slots:
 #endif
         QCOMPARE(readFile(file("p.pdf")).count("/Type /Page\n"), outcome.pages);
         printer.setFromTo(3, 4);
-        QCOMPARE(vordex::gui::estimatedPages(*w_->NCKod, printer), 2);
+        QCOMPARE(vordex::gui::estimatedPages(*w_->ncKodEditor(), printer), 2);
     }
 
     // A program of thousands of pages: the pages are told and asked about
@@ -664,7 +664,7 @@ private slots:
         fakes_->printAnswer = true;
         QsciPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
-        const int pages = vordex::gui::estimatedPages(*w_->NCKod, printer);
+        const int pages = vordex::gui::estimatedPages(*w_->ncKodEditor(), printer);
         QVERIFY(pages > vordex::gui::EditorDocument::kAskAbovePages);
         const std::string question = "A PDF állomány körülbelül " + std::to_string(pages) + " oldal lesz.\nKinyomtatja?";
 
@@ -687,9 +687,9 @@ private slots:
             // The box names the job and its pages.
             if (auto* label = megse->parentWidget()->findChild<QLabel*>(); label && label->text().contains("nagy.nc"))
                 boxCaption = label->text();
-            QTest::keyClicks(w_->NCKod, "zz");
+            QTest::keyClicks(w_->ncKodEditor(), "zz");
             if (escape)
-                QTest::keyClick(w_->NCKod, Qt::Key_Escape);
+                QTest::keyClick(w_->ncKodEditor(), Qt::Key_Escape);
             else
                 QTest::mouseClick(megse, Qt::LeftButton);
             clicked = true;
@@ -702,14 +702,14 @@ private slots:
         QCOMPARE(QDir(files_->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList{"nagy.nc"});
         QVERIFY(!w_->NCKodValtoztatva());
-        QCOMPARE(w_->NCKod->lineText(1), QStringLiteral("N0 G1 X0.5 Y-2"));
+        QCOMPARE(w_->ncKodEditor()->lineText(1), QStringLiteral("N0 G1 X0.5 Y-2"));
         QVERIFY(!w_->findChild<QPushButton*>(QStringLiteral("BusyMegse")));
 
         // The job ends at the page being drawn.
         clicked = false;
         printer.setOutputFileName(pdf);
         const vordex::gui::PrintOutcome outcome =
-            vordex::gui::printDocument(*w_->NCKod, printer, w_.get(), QStringLiteral("Nyomtatás"));
+            vordex::gui::printDocument(*w_->ncKodEditor(), printer, w_.get(), QStringLiteral("Nyomtatás"));
         QVERIFY(clicked);
         QCOMPARE(int(outcome.result), int(vordex::gui::PrintResult::Cancelled));
         QVERIFY2(outcome.pages < pages / 2, qPrintable(QString::number(outcome.pages)));
@@ -722,32 +722,32 @@ private slots:
         writeFile(name, "G01 X1\r\nG02\r\ng01 Y2\r\n");
         fakes_->fileDialogs.answers = {name};
         act("ANCKodMegnyit")->trigger();
-        w_->NCKod->setFocus();
+        w_->ncKodEditor()->setFocus();
         fakes_->searchAnswers = {QStringLiteral("g01")};
         act("AKeres")->trigger();
-        QCOMPARE(w_->NCKod->selectionStartPosition(), 0);
-        QCOMPARE(w_->NCKod->selectedText(), QStringLiteral("G01"));
+        QCOMPARE(w_->ncKodEditor()->selectionStartPosition(), 0);
+        QCOMPARE(w_->ncKodEditor()->selectedText(), QStringLiteral("G01"));
         act("AUjraKeres")->trigger();
-        QCOMPARE(w_->NCKod->selectionStartPosition(), 11);
+        QCOMPARE(w_->ncKodEditor()->selectionStartPosition(), 11);
         // After the last match: the message, the caret at its end, no selection, again and again.
         for (int i = 0; i < 2; ++i) {
             act("AUjraKeres")->trigger();
             QCOMPARE(fakes_->dialogs.shown.back().text, std::string("Nem találtam!"));
             QCOMPARE(fakes_->dialogs.shown.back().title, std::string("Vordex - Figyelem"));
-            QVERIFY(!w_->NCKod->hasSelection());
-            QCOMPARE(w_->NCKod->caretPosition(), 14);
+            QVERIFY(!w_->ncKodEditor()->hasSelection());
+            QCOMPARE(w_->ncKodEditor()->caretPosition(), 14);
         }
         QCOMPARE(fakes_->searchDialogs, 1);
         QVERIFY(!w_->NCKodValtoztatva());
-        QCOMPARE(w_->Vezerles->NCKodAllapot->text(), QStringLiteral("Mentve"));
+        QCOMPARE(w_->controlPanel()->NCKodAllapot->text(), QStringLiteral("Mentve"));
         QVERIFY(!act("ANCKodMent")->isEnabled());
     }
 
     void searchEdgeCases()
     {
         act("AForrasUj")->trigger();
-        w_->Forras->setFocus();
-        w_->Forras->setCaretPosition(int(w_->Forras->toPlainText().size()));
+        w_->forrasEditor()->setFocus();
+        w_->forrasEditor()->setCaretPosition(int(w_->forrasEditor()->toPlainText().size()));
         // No wrap-around: the only match lies before the caret.
         fakes_->searchAnswers = {QStringLiteral("^^")};
         act("AKeres")->trigger();
@@ -763,7 +763,7 @@ private slots:
         QCOMPARE(fakes_->searchDialogs, 3);
         QCOMPARE(fakes_->dialogs.shown.size(), boxes);
         // Focus in the calculator bar: Ctrl+F does nothing.
-        w_->Kalkulator->Szamolando->setFocus();
+        w_->calculator()->Szamolando->setFocus();
         act("AKeres")->trigger();
         QCOMPARE(fakes_->searchDialogs, 3);
     }
@@ -777,18 +777,18 @@ private slots:
         writeFile(name, text.toLatin1());
         fakes_->fileDialogs.answers = {name};
         act("ANCKodMegnyit")->trigger();
-        w_->NCKod->setCaretPosition(5000);
-        const int caretLine = w_->NCKod->caretLine();
-        w_->NCKod->verticalScrollBar()->setValue(150);
-        w_->NCKod->horizontalScrollBar()->setValue(40);
+        w_->ncKodEditor()->setCaretPosition(5000);
+        const int caretLine = w_->ncKodEditor()->caretLine();
+        w_->ncKodEditor()->verticalScrollBar()->setValue(150);
+        w_->ncKodEditor()->horizontalScrollBar()->setValue(40);
         act("ATagol")->trigger();
-        QCOMPARE(w_->NCKod->lineText(1), QStringLiteral("N0 G1 X0.5 Y-2 (MEGJEGYZS A SOR VGN, HOSSZ, HOGY LEGYEN MIT GRGETNI)"));
-        QCOMPARE(w_->NCKod->caretLine(), caretLine);
-        QCOMPARE(w_->NCKod->verticalScrollBar()->value(), 150);
-        QCOMPARE(w_->NCKod->horizontalScrollBar()->value(), 40);
+        QCOMPARE(w_->ncKodEditor()->lineText(1), QStringLiteral("N0 G1 X0.5 Y-2 (MEGJEGYZS A SOR VGN, HOSSZ, HOGY LEGYEN MIT GRGETNI)"));
+        QCOMPARE(w_->ncKodEditor()->caretLine(), caretLine);
+        QCOMPARE(w_->ncKodEditor()->verticalScrollBar()->value(), 150);
+        QCOMPARE(w_->ncKodEditor()->horizontalScrollBar()->value(), 40);
         QCOMPARE(describe(false), QStringLiteral("MABPXS-|Módosítva|on"));
-        w_->NCKod->undo();
-        QCOMPARE(w_->NCKod->lineText(1), text.section("\r\n", 0, 0));
+        w_->ncKodEditor()->undo();
+        QCOMPARE(w_->ncKodEditor()->lineText(1), text.section("\r\n", 0, 0));
     }
 
     void textToolsByKind_data()
@@ -810,10 +810,10 @@ private slots:
         QFETCH(QString, command);
         QFETCH(QString, result);
         openFile("ANCKodMegnyit", fileName, bytes);
-        w_->NCKod->setCaretPosition(int(w_->NCKod->toPlainText().size()));
+        w_->ncKodEditor()->setCaretPosition(int(w_->ncKodEditor()->toPlainText().size()));
         w_->action(command)->trigger();
-        QCOMPARE(w_->NCKod->toPlainText(), result);
-        QVERIFY(w_->NCKod->caretPosition() <= result.size());
+        QCOMPARE(w_->ncKodEditor()->toPlainText(), result);
+        QVERIFY(w_->ncKodEditor()->caretPosition() <= result.size());
     }
 
     void f7TurnsTheSourceIntoAnOpenNcProgram()
@@ -828,21 +828,21 @@ private slots:
         act("AForrasMegnyit")->trigger();
         act("AFeldolgoz")->trigger();
         QVERIFY2(fakes_->dialogs.shown.empty(), fakes_->dialogs.shown.empty() ? "" : fakes_->dialogs.shown[0].text.c_str());
-        QCOMPARE(w_->Filenev2->text(), file("alkatresz.nc"));
-        QCOMPARE(w_->NCKod->toPlainText().toUtf8() + "\n", readFile(file("alkatresz.nc")).replace("\r\n", "\n"));
-        QVERIFY(w_->NCKod->toPlainText().contains("G1"));
+        QCOMPARE(w_->ncKodLabel()->text(), file("alkatresz.nc"));
+        QCOMPARE(w_->ncKodEditor()->toPlainText().toUtf8() + "\n", readFile(file("alkatresz.nc")).replace("\r\n", "\n"));
+        QVERIFY(w_->ncKodEditor()->toPlainText().contains("G1"));
         QCOMPARE(describe(false), QStringLiteral("-ABPXS-|Mentve|on"));
         QCOMPARE(QString::fromStdString(w_->beallitasok().NCKodDir), files_->path());
         // The program made is a recent file, as one opened would be.
         QCOMPARE(w_->recentFilesMenu()->items().value(0)->toolTip(), QDir::toNativeSeparators(file("alkatresz.nc")));
 
         // An error stops the run and leaves the NC editor empty.
-        w_->Forras->setPlainText(QStringLiteral("G0\n^KONTUR,^G51,,,,,,x.dxf"));
+        w_->forrasEditor()->setPlainText(QStringLiteral("G0\n^KONTUR,^G51,,,,,,x.dxf"));
         act("AFeldolgoz")->trigger();
         QCOMPARE(fakes_->dialogs.shown.back().title, std::string("Vordex - ^KONTUR előzetes ^CODE nélkül!"));
         QCOMPARE(fakes_->dialogs.shown.back().text, std::string("2. sor: ^KONTUR,^G51,,,,,,X.DXF"));
-        QCOMPARE(w_->NCKod->toPlainText(), QString());
-        QCOMPARE(w_->Filenev2->text(), QStringLiteral("Névtelen.vdo"));
+        QCOMPARE(w_->ncKodEditor()->toPlainText(), QString());
+        QCOMPARE(w_->ncKodLabel()->text(), QStringLiteral("Névtelen.vdo"));
     }
 
     void f7RefusesAnUntitledSourceBeforeTheNcProgramIsTouched()
@@ -850,14 +850,14 @@ private slots:
         // No source folder yet: an untitled source has nowhere to put its NC program.
         w_->beallitasok().ForrasDir.clear();
         act("AForrasUj")->trigger();
-        typeInto(w_->Forras, "\nG1 X1");
+        typeInto(w_->forrasEditor(), "\nG1 X1");
         act("ANCKodUj")->trigger();
-        typeInto(w_->NCKod, "G0 X5");
+        typeInto(w_->ncKodEditor(), "G0 X5");
         act("AFeldolgoz")->trigger();
         QCOMPARE(boxTexts(), std::vector<std::string>{
                                  "A névtelen forrásprogramot előbb mentse el: az NC program a forrásprogram mellé kerül!"});
         QCOMPARE(fakes_->dialogs.shown[0].title, std::string("Vordex - Figyelem!"));
-        QCOMPARE(w_->NCKod->toPlainText(), QStringLiteral("G0 X5"));
+        QCOMPARE(w_->ncKodEditor()->toPlainText(), QStringLiteral("G0 X5"));
         QCOMPARE(describe(false), QStringLiteral("-ABPXS-|Módosítva|on"));
         QVERIFY(fakes_->fileDialogs.requests.empty());
     }
@@ -887,35 +887,35 @@ private slots:
         QCOMPARE(fakes_->dialogs.shown[0].text, "A rajz vége hiányzik, a kontúr hiányos lehet:\n" +
                                                      file("Rajzok/Alkatresz.DXF").toStdString());
 #endif
-        QCOMPARE(w_->Filenev2->text(), file("alkatresz.nc"));
-        QVERIFY(w_->NCKod->toPlainText().contains("G1"));
+        QCOMPARE(w_->ncKodLabel()->text(), file("alkatresz.nc"));
+        QVERIFY(w_->ncKodEditor()->toPlainText().contains("G1"));
     }
 
     void calculatorPastesIntoTheDocuments()
     {
-        QVERIFY(!w_->Kalkulator->NCbe->isEnabled());
+        QVERIFY(!w_->calculator()->NCbe->isEnabled());
         act("ANCKodUj")->trigger();
-        QVERIFY(w_->Kalkulator->NCbe->isEnabled());
-        QVERIFY(!w_->Kalkulator->Forrasba->isEnabled());
-        typeInto(w_->NCKod, "G1 X Y5");
-        w_->NCKod->setCaretPosition(4);
-        w_->Kalkulator->Szamolando->setFocus();
-        QTest::keyClicks(w_->Kalkulator->Szamolando, "2*3");
-        QTest::mouseClick(w_->Kalkulator->NCbe, Qt::LeftButton);
-        QCOMPARE(w_->NCKod->toPlainText(), QStringLiteral("G1 X6 Y5"));
+        QVERIFY(w_->calculator()->NCbe->isEnabled());
+        QVERIFY(!w_->calculator()->Forrasba->isEnabled());
+        typeInto(w_->ncKodEditor(), "G1 X Y5");
+        w_->ncKodEditor()->setCaretPosition(4);
+        w_->calculator()->Szamolando->setFocus();
+        QTest::keyClicks(w_->calculator()->Szamolando, "2*3");
+        QTest::mouseClick(w_->calculator()->NCbe, Qt::LeftButton);
+        QCOMPARE(w_->ncKodEditor()->toPlainText(), QStringLiteral("G1 X6 Y5"));
         QVERIFY(w_->NCKodValtoztatva());
         // The evaluator's message goes to the status bar's third panel.
-        QTest::keyClicks(w_->Kalkulator->Szamolando, "/0");
-        QVERIFY(!w_->Kalkulator->message().isEmpty());
-        QCOMPARE(w_->StatusBar1->panel(2)->text(), w_->Kalkulator->message());
+        QTest::keyClicks(w_->calculator()->Szamolando, "/0");
+        QVERIFY(!w_->calculator()->message().isEmpty());
+        QCOMPARE(w_->mainStatusBar()->panel(2)->text(), w_->calculator()->message());
     }
 
     void dollarRewriteInTheSource()
     {
         act("AForrasUj")->trigger();
-        typeInto(w_->Forras, "\n$CODE,MARO\n$$");
+        typeInto(w_->forrasEditor(), "\n$CODE,MARO\n$$");
         act("AForrasCodeStringAtir")->trigger();
-        QCOMPARE(w_->Forras->toPlainText(), QStringLiteral("^^Kiterjesztés\n^CODE,MARO\n^^"));
+        QCOMPARE(w_->forrasEditor()->toPlainText(), QStringLiteral("^^Kiterjesztés\n^CODE,MARO\n^^"));
     }
 };
 

@@ -73,7 +73,7 @@ class EditorTest : public WindowTest {
     void openNc(const QString& name, const QByteArray& bytes)
     {
         openFile("ANCKodMegnyit", name, bytes);
-        w_->NCKod->setFocus();
+        w_->ncKodEditor()->setFocus();
     }
 
 private slots:
@@ -94,7 +94,7 @@ private slots:
                          .arg(i)
                          .toLatin1();
         openNc("t.nct", bytes);
-        CodeEditor* nc = w_->NCKod;
+        CodeEditor* nc = w_->ncKodEditor();
         nc->setCaretPosition(0);
         nc->insertPlainText(QStringLiteral("%"));
         const QString typed = nc->toPlainText();
@@ -142,7 +142,7 @@ private slots:
             text += (i == kLine ? QString(line).remove('|') : QStringLiteral("n%1g1x%1.5y-2").arg(i)) + "\r\n";
         const bool source = command == "AForrasCodeStringAtir";
         writeFile(file(source ? "a.vds" : "a.nct"), text.toLatin1());
-        CodeEditor* editor = source ? w_->Forras : w_->NCKod;
+        CodeEditor* editor = source ? w_->forrasEditor() : w_->ncKodEditor();
         if (source) {
             fakes_->fileDialogs.answers = {file("a.vds")};
             act("AForrasMegnyit")->trigger();
@@ -162,7 +162,7 @@ private slots:
         shown.insert(editor->caretColumn() - 1, '|');
         QCOMPARE(shown, after);
         QCOMPARE(editor->verticalScrollBar()->value(), kLine - 10);
-        QTRY_COMPARE(w_->StatusBar1->caretPanel()->text(),
+        QTRY_COMPARE(w_->mainStatusBar()->caretPanel()->text(),
                      QStringLiteral("Sor: %1  Oszlop: %2").arg(kLine).arg(after.indexOf('|') + 1));
     }
 
@@ -209,7 +209,7 @@ private slots:
             window.hide();
         };
         act("ASzerszamozas")->trigger();
-        for (CodeEditor* editor : {w_->Forras, w_->NCKod})
+        for (CodeEditor* editor : {w_->forrasEditor(), w_->ncKodEditor()})
             shown.emplace_back(editor->objectName(), inkOfTheSecondLine(editor, "ÁÉÍÓŐÚŰ gjpq_"));
         QCOMPARE(shown.size(), std::size_t(3));
         for (const auto& [name, ink] : shown) {
@@ -230,7 +230,7 @@ private slots:
     {
         QFETCH(bool, afterF9);
         openNc("p.nct", "g1 x\r\n");
-        CodeEditor* nc = w_->NCKod;
+        CodeEditor* nc = w_->ncKodEditor();
         nc->setCaretPosition(4);
         if (afterF9) {
             act("ANagybetu")->trigger();
@@ -238,8 +238,8 @@ private slots:
             QTest::keyClicks(nc, QStringLiteral(" y"));
         }
         const QString before = nc->toPlainText();
-        QTest::keyClicks(w_->Kalkulator->Szamolando, "2*3");
-        QTest::mouseClick(w_->Kalkulator->NCbe, Qt::LeftButton);
+        QTest::keyClicks(w_->calculator()->Szamolando, "2*3");
+        QTest::mouseClick(w_->calculator()->NCbe, Qt::LeftButton);
         QVERIFY(nc->toPlainText() != before);
         QTest::keySequence(nc, QKeySequence::Undo);
         QCOMPARE(nc->toPlainText(), before);
@@ -250,7 +250,7 @@ private slots:
     void searchBackwardsAndRound()
     {
         openNc("s.nct", "G01 X1\r\nG02\r\ng01 Y2\r\n");
-        CodeEditor* nc = w_->NCKod;
+        CodeEditor* nc = w_->ncKodEditor();
         auto* dialog = w_->findChild<vordex::gui::TKerAbl*>();
         QVERIFY(dialog);
         QVERIFY(!dialog->Visszafele->isChecked());
@@ -303,14 +303,14 @@ private slots:
     void goToLineAndCaretInTheStatusBar()
     {
         openNc("g.nct", "N1\r\nN2\r\nN3 G1 X5\r\nN4\r\n");
-        CodeEditor* nc = w_->NCKod;
+        CodeEditor* nc = w_->ncKodEditor();
         fakes_->lineAnswers = {3, 99, std::nullopt};
         QTest::keySequence(w_.get(), QKeySequence(QStringLiteral("Ctrl+G")));
         QCOMPARE(fakes_->lineQuestions, (std::vector<std::pair<int, int>>{{1, 4}}));
         QCOMPARE(nc->caretLine(), 3);
-        QTRY_COMPARE(w_->StatusBar1->caretPanel()->text(), QStringLiteral("Sor: 3  Oszlop: 1"));
+        QTRY_COMPARE(w_->mainStatusBar()->caretPanel()->text(), QStringLiteral("Sor: 3  Oszlop: 1"));
         QTest::keyClick(nc, Qt::Key_End);
-        QTRY_COMPARE(w_->StatusBar1->caretPanel()->text(), QStringLiteral("Sor: 3  Oszlop: 9"));
+        QTRY_COMPARE(w_->mainStatusBar()->caretPanel()->text(), QStringLiteral("Sor: 3  Oszlop: 9"));
         act("ASorraUgras")->trigger();
         QCOMPARE(nc->caretLine(), 4);
         act("ASorraUgras")->trigger();
@@ -323,13 +323,13 @@ private slots:
     {
         const QByteArray bytes = "N10 G01 X5 (MEGJEGYZ\xC9S)\r\nM30\r\n";
         openNc("c.nct", bytes);
-        CodeEditor* nc = w_->NCKod;
+        CodeEditor* nc = w_->ncKodEditor();
         QTRY_VERIFY(coloured(nc, 4));  // G01
         QVERIFY(!coloured(nc, 3));      // the blank between
         QVERIFY(act("ASzinezes")->isChecked());
         act("ASzinezes")->trigger();
         QVERIFY(!nc->colouring());
-        QVERIFY(!w_->Forras->colouring());
+        QVERIFY(!w_->forrasEditor()->colouring());
         QVERIFY(!coloured(nc, 4));
         act("ASzinezes")->trigger();
         QTRY_VERIFY(coloured(nc, 4));

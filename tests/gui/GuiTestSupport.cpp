@@ -3,6 +3,9 @@
 #include "gui/widgets/MenuProxyAction.h"
 #include "gui/editor/TKerAbl.h"
 #include "gui/codegen/ProfileNameDialog.h"
+#include "gui/codegen/TDXFElv.h"
+#include "gui/codegen/TPar.h"
+#include "gui/serial/TForm4.h"
 #include "gui/serial/TForm5.h"
 #include "gui/tooltables/TSzerszamozas.h"
 
@@ -82,6 +85,55 @@ bool FakeServices::answerName(gui::NameDialog& dialog)
     return answer.has_value();
 }
 
+// The window's modal runs, told apart by the dialog's type. A dialog no test
+// answers runs as it would for the user.
+int FakeServices::runModal(QDialog& dialog)
+{
+    auto result = [](bool accepted) { return accepted ? QDialog::Accepted : QDialog::Rejected; };
+    if (auto* search = qobject_cast<gui::TKerAbl*>(&dialog)) {
+        ++searchDialogs;
+        if (searchAnswers.empty())
+            return QDialog::Rejected;
+        const bool accepted = searchAnswers.front().has_value();
+        if (accepted)
+            search->Edit1->setText(*searchAnswers.front());
+        searchAnswers.pop_front();
+        return result(accepted);
+    }
+    if (auto* name = qobject_cast<gui::NameDialog*>(&dialog))
+        return result(answerName(*name));
+    if (auto* setup = qobject_cast<gui::TForm4*>(&dialog)) {
+        ++portSetupDialogs;
+        if (portSetupDialog)
+            portSetupDialog(*setup);
+        return QDialog::Rejected;
+    }
+    // Never the modal run: by default the window is shown and closed again.
+    if (auto* tools = qobject_cast<gui::TSzerszamozas*>(&dialog)) {
+        ++toolWindows;
+        if (toolWindow) {
+            toolWindow(*tools);
+        } else {
+            tools->show();
+            tools->hide();
+        }
+        return QDialog::Rejected;
+    }
+    if (auto* codes = qobject_cast<gui::TPar*>(&dialog)) {
+        ++profileDialogs;
+        if (codeProfileDialog)
+            codeProfileDialog(*codes);
+        return QDialog::Rejected;
+    }
+    if (auto* separators = qobject_cast<gui::TDXFElv*>(&dialog)) {
+        ++profileDialogs;
+        if (separatorProfileDialog)
+            separatorProfileDialog(*separators);
+        return QDialog::Rejected;
+    }
+    return dialog.exec();
+}
+
 gui::MainWindowServices FakeServices::services()
 {
     gui::MainWindowServices s;
@@ -119,44 +171,8 @@ gui::MainWindowServices FakeServices::services()
         }
         return answer;
     };
-    // Never the modal run: by default the window is shown and closed again.
-    s.toolWindow = [this](gui::TSzerszamozas& window) {
-        ++toolWindows;
-        if (toolWindow) {
-            toolWindow(window);
-        } else {
-            window.show();
-            window.hide();
-        }
-    };
-    s.searchDialog = [this](gui::TKerAbl& dialog) {
-        ++searchDialogs;
-        if (searchAnswers.empty())
-            return false;
-        const bool accepted = searchAnswers.front().has_value();
-        if (accepted)
-            dialog.Edit1->setText(*searchAnswers.front());
-        searchAnswers.pop_front();
-        return accepted;
-    };
     s.serialBackend = [this] { return serialDevices.backend(); };
-    s.portSetupDialog = [this](gui::TForm4& dialog) {
-        ++portSetupDialogs;
-        if (portSetupDialog)
-            portSetupDialog(dialog);
-    };
-    s.nameDialog = [this](gui::TForm5& dialog) { return answerName(dialog); };
-    s.codeProfileDialog = [this](gui::TPar& dialog) {
-        ++profileDialogs;
-        if (codeProfileDialog)
-            codeProfileDialog(dialog);
-    };
-    s.separatorProfileDialog = [this](gui::TDXFElv& dialog) {
-        ++profileDialogs;
-        if (separatorProfileDialog)
-            separatorProfileDialog(dialog);
-    };
-    s.profileNameDialog = [this](gui::ProfileNameDialog& dialog) { return answerName(dialog); };
+    s.runModal = [this](QDialog& dialog) { return runModal(dialog); };
     return s;
 }
 

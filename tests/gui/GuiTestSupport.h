@@ -94,6 +94,8 @@ struct FakeServices {
     int profileDialogs = 0;
 
     gui::MainWindowServices services();
+    // The window's modal run of any dialog: answered as the fields above say.
+    int runModal(QDialog& dialog);
     // A name dialog's run: the next of nameAnswers typed and OK, or Mégse.
     bool answerName(gui::NameDialog& dialog);
 };

@@ -59,38 +59,38 @@ private slots:
     {
         TForm1& w = makeWindow();
         QCOMPARE(w.minimumSize(), QSize(800, 600));
-        QCOMPARE(w.Vezerles->height(), 73);
-        QCOMPARE(w.Filenev->height(), 19);
-        QCOMPARE(w.Kalkulator->height(), 25);
-        QCOMPARE(w.Splitter1->handleWidth(), 2);
-        QVERIFY(w.Splitter1->opaqueResize());
-        QCOMPARE(w.Elvalaszto->width(), 5);
-        QCOMPARE(w.Idozito->timerType(), Qt::PreciseTimer);
-        QCOMPARE(w.Idozito->parent(), &w);
-        QVERIFY(!w.Idozito->isActive());
+        QCOMPARE(w.controlPanel()->height(), 73);
+        QCOMPARE(w.fileNameBar()->height(), 19);
+        QCOMPARE(w.calculator()->height(), 25);
+        QCOMPARE(w.editorSplitter()->handleWidth(), 2);
+        QVERIFY(w.editorSplitter()->opaqueResize());
+        QCOMPARE(w.fileNameSeparator()->width(), 5);
+        QCOMPARE(w.transferTimer()->timerType(), Qt::PreciseTimer);
+        QCOMPARE(w.transferTimer()->parent(), &w);
+        QVERIFY(!w.transferTimer()->isActive());
 
-        QCOMPARE(w.Vezerles->Label1->text(), QStringLiteral("Forrásállomány"));
-        QCOMPARE(w.Vezerles->Label1->font().pixelSize(), 19);
-        QCOMPARE(w.Vezerles->Label1->font().family(), QStringLiteral("Times New Roman"));
-        QCOMPARE(w.Vezerles->Label2->text(), QStringLiteral("NC program"));
-        QCOMPARE(w.Vezerles->Label2->toolTip(),
+        QCOMPARE(w.controlPanel()->Label1->text(), QStringLiteral("Forrásállomány"));
+        QCOMPARE(w.controlPanel()->Label1->font().pixelSize(), 19);
+        QCOMPARE(w.controlPanel()->Label1->font().family(), QStringLiteral("Times New Roman"));
+        QCOMPARE(w.controlPanel()->Label2->text(), QStringLiteral("NC program"));
+        QCOMPARE(w.controlPanel()->Label2->toolTip(),
                  QStringLiteral("Az NC program könyvtárának beállítása az Adatbázis segítségével"));
-        for (QLabel* state : {w.Vezerles->ForrasAllapot, w.Vezerles->NCKodAllapot}) {
+        for (QLabel* state : {w.controlPanel()->ForrasAllapot, w.controlPanel()->NCKodAllapot}) {
             QCOMPARE(state->font().pixelSize(), 13);
             QVERIFY(state->font().bold() && state->font().italic());
             QVERIFY(state->alignment() & Qt::AlignRight);
             QCOMPARE(state->palette().color(QPalette::WindowText), QColor(Qt::blue));
         }
-        QVERIFY(w.Filenev1->alignment() & Qt::AlignRight);
-        QVERIFY(w.Filenev2->alignment() & Qt::AlignRight);
+        QVERIFY(w.forrasLabel()->alignment() & Qt::AlignRight);
+        QVERIFY(w.ncKodLabel()->alignment() & Qt::AlignRight);
 
-        QCOMPARE(w.StatusBar1->objectName(), QStringLiteral("StatusBar1"));
-        QCOMPARE(w.StatusBar1->panel(0)->width(), 150);
-        QCOMPARE(w.StatusBar1->panel(1)->width(), 300);
-        QCOMPARE(w.StatusBar1->panel(3)->width(), 165);
-        QVERIFY(!w.StatusBar1->panel(3)->text().isEmpty());
+        QCOMPARE(w.mainStatusBar()->objectName(), QStringLiteral("StatusBar1"));
+        QCOMPARE(w.mainStatusBar()->panel(0)->width(), 150);
+        QCOMPARE(w.mainStatusBar()->panel(1)->width(), 300);
+        QCOMPARE(w.mainStatusBar()->panel(3)->width(), 165);
+        QVERIFY(!w.mainStatusBar()->panel(3)->text().isEmpty());
 
-        const auto& calc = *w.Kalkulator;
+        const auto& calc = *w.calculator();
         QCOMPARE(calc.Forrasba->text(), QStringLiteral("^"));
         QCOMPARE(calc.Forrasba->toolTip(), QStringLiteral("Forrásállományba eredményt beilleszt"));
         QCOMPARE(calc.NCbe->text(), QStringLiteral("^"));
@@ -164,8 +164,8 @@ private slots:
         w_->show();
         QVERIFY(QTest::qWaitForWindowExposed(w_.get()));
         emit editor->customContextMenuRequested(QPoint(5, 5));
-        QTRY_VERIFY(w_->i->isVisible());
-        w_->i->close();
+        QTRY_VERIFY(w_->editorMenu()->isVisible());
+        w_->editorMenu()->close();
     }
 
     void startOptions_data()
@@ -191,10 +191,10 @@ private slots:
         QFETCH(QList<int>, waits);
         makeWindow(arguments);
         QVERIFY(w_->startupOk());
-        QCOMPARE(w_->Kalkulator->TizedesekSzama->currentIndex(), decimals);
-        QCOMPARE(w_->Kalkulator->Deg->isChecked(), degrees);
-        QCOMPARE(w_->Kalkulator->RAD->isChecked(), !degrees);
-        QCOMPARE(w_->Kalkulator->Normalalak->isChecked(), normalForm);
+        QCOMPARE(w_->calculator()->TizedesekSzama->currentIndex(), decimals);
+        QCOMPARE(w_->calculator()->Deg->isChecked(), degrees);
+        QCOMPARE(w_->calculator()->RAD->isChecked(), !degrees);
+        QCOMPARE(w_->calculator()->Normalalak->isChecked(), normalForm);
         QCOMPARE(QList<int>(fakes_->waits.begin(), fakes_->waits.end()), waits);
         QVERIFY(!w_->programDate().isEmpty());
         QCOMPARE(w_->windowTitle(), QStringLiteral("Vordex'23 - ") + w_->programDate());
@@ -241,40 +241,40 @@ private slots:
         QCOMPARE(width, 1000);
 
         // First show: half the window less 4.
-        QCOMPARE(w.Forras->width(), 496);
-        QCOMPARE(w.Filenev1->width(), 496);
+        QCOMPARE(w.forrasEditor()->width(), 496);
+        QCOMPARE(w.forrasLabel()->width(), 496);
 
         // The first layout narrows the source editor by 2, later ones at
         // the same width change nothing.
         w.AtmeretezesExecute();
-        QCOMPARE(w.Vezerles->Vezerles1->width(), 496);
-        QCOMPARE(w.Forras->width(), 494);
-        QCOMPARE(w.Filenev1->width(), 494);
+        QCOMPARE(w.controlPanel()->Vezerles1->width(), 496);
+        QCOMPARE(w.forrasEditor()->width(), 494);
+        QCOMPARE(w.forrasLabel()->width(), 494);
         w.AtmeretezesExecute();
-        QCOMPARE(w.Forras->width(), 494);
+        QCOMPARE(w.forrasEditor()->width(), 494);
 
         // A split made with the splitter: the file-name bar follows it.
-        QWidget* handle = w.Splitter1->handle(1);
+        QWidget* handle = w.editorSplitter()->handle(1);
         QTest::mousePress(handle, Qt::LeftButton, {}, QPoint(1, 40));
         QTest::mouseMove(handle, QPoint(31, 40));
         QTest::mouseRelease(handle, Qt::LeftButton, {}, QPoint(31, 40));
-        const int split = w.Forras->width();
+        const int split = w.forrasEditor()->width();
         QVERIFY(split > 494 + 20);
-        QCOMPARE(w.Filenev1->width(), split);
+        QCOMPARE(w.forrasLabel()->width(), split);
 
         // A wider window moves the split by half the change, keeping its
         // offset from the middle.
         const QSize client = w.size();
         w.resize(client.width() + 100, client.height());
         QTRY_COMPARE(w.frameGeometry().width(), 1100);
-        QTRY_COMPARE(w.Vezerles->Vezerles1->width(), 546);
-        QCOMPARE(w.Forras->width(), split + 50);
-        QCOMPARE(w.Filenev1->width(), split + 50);
-        QCOMPARE(w.StatusBar1->panel(2)->maximumWidth(), 1100 - 150 - 300 - 165);
+        QTRY_COMPARE(w.controlPanel()->Vezerles1->width(), 546);
+        QCOMPARE(w.forrasEditor()->width(), split + 50);
+        QCOMPARE(w.forrasLabel()->width(), split + 50);
+        QCOMPARE(w.mainStatusBar()->panel(2)->maximumWidth(), 1100 - 150 - 300 - 165);
         // Back to the same width: back to the same split.
         w.resize(client);
-        QTRY_COMPARE(w.Vezerles->Vezerles1->width(), 496);
-        QCOMPARE(w.Forras->width(), split);
+        QTRY_COMPARE(w.controlPanel()->Vezerles1->width(), 496);
+        QCOMPARE(w.forrasEditor()->width(), split);
     }
 
     // A click on a file name copies that document's folder, a pointer
@@ -320,8 +320,8 @@ private slots:
             std::string message;
         };
         const Side sides[] = {
-            {w.Filenev1, forrasNamed, forrasFile, "A vágólapra másolva a Forrás könytára:\n" + file("forras").toStdString()},
-            {w.Filenev2, ncNamed, ncFile, "A vágólapra másolva az NC program könytára:\n" + file("nc").toStdString()},
+            {w.forrasLabel(), forrasNamed, forrasFile, "A vágólapra másolva a Forrás könytára:\n" + file("forras").toStdString()},
+            {w.ncKodLabel(), ncNamed, ncFile, "A vágólapra másolva az NC program könytára:\n" + file("nc").toStdString()},
         };
         for (const Side& side : sides) {
             const QPoint at = side.label->mapTo(&w, QPoint(side.label->width() - 20, side.label->height() / 2));
@@ -339,12 +339,12 @@ private slots:
             QCOMPARE(fakes_->dialogs.shown.front().text, side.message);
         }
 
-        const QRect forrasLabel(w.Filenev1->mapTo(&w, QPoint()), w.Filenev1->size());
-        const QRect ncLabel(w.Filenev2->mapTo(&w, QPoint()), w.Filenev2->size());
+        const QRect forrasLabel(w.forrasLabel()->mapTo(&w, QPoint()), w.forrasLabel()->size());
+        const QRect ncLabel(w.ncKodLabel()->mapTo(&w, QPoint()), w.ncKodLabel()->size());
         QVERIFY(!forrasLabel.intersects(ncLabel));
         QVERIFY(forrasLabel.right() < ncLabel.left());
-        QCOMPARE(w.Filenev1->width(), w.Forras->width());
-        QVERIFY(w.Filenev->rect().contains(QRect(w.Filenev2->pos(), w.Filenev2->size())));
+        QCOMPARE(w.forrasLabel()->width(), w.forrasEditor()->width());
+        QVERIFY(w.fileNameBar()->rect().contains(QRect(w.ncKodLabel()->pos(), w.ncKodLabel()->size())));
     }
 
     // Every status panel keeps a readable width, inside the bar and clear of
@@ -368,17 +368,17 @@ private slots:
         TForm1& w = makeWindow({"w", QString::number(width), "h", "600"});
         QVERIFY(showActive(w));
         QTRY_COMPARE(w.frameGeometry().width(), width);
-        vordex::gui::MainStatusBar& bar = *w.StatusBar1;
+        vordex::gui::MainStatusBar& bar = *w.mainStatusBar();
         bar.panel(0)->setText(QStringLiteral("COM12 115200,n,8,1,x #255"));
         bar.panel(1)->setText(QStringLiteral("Soros port beállítása sikertelen."));
-        w.Kalkulator->Szamolando->setEditText(QStringLiteral("1/0"));
+        w.calculator()->Szamolando->setEditText(QStringLiteral("1/0"));
         QCOMPARE(bar.panel(2)->text(), QStringLiteral("0-val való osztás"));
         w.action("ANCKodUj")->trigger();
-        w.NCKod->setFocus();
+        w.ncKodEditor()->setFocus();
         for (const QString& typed : {QStringLiteral("G1"), QStringLiteral("\t"), QStringLiteral("Xő"),
                                      QStringLiteral("é")}) {
             QKeyEvent key(QEvent::KeyPress, typed == "\t" ? Qt::Key_Tab : 0, Qt::NoModifier, typed);
-            QApplication::sendEvent(w.NCKod, &key);
+            QApplication::sendEvent(w.ncKodEditor(), &key);
         }
         QTRY_COMPARE(bar.caretPanel()->text(), QStringLiteral("Sor: 1  Oszlop: 7"));
         QApplication::processEvents();
@@ -451,10 +451,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QTRY_COMPARE(w.frameGeometry().size(), QSize(800, 600));
         // The longest state a document shows.
-        w.Vezerles->ForrasAllapot->setText(QStringLiteral("Módosítva"));
-        w.Vezerles->NCKodAllapot->setText(QStringLiteral("Módosítva"));
+        w.controlPanel()->ForrasAllapot->setText(QStringLiteral("Módosítva"));
+        w.controlPanel()->NCKodAllapot->setText(QStringLiteral("Módosítva"));
         QApplication::processEvents();
-        for (QFrame* side : {w.Vezerles->Vezerles1, w.Vezerles->Vezerles2}) {
+        for (QFrame* side : {w.controlPanel()->Vezerles1, w.controlPanel()->Vezerles2}) {
             QList<QWidget*> parts;
             for (auto* button : side->findChildren<QToolButton*>()) {
                 if (!button->isVisible())
@@ -496,8 +496,8 @@ private slots:
         w.forrasModel().setChanged(true);
         w.ncKodModel().setChanged(false);
         w.applyCommandState();
-        const QString forrasState = w.Vezerles->ForrasAllapot->text();
-        const QString ncState = w.Vezerles->NCKodAllapot->text();
+        const QString forrasState = w.controlPanel()->ForrasAllapot->text();
+        const QString ncState = w.controlPanel()->NCKodAllapot->text();
 
         w.action("Betutipus")->trigger();
 
@@ -507,10 +507,10 @@ private slots:
         QVERIFY(w.ForrasValtoztatva());
         QVERIFY(!w.NCKodValtoztatva());
         QVERIFY(!w.MostNemIsValtozottARichEdit);
-        QCOMPARE(w.Vezerles->ForrasAllapot->text(), forrasState);
-        QCOMPARE(w.Vezerles->NCKodAllapot->text(), ncState);
+        QCOMPARE(w.controlPanel()->ForrasAllapot->text(), forrasState);
+        QCOMPARE(w.controlPanel()->NCKodAllapot->text(), ncState);
         const QString family = accepted ? QStringLiteral("Liberation Mono") : QStringLiteral("Courier New");
-        for (vordex::gui::CodeEditor* editor : {w.Forras, w.NCKod}) {
+        for (vordex::gui::CodeEditor* editor : {w.forrasEditor(), w.ncKodEditor()}) {
             QCOMPARE(editor->font().family(), family);
             QCOMPARE(editor->font().pixelSize(), accepted ? 17 : 13);
             QCOMPARE(editor->font().bold(), accepted);
@@ -528,7 +528,7 @@ private slots:
         QSKIP("no fonts for the offscreen platform under wine");
 #endif
         TForm1& w = makeWindow();
-        const QFont before = w.Forras->font();
+        const QFont before = w.forrasEditor()->font();
         const QFontInfo shownBefore(before);
         QVERIFY(shownBefore.fixedPitch());
 
@@ -543,7 +543,7 @@ private slots:
 
         QCOMPARE(fakes_->fontDialogStarts.size(), std::size_t(1));
         QCOMPARE(fakes_->fontDialogStarts[0], before);
-        for (vordex::gui::CodeEditor* editor : {w.Forras, w.NCKod}) {
+        for (vordex::gui::CodeEditor* editor : {w.forrasEditor(), w.ncKodEditor()}) {
             const QFontInfo shown(editor->font());
             QCOMPARE(shown.family(), shownBefore.family());
             QVERIFY(shown.fixedPitch());
@@ -602,14 +602,14 @@ private slots:
         TForm1& w = makeWindow({}, [&](vordex::gui::MainWindowServices& services) { services.fontDialog = fontDialog; });
         if (!shipped)
             w.action("Betutipus")->trigger();
-        const QFontInfo before(w.Forras->textFont());
+        const QFontInfo before(w.forrasEditor()->textFont());
         w.action("Betutipus")->trigger();
         QVERIFY(opened);
         QCOMPARE(QFontInfo(*opened).family(), before.family());
         QCOMPARE(opened->bold(), bold);
         QCOMPARE(opened->italic(), italic);
         QCOMPARE(QFontInfo(*opened).pixelSize(), before.pixelSize());
-        for (vordex::gui::CodeEditor* editor : {w.Forras, w.NCKod}) {
+        for (vordex::gui::CodeEditor* editor : {w.forrasEditor(), w.ncKodEditor()}) {
             const QFontInfo shown(editor->textFont());
             QCOMPARE(shown.family(), before.family());
             QCOMPARE(shown.bold(), bold);
@@ -628,7 +628,7 @@ private slots:
         makeWindow();
         w_->action("Betutipus")->trigger();
         w_->action("APanelKiBe")->trigger();
-        QVERIFY(w_->Vezerles->isHidden());
+        QVERIFY(w_->controlPanel()->isHidden());
         w_->action("Folyamatjelzablak1")->trigger();
         QVERIFY(w_->close());
         w_.reset();
@@ -638,13 +638,13 @@ private slots:
         fakes_->fontChoice.reset();
         makeWindow();
         QVERIFY(w_->startupOk());
-        for (vordex::gui::CodeEditor* editor : {w_->Forras, w_->NCKod}) {
+        for (vordex::gui::CodeEditor* editor : {w_->forrasEditor(), w_->ncKodEditor()}) {
             QCOMPARE(editor->font().family(), QStringLiteral("Liberation Mono"));
             QCOMPARE(editor->font().pixelSize(), 17);
             QVERIFY(editor->font().italic());
             QVERIFY(!editor->font().bold());
         }
-        QVERIFY(w_->Vezerles->isHidden());
+        QVERIFY(w_->controlPanel()->isHidden());
         QVERIFY(w_->action("Folyamatjelzablak1")->isChecked());
         // The font dialog starts from the restored font.
         w_->action("Betutipus")->trigger();
@@ -652,7 +652,7 @@ private slots:
         QCOMPARE(fakes_->fontDialogStarts.back().pixelSize(), 17);
 
         w_->action("APanelKiBe")->trigger();
-        QVERIFY(!w_->Vezerles->isHidden());
+        QVERIFY(!w_->controlPanel()->isHidden());
         QVERIFY(w_->beallitasok().ControlPanelVisible);
     }
 
@@ -679,7 +679,7 @@ private slots:
         QVERIFY(QDir().mkpath(QDir(home_->initDir()).filePath("Vordex.ini")));
         makeWindow();
         QVERIFY(w_->startupOk());
-        QCOMPARE(w_->StatusBar1->panel(2)->text(),
+        QCOMPARE(w_->mainStatusBar()->panel(2)->text(),
                  QStringLiteral("A(z) Vordex.ini nem olvasható, ezért nem íródik felül."));
         QVERIFY(fakes_->dialogs.shown.empty());
         QVERIFY(w_->close());
@@ -708,7 +708,7 @@ private slots:
         QAction* gepValt = w_->action("AGepValt");
         gepValt->setEnabled(enabled);
         QSignalSpy triggered(gepValt, &QAction::triggered);
-        QWidget* target = panel < 0 ? static_cast<QWidget*>(w_->StatusBar1) : w_->StatusBar1->panel(panel);
+        QWidget* target = panel < 0 ? static_cast<QWidget*>(w_->mainStatusBar()) : w_->mainStatusBar()->panel(panel);
         QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(5, 5));
         QCOMPARE(triggered.count(), triggers);
     }

@@ -10,6 +10,7 @@
 #include "gui/app/TForm1.h"
 #include "gui/serial/TForm4.h"
 #include "gui/serial/TForm5.h"
+#include "gui/editor/BusyIndicator.h"
 #include "core/platform/SerialBackend.h"
 
 #include <QAction>
@@ -23,6 +24,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTimer>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 using vordex::gui::TForm1;
 using vordex::gui::TForm4;
@@ -34,12 +40,42 @@ const char* const kTwoSetups =
     "[Mazak]\r\nName=COM2\r\nInit=4800,n,8,1,x\r\nLastChar=37\r\n"
     "[fanuc]\r\nName=COM1\r\nInit=9600,e,7,2\r\nLastChar=20\r\n";
 
+// A device that answers only when the test lets it (or after a few
+// seconds): its open() waits, the other devices open as the fakes do.
+struct SlowDevice {
+    std::string name;
+    std::atomic<bool> released{false};
+    std::atomic<bool> reached{false};
+    std::thread::id openedOn;
+
+    void openOf(const std::string& device)
+    {
+        if (device != name)
+            return;
+        openedOn = std::this_thread::get_id();
+        reached = true;
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+        while (!released && std::chrono::steady_clock::now() < giveUp)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+};
+
 QString labels(const QList<QWidget*>& widgets)
 {
     QStringList texts;
     for (QWidget* widget : widgets)
         texts << widget->objectName();
     return texts.join(QLatin1Char(' '));
+}
+
+// The port buttons the dialog enables, by object name.
+QString enabledPorts(TForm4& dialog)
+{
+    QList<QWidget*> buttons;
+    for (QRadioButton* button : dialog.findChildren<QRadioButton*>(QRegularExpression("^rbCOM")))
+        if (button->isEnabled())
+            buttons << button;
+    return labels(buttons);
 }
 
 } // namespace
@@ -49,6 +85,51 @@ class PortSetupsTest : public WindowTest {
 
 private slots:
     void init() { begin(); }
+
+    // A device that does not answer the probe leaves the window working: it
+    // repaints, runs its timers and shows that it is busy, and the dialog
+    // comes with the same ports as ever once the device gives up.
+    void probeRunsOffTheWindowsThread()
+    {
+        SlowDevice slow;
+        slow.name = "/dev/slow";
+        fakes_->serialDevices.present = {"/dev/fake1", "/dev/slow"};
+        fakes_->serialDevices.onOpen = [&slow](const std::string& device) { slow.openOf(device); };
+        start(kTwoSetups, "fanuc", "COM5=/dev/slow\r\n");
+        QVERIFY(showActive(*w_));
+        // The window's timers run while the device keeps the probe waiting;
+        // once the busy box is up, the device gives up.
+        bool timerRan = false;
+        bool busyShown = false;
+        QTimer watch;
+        watch.setInterval(20);
+        connect(&watch, &QTimer::timeout, w_.get(), [&] {
+            timerRan = true;
+            auto* box = w_->findChild<QFrame*>(QStringLiteral("BusyIndicator"));
+            if (slow.reached && box && box->isVisible()
+                && box->findChild<QLabel*>()->text() == QStringLiteral("Soros portok keresése…")) {
+                busyShown = true;
+                slow.released = true;
+                watch.stop();
+            }
+        });
+        watch.start();
+        QString enabled;
+        fakes_->portSetupDialog = [&](TForm4& d) {
+            d.show();
+            enabled = enabledPorts(d);
+            d.CancelRSSetting->click();
+        };
+        w_->action("RS232Beallit")->trigger();
+        QVERIFY(timerRan);
+        QVERIFY(busyShown);
+        QVERIFY(slow.openedOn != std::this_thread::get_id());
+        QCOMPARE(fakes_->portSetupDialogs, 1);
+        QCOMPARE(enabled, QStringLiteral("rbCOM1 rbCOM5"));
+        QVERIFY(!w_->findChild<QFrame*>(QStringLiteral("BusyIndicator")));
+        QVERIFY(w_->port().HibaJelzes);
+        expectCurrent("COM1 9600,e,7,2 #20", "fanuc");
+    }
 
     void dialogControlsAsDesigned()
     {
@@ -117,15 +198,15 @@ private slots:
         expectCurrent("COM1 9600,e,7,2 #20", "fanuc");
         QCOMPARE(fakes_->serialDevices.openNow, std::string("/dev/fake1"));
         // A click on the status bar switches as F10 does.
-        QTest::mouseClick(w.StatusBar1->panel(1), Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseClick(w.mainStatusBar()->panel(1), Qt::LeftButton, {}, QPoint(5, 5));
         expectCurrent("COM2 4800,n,8,1,x #37", "Mazak");
         QCOMPARE(fakes_->portSetupDialogs, 0);
 
         // A setup whose port does not open stays current, the failure shown.
         fakes_->serialDevices.present.clear();
         w.action("AGepValt")->trigger();
-        QCOMPARE(w.StatusBar1->panel(0)->text(), QString());
-        QCOMPARE(w.StatusBar1->panel(1)->text(), QStringLiteral("Soros port beállítása sikertelen."));
+        QCOMPARE(w.mainStatusBar()->panel(0)->text(), QString());
+        QCOMPARE(w.mainStatusBar()->panel(1)->text(), QStringLiteral("Soros port beállítása sikertelen."));
         QCOMPARE(w.windowTitle(), "Vordex'23 - " + w.programDate());
         QCOMPARE(w.windowIconText(), QStringLiteral("Vordex'23"));
         QVERIFY(!w.action("AFogad")->isEnabled() && !w.action("APufferTorol")->isEnabled());
@@ -141,11 +222,7 @@ private slots:
         QString enabled;
         fakes_->portSetupDialog = [&](TForm4& d) {
             d.show();
-            QList<QWidget*> buttons;
-            for (QRadioButton* button : d.findChildren<QRadioButton*>(QRegularExpression("^rbCOM")))
-                if (button->isEnabled())
-                    buttons << button;
-            enabled = labels(buttons);
+            enabled = enabledPorts(d);
             QVERIFY(d.button(vordex::rbCOM1)->isChecked());
             QCOMPARE(d.NCGep->currentText(), QStringLiteral("fanuc"));
             d.CancelRSSetting->click();
@@ -178,8 +255,8 @@ private slots:
         };
         w.action("RS232Beallit")->trigger();
         QVERIFY(!w.port().PortNyitva);
-        QCOMPARE(w.StatusBar1->panel(0)->text(), QString());
-        QCOMPARE(w.StatusBar1->panel(1)->text(), QString());
+        QCOMPARE(w.mainStatusBar()->panel(0)->text(), QString());
+        QCOMPARE(w.mainStatusBar()->panel(1)->text(), QString());
         for (const char* command : {"AElkuld", "AFogad", "APufferTorol", "AGepValt"})
             QVERIFY2(!w.action(command)->isEnabled(), command);
         QCOMPARE(w.beallitasok().SorosBeallNev, std::string());
@@ -232,8 +309,8 @@ private slots:
         QCOMPARE(box.text, "A soros port megnyitása sikertelen.\nNincs ilyen eszköz: " + device.toStdString() + ".");
         QCOMPARE(box.title, std::string("Vordex - Figyelem!"));
         QVERIFY(!w.port().PortNyitva);
-        QCOMPARE(w.StatusBar1->panel(0)->text(), QString());
-        QCOMPARE(w.StatusBar1->panel(1)->text(), QStringLiteral("Soros port beállítása sikertelen."));
+        QCOMPARE(w.mainStatusBar()->panel(0)->text(), QString());
+        QCOMPARE(w.mainStatusBar()->panel(1)->text(), QStringLiteral("Soros port beállítása sikertelen."));
         QCOMPARE(w.windowTitle(), "Vordex'23 - " + w.programDate());
         QCOMPARE(w.windowIconText(), QStringLiteral("Vordex'23"));
         for (const char* command : {"AFogad", "APufferTorol"})
@@ -248,7 +325,7 @@ private slots:
         expectCurrent("COM1 9600,n,8,1,x #20", "Only");
         fakes_->serialDevices.present.clear();
         w_->action("APufferTorol")->trigger();
-        QCOMPARE(w_->StatusBar1->panel(1)->text(), QStringLiteral("Soros port beállítása sikertelen."));
+        QCOMPARE(w_->mainStatusBar()->panel(1)->text(), QStringLiteral("Soros port beállítása sikertelen."));
         fakes_->serialDevices.present = {"/dev/fake1"};
         fakes_->portSetupDialog = [](TForm4& d) {
             d.show();
@@ -318,8 +395,8 @@ private:
     void expectCurrent(const char* panel0, const char* name)
     {
         TForm1& w = *w_;
-        QCOMPARE(w.StatusBar1->panel(0)->text(), QString::fromUtf8(panel0));
-        QCOMPARE(w.StatusBar1->panel(1)->text(), QString::fromUtf8(name));
+        QCOMPARE(w.mainStatusBar()->panel(0)->text(), QString::fromUtf8(panel0));
+        QCOMPARE(w.mainStatusBar()->panel(1)->text(), QString::fromUtf8(name));
         QCOMPARE(w.windowTitle(), "Vordex'23 - " + QString::fromUtf8(name) + " - " + w.programDate());
         QCOMPARE(w.windowIconText(), "Vordex'23 - " + QString::fromUtf8(name));
         QVERIFY(w.port().PortNyitva);

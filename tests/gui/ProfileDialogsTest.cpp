@@ -242,8 +242,8 @@ private slots:
         w_->action("AFeldolgoz")->trigger();
         QVERIFY2(fakes_->dialogs.shown.empty(),
                  fakes_->dialogs.shown.empty() ? "" : fakes_->dialogs.shown[0].text.c_str());
-        QCOMPARE(w_->Filenev2->text(), dir.filePath("alkatresz.nc"));
-        QVERIFY(w_->NCKod->toPlainText().contains("G1"));
+        QCOMPARE(w_->ncKodLabel()->text(), dir.filePath("alkatresz.nc"));
+        QVERIFY(w_->ncKodEditor()->toPlainText().contains("G1"));
         QCOMPARE(int(w_->ElvalasztoProfil.Kerekit), 3);
     }
 

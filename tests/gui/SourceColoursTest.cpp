@@ -70,7 +70,7 @@ private slots:
     void refusedLinesStandApart()
     {
         openFile("AForrasMegnyit", "p.vds", "^^NCT\r\n^CODE,MARO\r\n^ZMAG,2,5\r\n^^X\r\n^ZMAG,5\r\n");
-        CodeEditor* source = w_->Forras;
+        CodeEditor* source = w_->forrasEditor();
         // A byte by its line and column, both from 0.
         auto at = [source](long line, long column) {
             return source->SendScintilla(Base::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line)) + column;

@@ -71,7 +71,7 @@ private slots:
         const QString opened = forrasFile.isEmpty() ? ncKodFile : forrasFile;
         QCOMPARE(recent, opened.isEmpty() ? QStringList() : QStringList{QDir::toNativeSeparators(QDir::cleanPath(opened))});
         QVERIFY(fakes_->dialogs.shown.empty());
-        QCOMPARE(w_->Kalkulator->TizedesekSzama->currentIndex(), decimals);
+        QCOMPARE(w_->calculator()->TizedesekSzama->currentIndex(), decimals);
     }
 
     // A source opened by a double click is processed as one opened with
@@ -93,8 +93,8 @@ private slots:
         w_->action("AFeldolgoz")->trigger();
         QVERIFY2(fakes_->dialogs.shown.empty(),
                  fakes_->dialogs.shown.empty() ? "" : fakes_->dialogs.shown[0].text.c_str());
-        QCOMPARE(QDir::fromNativeSeparators(w_->Filenev2->text()), dir.filePath(QStringLiteral("maro/alkatresz.nc")));
-        QVERIFY(w_->NCKod->toPlainText().contains("G1"));
+        QCOMPARE(QDir::fromNativeSeparators(w_->ncKodLabel()->text()), dir.filePath(QStringLiteral("maro/alkatresz.nc")));
+        QVERIFY(w_->ncKodEditor()->toPlainText().contains("G1"));
     }
 
 private:

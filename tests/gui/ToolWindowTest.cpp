@@ -77,7 +77,7 @@ private slots:
         QFETCH(bool, untitled);
         if (untitled) {
             act("ANCKodUj")->trigger();
-            w_->NCKod->insertPlainText(QStringLiteral("#15001=100"));
+            w_->ncKodEditor()->insertPlainText(QStringLiteral("#15001=100"));
         } else {
             openNc("a.nc", "#15001=100\r\n");
         }
@@ -85,7 +85,7 @@ private slots:
         QCOMPARE(table(), QStringLiteral("\n   NCT és Siemens szerszámfájlok feldolgozása\n\n"
                                          "      Kiterjesztés: .spi vagy .ini (Siemens),\n"
                                          "                    illetve .nct (NCT) legyen."));
-        QCOMPARE(tools()->windowTitle(), w_->Filenev2->text());
+        QCOMPARE(tools()->windowTitle(), w_->ncKodLabel()->text());
         QVERIFY(!tools()->Button1->isEnabled());
         QVERIFY(tools()->Button2->isHidden());
     }
@@ -106,8 +106,8 @@ private slots:
         QVERIFY(tools()->SzerszamEdit->isReadOnly());
         QCOMPARE(tools()->SzerszamEdit->marginWidth(0), 0);  // a plain table, no line numbers
         // Unsaved edits count: the table comes from the editor.
-        w_->NCKod->setCaretPosition(0);
-        w_->NCKod->insertPlainText(QStringLiteral("#15002=5\n"));
+        w_->ncKodEditor()->setCaretPosition(0);
+        w_->ncKodEditor()->insertPlainText(QStringLiteral("#15002=5\n"));
         pressF11();
         QVERIFY(table().contains(QStringLiteral("G02")));
     }
@@ -169,7 +169,7 @@ private slots:
     void searchIsShared()
     {
         openNc("a.nct", "#15001=100\r\n#15002=7\r\n");
-        w_->NCKod->setFocus();
+        w_->ncKodEditor()->setFocus();
         fakes_->searchAnswers = {QStringLiteral("g02")};
         act("AKeres")->trigger();
         pressF11();

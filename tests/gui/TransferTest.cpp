@@ -27,7 +27,7 @@ class TransferTest : public WindowTest {
 
     TForm3* form3() const { return w_->findChild<TForm3*>(); }
     TForm6* form6() const { return w_->findChild<TForm6*>(); }
-    QString text() const { return w_->NCKod->toPlainText(); }
+    QString text() const { return w_->ncKodEditor()->toPlainText(); }
 
     // The port as a setup opens it: 7E2 at 9600.
     void openPort(std::uint8_t endCharacter = 20)
@@ -45,7 +45,7 @@ class TransferTest : public WindowTest {
     void newProgram(const QString& text)
     {
         act("ANCKodUj")->trigger();
-        w_->NCKod->setPlainText(text);
+        w_->ncKodEditor()->setPlainText(text);
     }
     void machineSends(const std::string& bytes) { line_->incoming.assign(bytes.begin(), bytes.end()); }
     // The caption the way's window was left with.
@@ -54,7 +54,7 @@ class TransferTest : public WindowTest {
     void verifyEnded()
     {
         QVERIFY(!form3()->isVisible() && !form6()->isVisible());
-        QVERIFY(!w_->Idozito->isActive());
+        QVERIFY(!w_->transferTimer()->isActive());
         QVERIFY(w_->port().HibaJelzes);
     }
 
@@ -245,7 +245,7 @@ private slots:
         QCOMPARE(QByteArray::fromStdString(line_->leftOver()), leftOver);
         QCOMPARE(caption(paced),
                  QStringLiteral("Vordex - %1 byte fogadva.").arg(incoming.size() - leftOver.size()));
-        QCOMPARE(w_->focusWidget(), w_->NCKod);
+        QCOMPARE(w_->focusWidget(), w_->ncKodEditor());
         QVERIFY(fakes_->dialogs.shown.empty());
         verifyEnded();
     }
@@ -442,7 +442,7 @@ private slots:
         QVERIFY(!act("AElkuld")->isEnabled());
         act("ANCKodUj")->trigger();
         QVERIFY(!act("AElkuld")->isEnabled());
-        w_->NCKod->insertPlainText(QStringLiteral("G1"));
+        w_->ncKodEditor()->insertPlainText(QStringLiteral("G1"));
         QVERIFY(act("AElkuld")->isEnabled());
         w_->port().Lezar();
         w_->setPortState(false, 1);

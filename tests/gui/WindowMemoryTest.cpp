@@ -32,7 +32,7 @@ void showSettled(TForm1& w)
 
 void dragSplitter(TForm1& w, int by)
 {
-    QWidget* handle = w.Splitter1->handle(1);
+    QWidget* handle = w.editorSplitter()->handle(1);
     QTest::mousePress(handle, Qt::LeftButton, {}, QPoint(1, 40));
     QTest::mouseMove(handle, QPoint(1 + by, 40));
     QTest::mouseRelease(handle, Qt::LeftButton, {}, QPoint(1 + by, 40));
@@ -65,7 +65,7 @@ private slots:
             TForm1* w = &makeWindow({"w", "900", "h", "650", "x", "30", "y", "40"});
             showSettled(*w);
             dragSplitter(*w, -60);
-            split = w->Forras->width();
+            split = w->forrasEditor()->width();
             QVERIFY(split < 900 / 2 - 4 - 2 - 40);
             closeWindow();
         }
@@ -74,8 +74,8 @@ private slots:
             TForm1* w = &makeWindow();
             showSettled(*w);
             QCOMPARE(w->frameGeometry(), QRect(30, 40, 900, 650));
-            QCOMPARE(w->Forras->width(), split);
-            QCOMPARE(w->Filenev1->width(), split);
+            QCOMPARE(w->forrasEditor()->width(), split);
+            QCOMPARE(w->forrasLabel()->width(), split);
             closeWindow();
         }
         {
@@ -83,7 +83,7 @@ private slots:
             TForm1* w = &makeWindow({"w", "1000", "h", "700", "x", "5", "y", "6"});
             showSettled(*w);
             QCOMPARE(w->frameGeometry(), QRect(5, 6, 1000, 700));
-            QCOMPARE(w->Forras->width(), split + (1000 - 900) / 2);
+            QCOMPARE(w->forrasEditor()->width(), split + (1000 - 900) / 2);
             closeWindow();
         }
         {
@@ -140,17 +140,17 @@ private slots:
         QTRY_VERIFY(menu->isVisible());
         QTest::keyClick(menu, Qt::Key_2);
         QTRY_COMPARE(w->ncKodDocument()->fileName(), nc);
-        QCOMPARE(w->NCKod->toPlainText(), QStringLiteral("G0 X1"));
-        QVERIFY(w->NCKod->isEnabled());
+        QCOMPARE(w->ncKodEditor()->toPlainText(), QStringLiteral("G0 X1"));
+        QVERIFY(w->ncKodEditor()->isEnabled());
         QVERIFY(!w->forrasDocument()->isOpen());
         QCOMPARE(w->recentFilesMenu()->items().at(0)->toolTip(), QDir::toNativeSeparators(nc));
 
         // Unsaved work is asked about first; Cancel keeps it.
-        QTest::keyClicks(w->NCKod, "Y2");
+        QTest::keyClicks(w->ncKodEditor(), "Y2");
         fakes_->dialogs.answers = {DialogAnswer::Cancel};
         w->recentFilesMenu()->items().at(0)->trigger();
         QCOMPARE(fakes_->dialogs.shown.back().text, std::string("A CNC program nincs elmentve! Elmenti?"));
-        QVERIFY(w->NCKod->toPlainText().startsWith(QStringLiteral("Y2")));
+        QVERIFY(w->ncKodEditor()->toPlainText().startsWith(QStringLiteral("Y2")));
         QVERIFY(w->NCKodValtoztatva());
 
         // A file saved under a new name joins the list.

@@ -13,6 +13,8 @@ public:
     OsError open(const std::string& device) override
     {
         ScriptedLine& line = *line_;
+        if (line.onOpen)
+            line.onOpen(device);
         line.opened.push_back(device);
         error_ = line.onlyPresent && !line.present.count(device) ? OsError::NotFound
                  : line.onlyPresent                              ? OsError::None

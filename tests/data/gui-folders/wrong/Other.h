@@ -1,0 +1,3 @@
+#pragma once
+// A feature folder includes another one.
+#include "gui/codegen/TPar.h"

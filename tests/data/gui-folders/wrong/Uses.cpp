@@ -1,0 +1,4 @@
+#include "gui/serial/TForm4.h"
+#include "gui/editor/CodeEditor.h"
+
+#include "gui/app/TForm1.h"
