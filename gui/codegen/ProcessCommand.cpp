@@ -31,14 +31,14 @@ void ProcessCommand::execute()
     settings.untitled = UntitledSource::WriteInForrasDir;
     const std::string name = forras_.fileName().toStdString();
     const std::vector<std::string> lines = editorLines(std::string(forras_.editor()->utf8()));
-    if (!TForr(dialogs_, profile_, settings).checkBeforeRun(name, lines))
-        return;
-    nc_.Uj();
-    if (nc_.isChanged())
-        return;
     std::string ncFile;
     {
         TForr forr(dialogs_, profile_, std::move(settings));
+        if (!forr.checkBeforeRun(name, lines))
+            return;
+        nc_.Uj();
+        if (nc_.isChanged())
+            return;
         if (!forr.Feldolgoz(name, lines, ncFile))
             return;
     }
