@@ -7,7 +7,7 @@
 #include "core/textio/AsciiText.h"
 #include "core/textio/MachineWords.h"
 #include "core/textio/TextCase.h"
-#include "core/codegen/DecimalText.h"
+#include "core/textio/DecimalText.h"
 
 #include <algorithm>
 #include <cfloat>

@@ -7,7 +7,7 @@
 // and "2012" (one LWPOLYLINE entity holding all its vertices). Only the
 // current line is held, so memory does not grow with the drawing.
 
-#include "core/codegen/DecimalText.h"
+#include "core/textio/DecimalText.h"
 #include "core/codegen/Inline.h"
 #include "core/codegen/Profiles.h"
 #include "core/textio/TText.h"

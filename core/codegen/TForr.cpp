@@ -1,9 +1,9 @@
 #include "core/codegen/TForr.h"
 
-#include "core/codegen/DecimalText.h"
+#include "core/textio/DecimalText.h"
 #include "core/codegen/NcFileSink.h"
-#include "core/codegen/SourceCommand.h"
-#include "core/codegen/SourceLineCheck.h"
+#include "core/nctext/SourceCommand.h"
+#include "core/nctext/SourceLineCheck.h"
 #include "core/textio/Szetvalaszt.h"
 #include "core/platform/FileIo.h"
 #include "core/textio/AsciiText.h"

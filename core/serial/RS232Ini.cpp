@@ -1,7 +1,7 @@
 #include "core/serial/RS232Ini.h"
 
 #include "core/platform/FileIo.h"
-#include "core/serial/PortSetupDefaults.h"
+#include "core/textio/PortSetupDefaults.h"
 #include "core/textio/TextCase.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include "core/textio/TText.h"
 #include "core/platform/FileIo.h"
 #include "core/textio/IniFile.h"
-#include "core/serial/PortSetupDefaults.h"
+#include "core/textio/PortSetupDefaults.h"
 
 #include <system_error>
 

@@ -5,7 +5,7 @@
 #include "core/codegen/TForr.h"
 #include "core/platform/FileIo.h"
 #include "core/settings/Beallitasok.h"
-#include "core/settings/FileFilter.h"
+#include "core/textio/FileFilter.h"
 
 #include "gui/editor/CodeEditor.h"
 

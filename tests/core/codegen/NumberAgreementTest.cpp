@@ -3,7 +3,7 @@
 // seed: a failure repeats).
 
 #include "tests/core/codegen/ReferenceNumbers.h"
-#include "core/codegen/DecimalText.h"
+#include "core/textio/DecimalText.h"
 #include "core/codegen/NcNumber.h"
 
 #include <gtest/gtest.h>

@@ -2,6 +2,9 @@
 // Reading decimal numbers written with "." whatever the regional settings:
 // optional sign, digits with an optional decimal point, optional exponent.
 // Never "inf" or "nan", never a value that does not fit a double.
+// (The calculator reads its numbers its own way, NumberText.h: the longest
+// prefix that can still grow into a number, infinity beyond the range;
+// whole numbers with hexadecimal forms are IntParse.h.)
 
 #include "core/textio/MachineWords.h"
 
