@@ -111,7 +111,8 @@ private:
 };
 
 // The line reading of every vertex: always inlined into the readers of the
-// two layouts (calls measure slower on a drawing's millions of lines).
+// two layouts (without the hint 6 to 9 % slower on a drawing's millions of
+// lines, bench/README.md).
 
 VORDEX_ALWAYS_INLINE bool TDXF::hasLine()
 {

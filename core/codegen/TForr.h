@@ -19,7 +19,6 @@
 //   NcMemorySink sink;
 //   if (forr.Feldolgoz(sourceName, editorLines(text), sink, nc)) send(sink.bytes());
 
-#include "core/codegen/Inline.h"
 #include "core/codegen/NcNumber.h"
 #include "core/codegen/NcSink.h"
 #include "core/codegen/Profiles.h"
@@ -207,9 +206,9 @@ private:
     std::vector<char> previousBlock_;  // the room of the block before (the two swap)
 };
 
-// Four times in every block of a contour: always inlined into it (a call
-// measures slower).
-VORDEX_ALWAYS_INLINE char* TForr::TengelySzo(char* out, const Axis& axis, double value)
+// Four times in every block of a contour: defined here, where the compiler
+// inlines it (an always-inline hint measured the same, bench/README.md).
+inline char* TForr::TengelySzo(char* out, const Axis& axis, double value)
 {
     if (!axis.written)
         return out;

@@ -217,7 +217,7 @@ TEST(NumberAgreement, LeadingDecimalOfDrawingValues)
 
 TEST(NumberAgreement, PlainDecimalTakesTheCommonFormsOnly)
 {
-    // Taken (a word at a time, or a character at a time when short or long).
+    // Taken.
     for (const char* text : {"82.544284", "-0.131886", "0.0", "-0.0", "7", ".5", "5.", "12345678.5",
                              "1234567.12345678", "0.00000001", "123456789012345", "-.25"}) {
         double value = 0;
