@@ -299,8 +299,10 @@ TEST(TForr, RunAfterItsCheckLooksAgainAtAnNcFileThatAppeared)
     EXPECT_FALSE(r.ok);
     ASSERT_EQ(r.shown.size(), 1u);
     EXPECT_EQ(r.shown[0].title, TForr::HibasParancs);
-    EXPECT_EQ(r.shown[0].text,
-              "3. sor: ^KONTUR,G0,,,G0,,,PROG.DXF\n" + std::string(TForr::OwnInputText) + w.dir.str("prog.dxf"));
+    // The drawing as the processor resolved it (on Windows in the letter case of the line).
+    const std::string said = "3. sor: ^KONTUR,G0,,,G0,,,PROG.DXF\n" + std::string(TForr::OwnInputText);
+    ASSERT_TRUE(r.shown[0].text.starts_with(said)) << r.shown[0].text;
+    EXPECT_TRUE(std::filesystem::equivalent(r.shown[0].text.substr(said.size()), w.dir.path() / "prog.dxf"));
     EXPECT_EQ(w.dir.read("prog.dxf"), kDrawing);
 }
 
