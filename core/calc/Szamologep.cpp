@@ -1,6 +1,6 @@
 #include "core/calc/Szamologep.h"
 
-#include "core/calc/NumberText.h"
+#include "core/textio/NumberText.h"
 #include "core/calc/Trig.h"
 #include "core/textio/AsciiText.h"
 #include "core/textio/Utf8.h"

@@ -4,7 +4,7 @@
 
 #include "core/codegen/ArcRadius.h"
 #include "core/codegen/NcNumber.h"
-#include "core/codegen/SourceCommand.h"
+#include "core/nctext/SourceCommand.h"
 #include "core/textio/Szetvalaszt.h"
 #include "core/codegen/TForr.h"
 #include "core/textio/MachineWords.h"

@@ -1,7 +1,6 @@
 #include "core/codegen/NcNumber.h"
 
 #include "core/codegen/ExtendedPrecision.h"
-#include "core/codegen/Inline.h"
 #include <algorithm>
 #include <bit>
 #include <cfloat>
@@ -127,10 +126,10 @@ int digitCount(std::uint64_t n)
     return guess + (n >= kWholePowers[guess] ? 1 : 0);
 }
 
-// The rare forms, kept out of the common path (which then needs fewer registers).
+// The rare forms.
 
 // 1E15 and more: `magnitude` is whole and positive.
-VORDEX_NOINLINE char* writeLarge(char* out, Extended magnitude, int decimals)
+char* writeLarge(char* out, Extended magnitude, int decimals)
 {
     std::string large;
     appendLarge(large, magnitude, decimals);
@@ -139,7 +138,7 @@ VORDEX_NOINLINE char* writeLarge(char* out, Extended magnitude, int decimals)
 }
 
 // Below 0.0001: the significant digits of n (scaled by 10^decimals) in exponent form.
-VORDEX_NOINLINE char* writeSmall(char* out, std::uint64_t n, int decimals)
+char* writeSmall(char* out, std::uint64_t n, int decimals)
 {
     char text[24] = {};
     char* end = std::to_chars(text, text + sizeof text, n).ptr;

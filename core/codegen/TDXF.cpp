@@ -7,7 +7,7 @@
 #include "core/textio/AsciiText.h"
 #include "core/textio/MachineWords.h"
 #include "core/textio/TextCase.h"
-#include "core/codegen/DecimalText.h"
+#include "core/textio/DecimalText.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -19,22 +19,11 @@
 namespace vordex {
 namespace {
 
-// Eight ASCII characters upper-cased at once: 0x20 taken from every byte
-// from 'a' to 'z'. Relies on the word being ASCII (only lines read as
-// plain ASCII come here): with no byte above 0x7F, adding 0x1F or 0x05 to
-// a byte never carries into the next, so the top bit of each sum says
-// whether that byte is at least 'a' (0x61 + 0x1F) or above 'z' (0x7B + 0x05).
-std::uint64_t upperWord(std::uint64_t word)
-{
-    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
-    const std::uint64_t lower = (word + 0x1F * kOnes) & ~(word + 0x05 * kOnes) & (0x80 * kOnes);
-    return word - (lower >> 2);
-}
-
 // `text` upper-cased (ASCII only) holds `upper` from position `at` on. A
 // marker of eight characters or more is compared a word at a time (the
 // last word overlapping the one before); the word order does not matter for
-// an equality.
+// an equality. (Letter by letter, the POLYLINE benchmark took 14 to 25 %
+// longer, bench/README.md.)
 bool upperEqualAt(std::string_view text, std::size_t at, std::string_view upper)
 {
     const std::size_t n = upper.size();
@@ -46,9 +35,9 @@ bool upperEqualAt(std::string_view text, std::size_t at, std::string_view upper)
     }
     const char* const t = text.data() + at;
     for (std::size_t i = 0; i + 8 <= n; i += 8)
-        if (upperWord(loadTextWord(t + i)) != loadTextWord(upper.data() + i))
+        if (upperAsciiWord(loadTextWord(t + i)) != loadTextWord(upper.data() + i))
             return false;
-    return upperWord(loadTextWord(t + n - 8)) == loadTextWord(upper.data() + n - 8);
+    return upperAsciiWord(loadTextWord(t + n - 8)) == loadTextWord(upper.data() + n - 8);
 }
 
 // The last group of the file, past any blank lines (and anything from a

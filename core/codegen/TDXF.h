@@ -7,7 +7,7 @@
 // and "2012" (one LWPOLYLINE entity holding all its vertices). Only the
 // current line is held, so memory does not grow with the drawing.
 
-#include "core/codegen/DecimalText.h"
+#include "core/textio/DecimalText.h"
 #include "core/codegen/Inline.h"
 #include "core/codegen/Profiles.h"
 #include "core/textio/TText.h"
@@ -111,7 +111,8 @@ private:
 };
 
 // The line reading of every vertex: always inlined into the readers of the
-// two layouts (calls measure slower on a drawing's millions of lines).
+// two layouts (without the hint 6 to 9 % slower on a drawing's millions of
+// lines, bench/README.md).
 
 VORDEX_ALWAYS_INLINE bool TDXF::hasLine()
 {

@@ -1,9 +1,9 @@
 #include "core/codegen/TForr.h"
 
-#include "core/codegen/DecimalText.h"
+#include "core/textio/DecimalText.h"
 #include "core/codegen/NcFileSink.h"
-#include "core/codegen/SourceCommand.h"
-#include "core/codegen/SourceLineCheck.h"
+#include "core/nctext/SourceCommand.h"
+#include "core/nctext/SourceLineCheck.h"
 #include "core/textio/Szetvalaszt.h"
 #include "core/platform/FileIo.h"
 #include "core/textio/AsciiText.h"
@@ -85,7 +85,8 @@ void TForr::refuseOwnInput(const std::string& input)
 bool TForr::refuseDrawingAsNcFile(const std::string& NCFNev)
 {
     std::error_code ec;
-    if (!std::filesystem::exists(pathFromUtf8(NCFNev), ec))
+    ncFileExisted_ = std::filesystem::exists(pathFromUtf8(NCFNev), ec);
+    if (!ncFileExisted_)
         return false;  // a drawing that is read exists
     const TDXF dxf(dialogs_, Elvalaszto, settings_.ForrasDir);
     for (std::size_t i = 0; i < Forras->size(); ++i) {
@@ -176,6 +177,9 @@ bool TForr::nameNCFile(const std::string& Nev, const std::string& ext, std::stri
 TForr::Start TForr::startRun(const std::string& Nev, const std::vector<std::string>& BeForras, std::string& NCFNev)
 {
     Forras = &BeForras;
+    Sor = 0;
+    Parancs = 0;
+    ncFileExisted_ = false;
     if (!KovetkezoSor())
         return Start::Empty;
     std::string ext;
@@ -210,7 +214,11 @@ TForr::Start TForr::startRun(const std::string& Nev, const std::vector<std::stri
 bool TForr::checkBeforeRun(const std::string& Nev, const std::vector<std::string>& BeForras)
 {
     std::string NCFNev;
-    return startRun(Nev, BeForras, NCFNev) != Start::Refused;
+    const Start start = startRun(Nev, BeForras, NCFNev);
+    if (start == Start::Refused)
+        return false;
+    checked_ = CheckedStart{&BeForras, Nev, NCFNev, ncFileExisted_, start};
+    return true;
 }
 
 bool TForr::Feldolgoz(const std::string& Nev, const std::vector<std::string>& BeForras, std::string& NCFNev)
@@ -229,7 +237,19 @@ bool TForr::Feldolgoz(const std::string& Nev, const std::vector<std::string>& Be
     emptyDrawings_.clear();
     outsideCodePage_.clear();
 
-    if (startRun(Nev, BeForras, NCFNev) != Start::Ready)
+    Start start = Start::Empty;
+    std::error_code ec;
+    if (checked_ && checked_->source == &BeForras && checked_->name == Nev &&
+        (checked_->ncExisted || checked_->start == Start::Empty ||
+         !std::filesystem::exists(pathFromUtf8(checked_->ncName), ec))) {
+        // Where the check left off: its first line read, the NC file named.
+        NCFNev = checked_->ncName;
+        start = checked_->start;
+    } else {
+        start = startRun(Nev, BeForras, NCFNev);
+    }
+    checked_.reset();
+    if (start != Start::Ready)
         return false;  // an empty program creates nothing
     OK = sink.open(NCFNev);
     if (!OK)

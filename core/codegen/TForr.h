@@ -19,7 +19,6 @@
 //   NcMemorySink sink;
 //   if (forr.Feldolgoz(sourceName, editorLines(text), sink, nc)) send(sink.bytes());
 
-#include "core/codegen/Inline.h"
 #include "core/codegen/NcNumber.h"
 #include "core/codegen/NcSink.h"
 #include "core/codegen/Profiles.h"
@@ -29,6 +28,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -78,7 +78,12 @@ public:
     // program, an NC file that would be the source or a drawing of the run.
     // Says the first one as Feldolgoz would and returns false; true when a
     // run may start (an empty program too: it refuses nothing). F7 asks this
-    // before it empties the NC editor. Like a run, one check per object.
+    // before it empties the NC editor, then runs the same object on the same
+    // name and lines (the same vector, unchanged): the run takes the NC
+    // file's name and the drawings' verdict from the check instead of
+    // resolving every ^KONTUR again, unless the NC file has appeared since
+    // (saved from the NC editor in between), which only the run then checks.
+    // One check per object, before its run.
     bool checkBeforeRun(const std::string& Nev, const std::vector<std::string>& BeForras);
 
     // The steps of a run.
@@ -141,6 +146,16 @@ private:
     // needs no file opened.
     enum class Start { Empty, Refused, Ready };
     Start startRun(const std::string& Nev, const std::vector<std::string>& BeForras, std::string& NCFNev);
+    // What checkBeforeRun found, for the run that follows it.
+    struct CheckedStart {
+        const std::vector<std::string>* source = nullptr;
+        std::string name;
+        std::string ncName;
+        bool ncExisted = false;  // the drawings were compared with an existing NC file
+        Start start = Start::Empty;
+    };
+    std::optional<CheckedStart> checked_;
+    bool ncFileExisted_ = false;  // refuseDrawingAsNcFile found the NC file
     // Two names of one file (links, letter case, "..": the file system
     // decides); a name that does not exist is no file of the run.
     static bool sameFile(const std::string& a, const std::string& b);
@@ -191,9 +206,9 @@ private:
     std::vector<char> previousBlock_;  // the room of the block before (the two swap)
 };
 
-// Four times in every block of a contour: always inlined into it (a call
-// measures slower).
-VORDEX_ALWAYS_INLINE char* TForr::TengelySzo(char* out, const Axis& axis, double value)
+// Four times in every block of a contour: defined here, where the compiler
+// inlines it (an always-inline hint measured the same, bench/README.md).
+inline char* TForr::TengelySzo(char* out, const Axis& axis, double value)
 {
     if (!axis.written)
         return out;

@@ -1,7 +1,7 @@
 #include "core/nctext/SyntaxSpans.h"
 
-#include "core/codegen/SourceCommand.h"
-#include "core/codegen/SourceLineCheck.h"
+#include "core/nctext/SourceCommand.h"
+#include "core/nctext/SourceLineCheck.h"
 #include "core/textio/AsciiText.h"
 
 #include <algorithm>

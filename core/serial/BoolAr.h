@@ -4,7 +4,7 @@
 // was saved or applied. Also the translations between those choices and the
 // port object's name, device-control string and end character.
 
-#include "core/serial/PortValues.h"
+#include "core/textio/PortValues.h"
 
 #include <array>
 #include <cstdint>

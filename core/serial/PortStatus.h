@@ -2,7 +2,7 @@
 // What the main window shows about the port after a setup was applied: the
 // status bar's two port panels, the application title and the caption.
 
-#include "core/serial/PortValues.h"
+#include "core/textio/PortValues.h"
 
 #include <string>
 

@@ -1,7 +1,6 @@
 #include "core/serial/RS232Ini.h"
 
 #include "core/platform/FileIo.h"
-#include "core/serial/PortSetupDefaults.h"
 #include "core/textio/TextCase.h"
 
 #include <algorithm>
@@ -36,8 +35,7 @@ bool RS232Ini::exists(std::string_view name) const { return ini_.sectionExists(n
 
 PortValues RS232Ini::load(std::string_view name) const
 {
-    return {ini_.readString(name, "Name", kPortSetupDefaultName), ini_.readString(name, "Init", kPortSetupDefaultInit),
-            ini_.readByte(name, "LastChar", kPortSetupDefaultLastChar)};
+    return readPortSetup(ini_, name);
 }
 
 bool RS232Ini::save(std::string_view name, const PortValues& values)

@@ -4,7 +4,7 @@
 // (whole, through a temporary file), and never when the file could not be
 // read or the caller has to leave it alone for this run.
 
-#include "core/serial/PortValues.h"
+#include "core/textio/PortValues.h"
 #include "core/textio/IniFile.h"
 
 #include <filesystem>

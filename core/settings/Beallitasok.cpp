@@ -3,7 +3,6 @@
 #include "core/textio/TText.h"
 #include "core/platform/FileIo.h"
 #include "core/textio/IniFile.h"
-#include "core/serial/PortSetupDefaults.h"
 
 #include <system_error>
 
@@ -167,13 +166,7 @@ void Beallitasok::loadPortSetup(const IniFile& ini, const std::string& ParamGepN
     // with no setup gives empty values, so no port is opened.
     IniFile setups(initPath("RS232.ini"));
     SorosBeallNev = ParamGepNev;
-    if (!setups.sectionExists(ParamGepNev)) {
-        Port = PortValues{};
-        return;
-    }
-    Port.PortNev = setups.readString(ParamGepNev, "Name", kPortSetupDefaultName);
-    Port.PortInit = setups.readString(ParamGepNev, "Init", kPortSetupDefaultInit);
-    Port.VegeKarakter = setups.readByte(ParamGepNev, "LastChar", kPortSetupDefaultLastChar);
+    Port = setups.sectionExists(ParamGepNev) ? readPortSetup(setups, ParamGepNev) : PortValues{};
 }
 
 void Beallitasok::loadFilter(const IniFile& ini)

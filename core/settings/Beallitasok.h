@@ -8,7 +8,7 @@
 
 #include "core/platform/Dialogs.h"
 #include "core/platform/Paths.h"
-#include "core/serial/PortValues.h"
+#include "core/textio/PortValues.h"
 #include "core/settings/Registry.h"
 #include "core/settings/FontRecord.h"
 #include "core/settings/RecentFiles.h"

@@ -1,6 +1,6 @@
 #include "core/settings/NcExtensions.h"
 
-#include "core/settings/FileFilter.h"
+#include "core/textio/FileFilter.h"
 
 #include <vector>
 

@@ -25,6 +25,18 @@ inline std::uint64_t loadTextWord(const char* p)
     return word;
 }
 
+// Eight ASCII characters upper-cased at once: 0x20 taken from every byte
+// from 'a' to 'z'. Only for a word of ASCII bytes: with no byte above 0x7F,
+// adding 0x1F or 0x05 to a byte never carries into the next, so the top bit
+// of each sum says whether that byte is at least 'a' (0x61 + 0x1F) or above
+// 'z' (0x7B + 0x05). Its plain reference is asciiUpper on every byte.
+inline std::uint64_t upperAsciiWord(std::uint64_t word)
+{
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+    const std::uint64_t lower = (word + 0x1F * kOnes) & ~(word + 0x05 * kOnes) & (0x80 * kOnes);
+    return word - (lower >> 2);
+}
+
 // The n bytes at `from` copied to `to` (the two apart), a word at a time
 // where there are eight or more: the short texts of a line loop are not
 // worth a library call. Nothing is read or written outside the n bytes.

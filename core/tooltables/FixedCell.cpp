@@ -1,6 +1,6 @@
 #include "core/tooltables/FixedCell.h"
 
-#include "core/calc/NumberText.h"
+#include "core/textio/NumberText.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include "core/tooltables/NctOffsets.h"
 
-#include "core/calc/NumberText.h"
+#include "core/textio/NumberText.h"
 #include "core/textio/TextLines.h"
 #include "core/tooltables/SorTisztit.h"
 

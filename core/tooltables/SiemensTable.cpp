@@ -1,6 +1,6 @@
 #include "core/tooltables/SiemensTable.h"
 
-#include "core/settings/FileFilter.h"
+#include "core/textio/FileFilter.h"
 #include "core/textio/Utf8.h"
 #include "core/tooltables/FixedCell.h"
 

@@ -1,6 +1,6 @@
 #include "core/tooltables/SiemensTools.h"
 
-#include "core/calc/NumberText.h"
+#include "core/textio/NumberText.h"
 #include "core/textio/IntParse.h"
 #include "core/textio/TextLines.h"
 #include "core/textio/Utf8.h"

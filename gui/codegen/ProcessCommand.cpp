@@ -6,7 +6,7 @@
 #include "core/codegen/TForr.h"
 #include "core/platform/FileIo.h"
 #include "core/settings/Beallitasok.h"
-#include "core/settings/FileFilter.h"
+#include "core/textio/FileFilter.h"
 
 #include "gui/editor/CodeEditor.h"
 
@@ -33,14 +33,14 @@ void ProcessCommand::execute()
     settings.untitled = UntitledSource::WriteInForrasDir;
     const std::string name = forras_.fileName().toStdString();
     const std::vector<std::string> lines = editorLines(std::string(forras_.editor()->utf8()));
-    if (!TForr(dialogs_, profile_, settings).checkBeforeRun(name, lines))
-        return;
-    nc_.Uj();
-    if (nc_.isChanged())
-        return;
     std::string ncFile;
     {
         TForr forr(dialogs_, profile_, std::move(settings));
+        if (!forr.checkBeforeRun(name, lines))
+            return;
+        nc_.Uj();
+        if (nc_.isChanged())
+            return;
         if (!forr.Feldolgoz(name, lines, ncFile))
             return;
     }

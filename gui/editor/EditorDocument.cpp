@@ -6,7 +6,7 @@
 #include "gui/editor/DocumentPrinting.h"
 #include "gui/editor/LoadPieces.h"
 #include "gui/widgets/FileDialogs.h"
-#include "core/settings/FileFilter.h"
+#include "core/textio/FileFilter.h"
 #include "core/nctext/Tagolas.h"
 #include "core/textio/Cp1250.h"
 #include "core/textio/DocumentFile.h"

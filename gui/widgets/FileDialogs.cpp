@@ -1,6 +1,6 @@
 #include "gui/widgets/FileDialogs.h"
 
-#include "core/settings/FileFilter.h"
+#include "core/textio/FileFilter.h"
 
 #include <QFileDialog>
 #include <QStringList>

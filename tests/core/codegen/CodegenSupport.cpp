@@ -191,10 +191,32 @@ RunResult Workshop::run(const std::vector<std::string>& source, const std::strin
     ScriptedDialogs dialogs;
     dialogs.answers = answers;
     TForr forr(dialogs, elvalaszto, settings());
-    RunResult r;
-    const std::string name = sourceName.empty() ? dir.str("prog.vds") : sourceName;
-    r.ok = forr.Feldolgoz(name, source, r.ncName);
+    RunResult r = runOn(forr, source, sourceName.empty() ? dir.str("prog.vds") : sourceName);
     r.shown = dialogs.shown;
+    return r;
+}
+
+RunResult Workshop::checkThenRun(const std::vector<std::string>& source, const std::string& sourceName,
+                                 const std::function<void()>& between)
+{
+    ScriptedDialogs dialogs;
+    dialogs.answers = answers;
+    TForr forr(dialogs, elvalaszto, settings());
+    const std::string name = sourceName.empty() ? dir.str("prog.vds") : sourceName;
+    RunResult r;
+    if (forr.checkBeforeRun(name, source)) {
+        if (between)
+            between();
+        r = runOn(forr, source, name);
+    }
+    r.shown = dialogs.shown;
+    return r;
+}
+
+RunResult Workshop::runOn(TForr& forr, const std::vector<std::string>& source, const std::string& name)
+{
+    RunResult r;
+    r.ok = forr.Feldolgoz(name, source, r.ncName);
     std::error_code ec;
     r.ncExists = !r.ncName.empty() && std::filesystem::exists(r.ncName, ec);
     if (r.ncExists && std::filesystem::is_regular_file(r.ncName, ec)) {  // not a device behind a link

@@ -71,9 +71,14 @@ public:
     RunResult run(const std::vector<std::string>& source, const std::string& sourceName = "");
     // The check before a run, on its own object: `ok` is whether a run may start.
     RunResult check(const std::vector<std::string>& source, const std::string& sourceName = "");
+    // The check, then the run on the same object, as F7 does: `between` is
+    // called after a check that passed; `shown` holds the messages of both.
+    RunResult checkThenRun(const std::vector<std::string>& source, const std::string& sourceName = "",
+                           const std::function<void()>& between = {});
 
 private:
     ProcessorSettings settings();
+    RunResult runOn(TForr& forr, const std::vector<std::string>& source, const std::string& name);
 };
 
 } // namespace vordex::test

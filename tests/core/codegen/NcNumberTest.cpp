@@ -1,4 +1,4 @@
-#include "core/codegen/DecimalText.h"
+#include "core/textio/DecimalText.h"
 #include "core/codegen/NcNumber.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // seed: a failure repeats).
 
 #include "tests/core/codegen/ReferenceNumbers.h"
-#include "core/codegen/DecimalText.h"
+#include "core/textio/DecimalText.h"
 #include "core/codegen/NcNumber.h"
 
 #include <gtest/gtest.h>
@@ -217,7 +217,7 @@ TEST(NumberAgreement, LeadingDecimalOfDrawingValues)
 
 TEST(NumberAgreement, PlainDecimalTakesTheCommonFormsOnly)
 {
-    // Taken (a word at a time, or a character at a time when short or long).
+    // Taken.
     for (const char* text : {"82.544284", "-0.131886", "0.0", "-0.0", "7", ".5", "5.", "12345678.5",
                              "1234567.12345678", "0.00000001", "123456789012345", "-.25"}) {
         double value = 0;

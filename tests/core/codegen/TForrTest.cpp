@@ -253,6 +253,59 @@ TEST(TForr, CheckBeforeRunSaysTheRunsFirstRefusals)
     }
 }
 
+// F7 checks, empties the NC editor, then runs the object it checked with:
+// the run goes on from the check and gives what a run alone gives.
+TEST(TForr, RunAfterItsCheckGivesWhatARunAloneGives)
+{
+    const std::vector<std::string> cases[] = {
+        {"^CODE,MARO", "^KONTUR,G0,,,G0,,,prog.dxf", "M30"},
+        {"^^nc", "^CODE,MARO", "^KONTUR,G0,,,G0,,,prog.dxf", "M30"},
+        {"^^nc", "G1", "^KONTUR,G0,,,G0,,,prog.dxf"},
+        {"^^vdo"},
+        {},
+    };
+    for (const std::vector<std::string>& source : cases) {
+        SCOPED_TRACE(source.empty() ? std::string("empty program") : source[0]);
+        Workshop w;
+        w.drawing("prog.dxf", kDrawing);
+        const std::string name = w.dir.write("prog.vds", "SAJAT\r\n").string();
+        w.answers = {DialogAnswer::Yes};
+        w.dir.write("prog.nc", "REGI\r\n");
+        const RunResult alone = w.run(source, name);
+        std::filesystem::remove(w.dir.path() / "prog.vdo");
+        w.dir.write("prog.nc", "REGI\r\n");
+        const RunResult checked = w.checkThenRun(source, name);
+        EXPECT_EQ(checked.ok, alone.ok);
+        EXPECT_EQ(checked.ncName, alone.ncName);
+        EXPECT_EQ(checked.nc, alone.nc);
+        ASSERT_EQ(checked.shown.size(), alone.shown.size());
+        for (std::size_t i = 0; i < alone.shown.size(); ++i) {
+            EXPECT_EQ(checked.shown[i].title, alone.shown[i].title);
+            EXPECT_EQ(checked.shown[i].text, alone.shown[i].text);
+        }
+    }
+}
+
+// An NC file that appears between the check and the run (saved from the NC
+// editor while it is emptied) is compared with the drawings again: the run
+// still never reads its own output.
+TEST(TForr, RunAfterItsCheckLooksAgainAtAnNcFileThatAppeared)
+{
+    Workshop w;
+    const std::string name = w.dir.write("prog.vds", "SAJAT\r\n").string();
+    w.answers = {DialogAnswer::Yes};
+    const RunResult r = w.checkThenRun({"^^dxf", "^CODE,MARO", "^KONTUR,G0,,,G0,,,prog.dxf"}, name,
+                                       [&] { w.drawing("prog.dxf", kDrawing); });
+    EXPECT_FALSE(r.ok);
+    ASSERT_EQ(r.shown.size(), 1u);
+    EXPECT_EQ(r.shown[0].title, TForr::HibasParancs);
+    // The drawing as the processor resolved it (on Windows in the letter case of the line).
+    const std::string said = "3. sor: ^KONTUR,G0,,,G0,,,PROG.DXF\n" + std::string(TForr::OwnInputText);
+    ASSERT_TRUE(r.shown[0].text.starts_with(said)) << r.shown[0].text;
+    EXPECT_TRUE(std::filesystem::equivalent(r.shown[0].text.substr(said.size()), w.dir.path() / "prog.dxf"));
+    EXPECT_EQ(w.dir.read("prog.dxf"), kDrawing);
+}
+
 // A drawing read to the end of its file without the 0 / EOF pair gives its
 // program as before, then one warning per drawing after the run.
 TEST(TForr, DrawingWithoutItsEndIsWarnedAbout)

@@ -1,4 +1,4 @@
-#include "core/settings/FileFilter.h"
+#include "core/textio/FileFilter.h"
 #include "core/settings/Beallitasok.h"
 
 #include <gtest/gtest.h>

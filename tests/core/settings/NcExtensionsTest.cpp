@@ -3,7 +3,7 @@
 
 #include "core/settings/NcExtensions.h"
 #include "core/settings/Beallitasok.h"
-#include "core/settings/FileFilter.h"
+#include "core/textio/FileFilter.h"
 
 #include <gtest/gtest.h>
 

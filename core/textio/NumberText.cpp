@@ -1,4 +1,4 @@
-#include "core/calc/NumberText.h"
+#include "core/textio/NumberText.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,7 +1,7 @@
 // Numbers as the calculator writes them into its working text and reads them
 // back.
 
-#include "core/calc/NumberText.h"
+#include "core/textio/NumberText.h"
 
 #include <gtest/gtest.h>
 

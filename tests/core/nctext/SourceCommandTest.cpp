@@ -1,4 +1,4 @@
-#include "core/codegen/SourceCommand.h"
+#include "core/nctext/SourceCommand.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/codegen/DecimalText.h"
+#include "core/textio/DecimalText.h"
 
 #include <charconv>
 #include <climits>

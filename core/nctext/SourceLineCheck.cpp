@@ -1,7 +1,7 @@
-#include "core/codegen/SourceLineCheck.h"
+#include "core/nctext/SourceLineCheck.h"
 
-#include "core/codegen/DecimalText.h"
-#include "core/codegen/SourceCommand.h"
+#include "core/textio/DecimalText.h"
+#include "core/nctext/SourceCommand.h"
 #include "core/textio/AsciiText.h"
 #include "core/textio/Szetvalaszt.h"
 #include "core/textio/TextCase.h"

@@ -1,4 +1,4 @@
-#include "core/settings/FileFilter.h"
+#include "core/textio/FileFilter.h"
 
 #include "core/textio/AsciiText.h"
 #include "core/textio/TextLines.h"
