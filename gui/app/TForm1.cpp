@@ -23,13 +23,11 @@
 #include "gui/widgets/TextDownload.h"
 #include "gui/widgets/WindowPlacement.h"
 #include "gui/calc/CalculatorBar.h"
+#include "gui/features/HostedFeatures.h"
+#include "gui/widgets/FeatureHost.h"
 #include "gui/codegen/ProcessCommand.h"
-#include "gui/codegen/ProfileCommands.h"
-#include "gui/codegen/TDXFElv.h"
-#include "gui/codegen/TPar.h"
 #include "gui/serial/PortSetupCommands.h"
 #include "gui/serial/TransferCommands.h"
-#include "gui/tooltables/ToolTableCommands.h"
 #include "core/app/CommandTable.h"
 #include "core/nctext/Tagolas.h"
 #include "core/platform/FileIo.h"
@@ -138,12 +136,6 @@ WindowContext TForm1::windowContext() { return {this, &dialogs(), services_.runM
 TForm4* TForm1::portSetupDialog() const { return portCommands_ ? portCommands_->dialog() : nullptr; }
 
 const std::array<bool, 12>& TForm1::ElerhetoPortok() const { return portCommands_->ElerhetoPortok(); }
-
-TPar* TForm1::codeProfileDialog() const { return findChild<TPar*>(); }
-
-TDXFElv* TForm1::separatorProfileDialog() const { return findChild<TDXFElv*>(); }
-
-TSzerszamozas* TForm1::Szerszamozas() const { return findChild<TSzerszamozas*>(); }
 
 // ---------------------------------------------------------------------------
 // Controls
@@ -269,20 +261,18 @@ void TForm1::createWindows()
     helpWindow_ = new HelpWindow(helpDir, this);
     portCommands_->createDialog();
 
-    ToolTableContext tools;
-    tools.environment.mainWindow = this;
-    tools.environment.dialogs = &dialogs();
-    tools.environment.searchDialog = kerAbl_;
-    tools.environment.fileName = [this] { return Filenev2->text(); };
-    tools.environment.text = [this] { return NCKod->utf8(); };
-    tools.environment.font = [this] { return NCKod->textFont(); };
-    tools.environment.showSearchDialog = [this] { return showSearchDialog(); };
-    tools.environment.printDialog = services_.printDialog;
-    tools.runModal = services_.runModal;
-    tools.enabled = [this] { return action(CommandId::ASzerszamozas)->isEnabled(); };
-    host<ToolTableCommands>(std::move(tools));
-
-    host<ProfileCommands>(ProfileContext{windowContext(), &beallitasok_});
+    FeatureHost host;
+    host.window = windowContext();
+    host.settings = &beallitasok_;
+    host.forras = forrasDoc_;
+    host.ncKod = ncKodDoc_;
+    host.searchDialog = kerAbl_;
+    host.showSearchDialog = [this] { return showSearchDialog(); };
+    host.printDialog = services_.printDialog;
+    host.enabled = [this](CommandId id) { return action(id)->isEnabled(); };
+    host.handlers = &handlers_;
+    host.keep = [this](std::shared_ptr<void> feature) { features_.push_back(std::move(feature)); };
+    hostFeatures(host);
 }
 
 void TForm1::createDocuments()

@@ -41,7 +41,6 @@ class CodeEditor;
 class EditorDocument;
 class FileDialogs;
 class TForm2;
-class TSzerszamozas;
 class TForm4;
 class TKerAbl;
 class ContextHelp;
@@ -51,8 +50,6 @@ class HelpWindow;
 class InfoDialog;
 class MainStatusBar;
 class PortSetupCommands;
-class TDXFElv;
-class TPar;
 class RecentFilesMenu;
 class TextDownload;
 
@@ -126,9 +123,6 @@ public:
     TextDownload& databaseDownload() { return *databaseDownload_; }
     // The features' dialogs, for the tests.
     TForm4* portSetupDialog() const;
-    TPar* codeProfileDialog() const;
-    TDXFElv* separatorProfileDialog() const;
-    TSzerszamozas* Szerszamozas() const;
     // Which of COM1 to COM12 the last probe could open.
     const std::array<bool, 12>& ElerhetoPortok() const;
 

@@ -3,6 +3,7 @@
 #include "gui/codegen/TDXFElv.h"
 #include "gui/codegen/TPar.h"
 #include "gui/widgets/CommandHandlers.h"
+#include "gui/widgets/FeatureHost.h"
 #include "core/platform/FileIo.h"
 #include "core/settings/Beallitasok.h"
 
@@ -25,6 +26,11 @@ ProfileCommands::ProfileCommands(ProfileContext context, CommandHandlers& handle
 
     handlers.add(CommandId::ACodes, [this] { runModal(context_.window.runModal, *Par_); });
     handlers.add(CommandId::APolyLine, [this] { runModal(context_.window.runModal, *DXFElv_); });
+}
+
+void hostProfileCommands(FeatureHost& host)
+{
+    host.host<ProfileCommands>(ProfileContext{host.window, host.settings});
 }
 
 } // namespace vordex::gui

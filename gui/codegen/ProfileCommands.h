@@ -13,6 +13,7 @@ class Beallitasok;
 namespace vordex::gui {
 
 class CommandHandlers;
+struct FeatureHost;
 class TDXFElv;
 class TPar;
 
@@ -32,5 +33,8 @@ private:
     TPar* Par_ = nullptr;
     TDXFElv* DXFElv_ = nullptr;
 };
+
+// The two profile dialogs and their commands.
+void hostProfileCommands(FeatureHost& host);
 
 } // namespace vordex::gui

@@ -10,6 +10,7 @@
 namespace vordex::gui {
 
 class CommandHandlers;
+struct FeatureHost;
 
 struct ToolTableContext {
     // What the window itself takes (the main window, the NC text, search
@@ -31,5 +32,8 @@ private:
     std::function<bool()> enabled_;
     TSzerszamozas* szerszamozas_ = nullptr;
 };
+
+// The tool window and its command, over the host's NC program.
+void hostToolTableCommands(FeatureHost& host);
 
 } // namespace vordex::gui

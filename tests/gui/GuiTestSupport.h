@@ -20,6 +20,12 @@
 #include <string>
 #include <vector>
 
+namespace vordex::gui {
+class TDXFElv;
+class TPar;
+class TSzerszamozas;
+} // namespace vordex::gui
+
 namespace vordex::test {
 
 // Points HOME, XDG_CONFIG_HOME and XDG_DATA_HOME into a fresh temporary

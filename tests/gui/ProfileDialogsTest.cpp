@@ -64,7 +64,7 @@ private slots:
     void controlsAsDesigned()
     {
         start("", "");
-        TPar& par = *w_->codeProfileDialog();
+        TPar& par = *w_->findChild<TPar*>();
         QCOMPARE(par.objectName(), QStringLiteral("Par"));
         QCOMPARE(par.windowTitle(), QStringLiteral("Vordex - NC kód generálás paraméterei"));
         QStringList boxes;
@@ -87,7 +87,7 @@ private slots:
                                       "G kód megadása", "G02/G03", "Rádiusz", "Félkörnél nagyobb  körív:",
                                       "Tizedesjegyek", "Mélység", "PolyLine feldolgozása eszerint:"}));
 
-        TDXFElv& elv = *w_->separatorProfileDialog();
+        TDXFElv& elv = *w_->findChild<TDXFElv*>();
         QCOMPARE(elv.objectName(), QStringLiteral("DXFElv"));
         QCOMPARE(elv.windowTitle(), QStringLiteral("A DXF állomány feldolgozásának paraméterei"));
         QVERIFY(!elv.SEQ->isEditable());

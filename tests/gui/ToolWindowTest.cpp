@@ -28,7 +28,7 @@ class ToolWindowTest : public WindowTest {
 
     int shown_ = 0;
 
-    TSzerszamozas* tools() const { return w_->Szerszamozas(); }
+    TSzerszamozas* tools() const { return w_->findChild<TSzerszamozas*>(); }
     QString table() const { return tools()->SzerszamEdit->toPlainText(); }
 
     void openNc(const QString& name, const QByteArray& bytes)

@@ -1,0 +1,15 @@
+#include "gui/features/HostedFeatures.h"
+
+#include "gui/codegen/ProfileCommands.h"
+#include "gui/tooltables/ToolTableCommands.h"
+
+namespace vordex::gui {
+
+// A new window is one line here: its folder's host function.
+void hostFeatures(FeatureHost& host)
+{
+    hostToolTableCommands(host);
+    hostProfileCommands(host);
+}
+
+} // namespace vordex::gui
