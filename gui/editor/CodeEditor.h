@@ -141,6 +141,8 @@ protected:
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
 private:
+    // appendLoaded() of the whole text, a piece at a time, with its progress.
+    void appendInPieces(std::string_view text, const Progress& progress);
     // Holds back the per-change reports during a change of the whole text
     // and gives one at its end.
     class QuietChanges {

@@ -113,6 +113,12 @@ void CodeEditor::clear() { load({}); }
 void CodeEditor::load(std::string_view text, const Progress& progress)
 {
     beginLoad(text.size());
+    appendInPieces(text, progress);
+    endLoad(longestLineOf(text));
+}
+
+void CodeEditor::appendInPieces(std::string_view text, const Progress& progress)
+{
     for (std::size_t from = 0; from < text.size();) {
         const std::size_t end = pieceEnd(text, from);
         appendLoaded(text.substr(from, end - from));
@@ -120,7 +126,6 @@ void CodeEditor::load(std::string_view text, const Progress& progress)
         if (progress)
             progress(double(from) / double(text.size()));
     }
-    endLoad(longestLineOf(text));
 }
 
 void CodeEditor::beginLoad(std::size_t expectedSize)
@@ -155,13 +160,7 @@ void CodeEditor::endLoad(std::size_t longestLine)
 void CodeEditor::replaceAll(std::string_view text, const Progress& progress)
 {
     beginReplace();
-    for (std::size_t from = 0; from < text.size();) {
-        const std::size_t end = pieceEnd(text, from);
-        appendLoaded(text.substr(from, end - from));
-        from = end;
-        if (progress)
-            progress(double(from) / double(text.size()));
-    }
+    appendInPieces(text, progress);
     endReplace(longestLineOf(text));
 }
 

@@ -6,6 +6,7 @@
 #include "gui/editor/DocumentPrinting.h"
 #include "gui/editor/LoadPieces.h"
 #include "gui/widgets/FileDialogs.h"
+#include "gui/widgets/PlatformPrintDialog.h"
 #include "core/textio/FileFilter.h"
 #include "core/nctext/Tagolas.h"
 #include "core/textio/Cp1250.h"
@@ -18,8 +19,6 @@
 #include <QLabel>
 #include <Qsci/qsciprinter.h>
 
-#include <QPrintDialog>
-
 namespace vordex::gui {
 namespace {
 
@@ -27,12 +26,6 @@ const QString kMentve = QStringLiteral("Mentve");
 const QString kModositva = QStringLiteral("Módosítva");
 
 std::string quoted(const QString& name) { return "\"" + name.toStdString() + "\""; }
-
-bool platformPrintDialog(QPrinter& printer, QWidget* parent)
-{
-    QPrintDialog dialog(&printer, parent);
-    return dialog.exec() == QDialog::Accepted;
-}
 
 } // namespace
 

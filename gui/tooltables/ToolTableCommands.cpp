@@ -4,8 +4,7 @@
 #include "gui/editor/EditorDocument.h"
 #include "gui/widgets/CommandHandlers.h"
 #include "gui/widgets/FeatureHost.h"
-
-#include <QPrintDialog>
+#include "gui/widgets/PlatformPrintDialog.h"
 
 namespace vordex::gui {
 
@@ -13,12 +12,8 @@ ToolTableCommands::ToolTableCommands(ToolTableContext context, CommandHandlers& 
     : runModal_(std::move(context.runModal)), enabled_(std::move(context.enabled))
 {
     ToolWindowEnvironment& env = context.environment;
-    if (!env.printDialog) {
-        env.printDialog = [](QPrinter& printer, QWidget* parent) {
-            QPrintDialog dialog(&printer, parent);
-            return dialog.exec() == QDialog::Accepted;
-        };
-    }
+    if (!env.printDialog)
+        env.printDialog = platformPrintDialog;
     QWidget* parent = env.mainWindow;
     szerszamozas_ = new TSzerszamozas(std::move(env), parent);
     handlers.add(CommandId::ASzerszamozas, [this] { ASzerszamozasExecute(); });
