@@ -10,7 +10,9 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace vordex::nc {
 
@@ -40,13 +42,18 @@ struct InterpretResult {
     std::uint64_t notDrawn = 0;  // blocks listed as not drawn
     std::uint64_t checks = 0;    // check messages
     std::uint64_t errors = 0;    // blocks that could not be read
+    // Siemens T="name": the tool of number i + 1 (numbers are given by order
+    // of first use).
+    std::vector<std::string> toolNames;
 };
 
 // `text` is the program as UTF-8 (as the NC editor holds it), lines ended by
 // LF or CR LF.
 InterpretResult interpret(std::string_view text, const InterpretOptions& options, MotionSink& sink);
 
-// A mill unless the program looks like a lathe's: G18 and no Y word.
+// A mill unless the program looks like a lathe's: G18 and no Y word (a
+// program with X and Z words, no Y word and no G17 or G19 is a lathe's too:
+// its plane is G18 unwritten).
 MachineKind guessMachine(std::string_view text);
 
 } // namespace vordex::nc

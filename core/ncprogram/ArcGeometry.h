@@ -1,0 +1,35 @@
+#pragma once
+// The geometry of an arc in its plane: the plane's axes, the centre of an
+// arc given by its radius, and the angle it sweeps.
+
+#include "core/ncprogram/Motion.h"
+
+namespace vordex::nc {
+
+// The plane's first and second axis and its normal (0 = X, 1 = Y, 2 = Z),
+// so that a turn from the first to the second axis is counterclockwise
+// (G3) seen from the normal's plus side: XY (Z), ZX (Y), YZ (X).
+struct PlaneAxes {
+    int first;
+    int second;
+    int normal;
+};
+PlaneAxes planeAxes(Plane plane);
+
+double axisOf(const Vec3& p, int axis);
+void setAxis(Vec3& p, int axis, double value);
+
+// The centre of the arc from `start` to `end` of radius |r| in `plane`, the
+// shorter way for r > 0 and the longer (over 180°) for r < 0; on the
+// normal axis the centre is at the start. False when the radius is too
+// short for the chord by more than `tolerance` (the centre is then the
+// chord's middle) or the two ends are one point.
+bool centreFromRadius(const Vec3& start, const Vec3& end, Plane plane, bool clockwise, double r, double tolerance,
+                      Vec3& centre);
+
+// The angle the arc sweeps, in radians, in (0, 2π], plus 2π for each of its
+// `turns`; start and end at one place in the plane make a whole circle.
+// A lathe's diameters (xIsDiameter) are taken as the radii they stand for.
+double arcSweep(const Move& arc);
+
+} // namespace vordex::nc

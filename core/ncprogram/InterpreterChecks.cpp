@@ -1,0 +1,102 @@
+// The checks that need more than one move: a rapid move below the lowest
+// feed depth of the whole program (a rapid into the part), and travel
+// outside the machine's limits.
+//
+// The lowest feed depth is only known at the end, so rapid moves that end
+// below the lowest feed depth (the lowest end of a feed move) seen so far are kept (line and depth), weeded
+// whenever their number doubles, and told at the end against the program's
+// lowest feed depth, in line order. Only a mill's Z counts.
+
+#include "core/ncprogram/InterpreterCore.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace vordex::nc::detail {
+
+void appendNumber(std::string& out, double value)
+{
+    double rounded = std::round(value * 1000) / 1000;
+    if (rounded == 0 || !std::isfinite(rounded))
+        rounded = 0;
+    char text[400];
+    const auto end = std::to_chars(text, text + sizeof text, rounded, std::chars_format::fixed).ptr;
+    out.append(text, end);
+}
+
+void Machine::noteFeedDepth(const Move& m)
+{
+    if (kind_ != MachineKind::Mill)
+        return;
+    const double z = m.to.z;  // where the feed move goes: a rapid to its start is the rapid's own
+    if (!anyFeed_ || z < lowestFeed_) {
+        anyFeed_ = true;
+        lowestFeed_ = z;
+    }
+}
+
+void Machine::noteRapid(const Move& m)
+{
+    if (kind_ != MachineKind::Mill || m.to.z >= m.from.z)
+        return;  // only a move down can go into the part
+    if (anyFeed_ && m.to.z >= lowestFeed_ - tolerance())
+        return;
+    lowRapids_.push_back({m.line, m.to.z});
+    if (lowRapids_.size() >= weedAt_) {
+        const double lowest = lowestFeed_ - tolerance();
+        if (anyFeed_)
+            std::erase_if(lowRapids_, [&](const LowRapid& r) { return r.z >= lowest; });
+        weedAt_ = std::max<std::size_t>(1024, lowRapids_.size() * 2);
+    }
+}
+
+void Machine::checkRapidsIntoPart()
+{
+    if (!anyFeed_)
+        return;
+    const double lowest = lowestFeed_ - tolerance();
+    for (const LowRapid& r : lowRapids_) {
+        if (r.z >= lowest)
+            continue;
+        std::string& text = beginCheck();
+        text += "Gyorsmenet az anyagba: Z";
+        appendNumber(text, r.z);
+        text += " mélyebb a program legmélyebb előtolásos mélységénél (Z";
+        appendNumber(text, lowestFeed_);
+        text += ")";
+        tellCheck(r.line);
+    }
+    lowRapids_.clear();
+}
+
+void Machine::checkTravel(const Move& m)
+{
+    if (travelToldLine_ == m.line)
+        return;
+    const TravelLimits& limits = *options_.limits;
+    const double toMm = m.units == Units::Inch ? 25.4 : 1;
+    const double p[3] = {m.to.x * toMm, m.to.y * toMm, m.to.z * toMm};
+    const double lo[3] = {limits.min.x, limits.min.y, limits.min.z};
+    const double hi[3] = {limits.max.x, limits.max.y, limits.max.z};
+    for (int a = 0; a < 3; ++a) {
+        if (p[a] >= lo[a] - 1e-9 && p[a] <= hi[a] + 1e-9)
+            continue;
+        travelToldLine_ = m.line;
+        std::string& text = beginCheck();
+        text += "A mozgás kilép a gép munkaterületéről: ";
+        text += "XYZ"[a];
+        appendNumber(text, p[a]);
+        text += " (megengedett: ";
+        appendNumber(text, lo[a]);
+        text += " … ";
+        appendNumber(text, hi[a]);
+        text += " mm)";
+        tellCheck(m.line);
+        return;
+    }
+}
+
+void Machine::finish() { checkRapidsIntoPart(); }
+
+} // namespace vordex::nc::detail

@@ -1,0 +1,108 @@
+// Arcs checked by their geometry: whatever way the program gives an arc
+// (R, negative R, I/J/K, CR=, I=AC), its start and end lie on the circle,
+// it turns the programmed way, and a negative R sweeps more than 180°.
+
+#include "core/ncprogram/ArcGeometry.h"
+#include "tests/core/ncprogram/RecordingSink.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+namespace vordex::nc {
+namespace {
+
+double planeRadius(const Move& m, const Vec3& p)
+{
+    const PlaneAxes ax = planeAxes(m.plane);
+    const double sx = m.xIsDiameter ? 0.5 : 1;
+    const Vec3 q{p.x * sx, p.y, p.z}, c{m.centre.x * sx, m.centre.y, m.centre.z};
+    return std::hypot(axisOf(q, ax.first) - axisOf(c, ax.first), axisOf(q, ax.second) - axisOf(c, ax.second));
+}
+
+// The signed area swept from the start to the end around the centre,
+// sampled: positive counterclockwise in the plane.
+double turnSign(const Move& m)
+{
+    const PlaneAxes ax = planeAxes(m.plane);
+    const double sx = m.xIsDiameter ? 0.5 : 1;
+    const double fu = axisOf(Vec3{m.from.x * sx, m.from.y, m.from.z}, ax.first) -
+                      axisOf(Vec3{m.centre.x * sx, m.centre.y, m.centre.z}, ax.first);
+    const double fv = axisOf(Vec3{m.from.x * sx, m.from.y, m.from.z}, ax.second) -
+                      axisOf(Vec3{m.centre.x * sx, m.centre.y, m.centre.z}, ax.second);
+    // The tangent at the start for the programmed direction, against the
+    // direction from the start toward the middle of the sweep.
+    const double mid = arcSweep(m) / 2 * (m.clockwise ? -1 : 1);
+    const double mu = fu * std::cos(mid) - fv * std::sin(mid);
+    const double mv = fu * std::sin(mid) + fv * std::cos(mid);
+    return fu * mv - fv * mu;  // cross product: > 0 when the middle lies counterclockwise
+}
+
+struct ArcCase {
+    const char* program;
+    MachineKind machine;
+    Plane plane;
+    bool clockwise;
+    double sweepDegrees;  // the expected sweep
+};
+
+TEST(ArcGeometry, ArcsLieOnTheirCircleAndTurnAsProgrammed)
+{
+    const ArcCase cases[] = {
+        {"G17 G0 X10 Y0\nG3 X0 Y10 R10 F100", MachineKind::Mill, Plane::XY, false, 90},
+        {"G17 G0 X10 Y0\nG3 X0 Y10 R-10 F100", MachineKind::Mill, Plane::XY, false, 270},
+        {"G17 G0 X10 Y0\nG2 X0 Y10 R10 F100", MachineKind::Mill, Plane::XY, true, 90},
+        {"G17 G0 X10 Y0\nG2 X0 Y10 R-10 F100", MachineKind::Mill, Plane::XY, true, 270},
+        {"G17 G0 X10 Y0\nG2 X0 Y10 I-10 J0 F100", MachineKind::Mill, Plane::XY, true, 270},
+        {"G17 G0 X10 Y0\nG3 I-10 F100", MachineKind::Mill, Plane::XY, false, 360},
+        {"G18 G0 X10 Z0\nG3 X0 Z10 K10 F100", MachineKind::Mill, Plane::ZX, false, 90},
+        {"G18 G0 X10 Z0\nG2 X0 Z10 R10 F100", MachineKind::Mill, Plane::ZX, true, 90},
+        {"G19 G0 Y10 Z0\nG3 Y0 Z10 R10 F100", MachineKind::Mill, Plane::YZ, false, 90},
+        {"G19 G0 Y10 Z0\nG2 Y0 Z10 R-10 F100", MachineKind::Mill, Plane::YZ, true, 270},
+        {"G91 G0 X10 Y0\nG3 X-10 Y10 R10 F100", MachineKind::Mill, Plane::XY, false, 90},
+        {"T=\"A\"\nG0 X10 Y0\nG3 X0 Y10 CR=-10 F100", MachineKind::Mill, Plane::XY, false, 270},
+        {"T=\"A\"\nG0 X10 Y0\nG2 X0 Y10 I=AC(0) J=AC(0) F100", MachineKind::Mill, Plane::XY, true, 270},
+        // A lathe: X a diameter (40 is 20 from the axis), I a radius.
+        {"G18 G0 X40 Z0\nG3 X20 Z-10 R10 F0.2", MachineKind::LatheDiameter, Plane::ZX, false, 90},
+        {"G18 G0 X20 Z0\nG2 X40 Z-10 I10 K0 F0.2", MachineKind::LatheDiameter, Plane::ZX, true, 90},
+        {"G18 G0 X20 Z0\nG2 X30 Z-10 R10 F0.2", MachineKind::LatheRadius, Plane::ZX, true, 90},
+    };
+    for (const ArcCase& c : cases) {
+        InterpretOptions options;
+        options.machine = c.machine;
+        const auto sink = test::run(c.program, options);
+        SCOPED_TRACE(c.program);
+        ASSERT_FALSE(sink.moves.empty());
+        const Move& arc = sink.moves.back();
+        ASSERT_EQ(arc.kind, MoveKind::Arc) << sink.text;
+        EXPECT_EQ(arc.plane, c.plane);
+        EXPECT_EQ(arc.clockwise, c.clockwise);
+        EXPECT_NEAR(planeRadius(arc, arc.from), planeRadius(arc, arc.to), 1e-9);
+        EXPECT_NEAR(arcSweep(arc) * 180 / std::numbers::pi, c.sweepDegrees, 1e-6) << sink.text;
+        if (c.sweepDegrees < 360) {
+            EXPECT_EQ(turnSign(arc) < 0, c.clockwise) << sink.text;
+        }
+        EXPECT_TRUE(sink.messages.empty()) << sink.text;
+    }
+}
+
+TEST(ArcGeometry, RadiiThatDifferAndAShortRadiusAreReported)
+{
+    const auto differ = test::run("G0 X10 Y0\nG3 X0 Y10.01 I-10 J0 F100");
+    ASSERT_EQ(differ.messages.size(), 1u);
+    EXPECT_EQ(differ.messages[0].line, 2u);
+    EXPECT_EQ(differ.messages[0].kind, NcMessage::Kind::Check);
+    EXPECT_EQ(differ.messages[0].text, "Az ív sugara a kezdőpontban 10, a végpontban 10.01: az eltérés nagyobb a tűrésnél");
+    // Within 0.002 mm: no message; in inches the tolerance is 0.002 mm too.
+    EXPECT_TRUE(test::run("G0 X10 Y0\nG3 X0 Y10.0019 I-10 J0 F100").messages.empty());
+    EXPECT_EQ(test::run("G20 G0 X1 Y0\nG3 X0 Y1.0001 I-1 J0 F10").messages.size(), 1u);
+    const auto shortR = test::run("G0 X0 Y0\nG2 X10 Y0 R4 F100");
+    ASSERT_EQ(shortR.messages.size(), 1u);
+    EXPECT_EQ(shortR.messages[0].text, "Az ív sugara (4) kisebb a húr felénél (5)");
+    ASSERT_EQ(shortR.moves.back().kind, MoveKind::Arc);
+    EXPECT_EQ(shortR.moves.back().centre, (Vec3{5, 0, 0}));
+}
+
+} // namespace
+} // namespace vordex::nc
