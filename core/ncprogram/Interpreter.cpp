@@ -10,6 +10,7 @@
 #include "core/nctext/Tagolas.h"
 #include "core/textio/AsciiText.h"
 
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -253,17 +254,30 @@ bool readBlock(std::string_view line, Dialect dialect, Block& b)
 
 // As the NC editor's Siemens test (SiemensSor), on the lines that could
 // give it away: each of its marks holds "%", ";", "_" or a quote, so a line
-// without one is passed over without the test's copy of the line.
+// without one is passed over without the test's copy of the line, and the
+// text is walked for those four bytes alone.
 bool siemensText(std::string_view text)
 {
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        const char* nl = static_cast<const char*>(std::memchr(text.data() + start, '\n', text.size() - start));
-        const std::size_t end = nl ? std::size_t(nl - text.data()) : text.size();
-        const std::string_view line = text.substr(start, end - start);
-        if (line.find_first_of("%;_\"") != std::string_view::npos && SiemensSor(line))
+    static constexpr auto kMark = [] {
+        std::array<bool, 256> mark{};
+        for (unsigned char c : std::string_view("%;_\""))
+            mark[c] = true;
+        return mark;
+    }();
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
+    for (const char* p = begin; p < end; ++p) {
+        if (!kMark[static_cast<unsigned char>(*p)])
+            continue;
+        const char* lineStart = p;
+        while (lineStart > begin && lineStart[-1] != '\n')
+            --lineStart;
+        const char* lineEnd = static_cast<const char*>(std::memchr(p, '\n', std::size_t(end - p)));
+        if (!lineEnd)
+            lineEnd = end;
+        if (SiemensSor(std::string_view(lineStart, std::size_t(lineEnd - lineStart))))
             return true;
-        start = end + 1;
+        p = lineEnd;
     }
     return false;
 }

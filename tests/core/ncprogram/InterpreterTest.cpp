@@ -1,0 +1,93 @@
+// What the golden folders do not show: the dialect and machine the
+// interpreter settles on, travel limits, the counts and names it returns,
+// and the text's line ends.
+
+#include "core/nctext/Tagolas.h"
+#include "tests/core/ncprogram/RecordingSink.h"
+
+#include <gtest/gtest.h>
+
+namespace vordex::nc {
+namespace {
+
+TEST(Interpreter, RecognisesSiemensProgramsAsTheEditorDoes)
+{
+    const char* texts[] = {
+        "G0 X1", "%_N_A_MPF\nG0 X1", "G0 X1\n;$PATH=/_N_MPF_DIR", "N10 T = \"DRILL\"", "T1 M6 ; comment",
+        "(_N_WKS_DIR)", "%\nO100\nG0 X1\n%", "_n_wks_dir", "X1\n\nt=\"a\"", "\"", "",
+    };
+    for (const char* text : texts) {
+        test::RecordingSink sink;
+        const InterpretResult result = interpret(text, {}, sink);
+        EXPECT_EQ(result.dialect == Dialect::Siemens, SiemensProgram("", text)) << text;
+    }
+}
+
+TEST(Interpreter, GuessesTheMachine)
+{
+    const std::pair<const char*, MachineKind> cases[] = {
+        {"G17 G0 X0 Y0 Z5", MachineKind::Mill},
+        {"G18 G0 X40 Z2\nG1 Z-10", MachineKind::LatheDiameter},
+        {"G18 G0 X40 Y0 Z2", MachineKind::Mill},
+        {"G0 X40 Z2\nG1 Z-10", MachineKind::LatheDiameter},  // a lathe's G18 unwritten
+        {"G19 G0 X40 Z2", MachineKind::Mill},
+        {"G0 Z5\nG1 Z-1", MachineKind::Mill},
+        {"(G18 Y)\nG0 X1 Z1 ; Y", MachineKind::LatheDiameter},  // comments do not count
+    };
+    for (const auto& [text, kind] : cases)
+        EXPECT_EQ(guessMachine(text), kind) << text;
+}
+
+TEST(Interpreter, ReportsTravelOutsideTheLimitsOncePerBlock)
+{
+    InterpretOptions options;
+    options.limits = TravelLimits{{-10, -10, -50}, {100, 100, 50}};
+    // After G20 the same numbers are inches: Z10 is 254 mm.
+    const auto sink = test::run("G0 X0 Y0 Z10\nG1 X120 F100\nG20 G1 X1 Y-1\nG81 X2 Y1 Z-3 R0.1 F5", options);
+    std::string told;
+    for (const NcMessage& m : sink.messages)
+        told += std::to_string(m.line) + ": " + m.text + "\n";
+    EXPECT_EQ(told,
+              "2: A mozgás kilép a gép munkaterületéről: X120 (megengedett: -10 … 100 mm)\n"
+              "3: A mozgás kilép a gép munkaterületéről: Y-25.4 (megengedett: -10 … 100 mm)\n"
+              "4: A mozgás kilép a gép munkaterületéről: Z254 (megengedett: -50 … 50 mm)\n");
+}
+
+TEST(Interpreter, CountsAndNamesWhatItTold)
+{
+    test::RecordingSink sink;
+    const InterpretResult result =
+        interpret("%_N_A_MPF\r\nT=\"MARO\" M6\r\nR1=2\r\nT=\"FURO\"\r\nM6\r\nG1 X1\r\nX\r\nT=\"MARO\" M6\r\n", {}, sink);
+    EXPECT_EQ(result.dialect, Dialect::Siemens);
+    EXPECT_EQ(result.machine, MachineKind::Mill);
+    EXPECT_EQ(result.blocks, 8u);  // the last line end ends the last line
+    EXPECT_EQ(result.moves, 4u);
+    EXPECT_EQ(result.notDrawn, 1u);
+    EXPECT_EQ(result.checks, 1u);  // the feed move without F
+    EXPECT_EQ(result.errors, 1u);
+    EXPECT_EQ(result.toolNames, (std::vector<std::string>{"MARO", "FURO"}));
+    ASSERT_EQ(sink.moves.size(), 4u);
+    EXPECT_EQ(sink.moves[0].tool, 1);
+    EXPECT_EQ(sink.moves[1].tool, 2);
+    EXPECT_EQ(sink.moves[1].line, 5u);
+    EXPECT_EQ(sink.moves[3].tool, 1);
+}
+
+TEST(Interpreter, ABlockSteppedOverKeepsTheModalState)
+{
+    const auto sink = test::run("G91 G1 F100 X1\n#1=2\nG65 P10\nX1\nM98 P5\nG17 X1");
+    ASSERT_EQ(sink.moves.size(), 3u);
+    EXPECT_EQ(sink.moves[2].to, (Vec3{3, 0, 0}));
+    EXPECT_EQ(sink.messages.size(), 3u);
+}
+
+TEST(Interpreter, ProgramEndStopsTheReading)
+{
+    test::RecordingSink sink;
+    const InterpretResult result = interpret("G0 X1\nM30\nG0 X2", {}, sink);
+    EXPECT_EQ(sink.moves.size(), 1u);
+    EXPECT_EQ(result.blocks, 2u);
+}
+
+} // namespace
+} // namespace vordex::nc
