@@ -121,7 +121,7 @@ bool Machine::run(const Block& b, std::uint32_t line)
             notDrawn(line, "makróhívás", g == 650 ? "G65" : "G66");
             return true;
         }
-        const bool latheCycle = g >= 700 && g <= 760 && g % 10 == 0 && (lathe || g != 730);
+        const bool latheCycle = g >= 700 && g <= 760 && g % 10 == 0 && (lathe || (g != 730 && g != 740));
         if (dialect_ == Dialect::Iso && latheCycle) {
             static constexpr const char* kNames[] = {"G70", "G71", "G72", "G73", "G74", "G75", "G76"};
             notDrawn(line, lathe ? "esztergaciklus" : "ciklus", kNames[(g - 700) / 10]);
