@@ -64,4 +64,37 @@ double arcSweep(const Move& arc)
     return sweep + kTwoPi * arc.turns;
 }
 
+int arcExtremes(const Move& arc, Vec3 (&points)[4])
+{
+    const PlaneAxes ax = planeAxes(arc.plane);
+    const double sx = arc.xIsDiameter ? 0.5 : 1;
+    const Vec3 from{arc.from.x * sx, arc.from.y, arc.from.z};
+    const Vec3 centre{arc.centre.x * sx, arc.centre.y, arc.centre.z};
+    const double cu = axisOf(centre, ax.first), cv = axisOf(centre, ax.second);
+    const double du = axisOf(from, ax.first) - cu, dv = axisOf(from, ax.second) - cv;
+    const double r = std::hypot(du, dv);
+    const double a0 = std::atan2(dv, du);
+    const double sweep = arcSweep(arc);
+    const double dir = arc.clockwise ? -1 : 1;
+    const double n0 = axisOf(arc.from, ax.normal), n1 = axisOf(arc.to, ax.normal);
+    constexpr double kQuarter = std::numbers::pi / 2;
+    int count = 0;
+    for (int q = 0; q < 4; ++q) {
+        // How far along the sweep the direction q * 90° lies.
+        double along = dir * (q * kQuarter - a0);
+        along = std::fmod(along, 4 * kQuarter);
+        if (along < 0)
+            along += 4 * kQuarter;
+        if (along > sweep)
+            continue;
+        Vec3 p = from;
+        setAxis(p, ax.first, cu + (q == 0 ? r : q == 2 ? -r : 0));
+        setAxis(p, ax.second, cv + (q == 1 ? r : q == 3 ? -r : 0));
+        setAxis(p, ax.normal, sweep > 0 ? n0 + (n1 - n0) * along / sweep : n0);
+        p.x /= sx;
+        points[count++] = p;
+    }
+    return count;
+}
+
 } // namespace vordex::nc

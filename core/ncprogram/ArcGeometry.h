@@ -32,4 +32,11 @@ bool centreFromRadius(const Vec3& start, const Vec3& end, Plane plane, bool cloc
 // A lathe's diameters (xIsDiameter) are taken as the radii they stand for.
 double arcSweep(const Move& arc);
 
+// The points where the arc reaches the least or the greatest value of its
+// plane's two axes between its ends (at most four: the circle's quadrant
+// points it passes), in the move's own coordinates (a lathe's X as a
+// diameter when xIsDiameter); a helix's normal axis where the arc is then.
+// With the two ends these bound the arc. Returns how many.
+int arcExtremes(const Move& arc, Vec3 (&points)[4]);
+
 } // namespace vordex::nc

@@ -1,6 +1,6 @@
 // The checks that need more than one move: a rapid move below the lowest
 // feed depth of the whole program (a rapid into the part), and travel
-// outside the machine's limits.
+// outside the machine's limits (an arc's quadrant points too).
 //
 // The lowest feed depth is only known at the end, so rapid moves that end
 // below the lowest feed depth (the lowest end of a feed move) seen so far are kept (line and depth), weeded
@@ -74,26 +74,37 @@ void Machine::checkTravel(const Move& m)
 {
     if (travelToldLine_ == m.line)
         return;
+    Vec3 points[5];
+    int count = 0;
+    if (m.kind == MoveKind::Arc) {
+        Vec3 extremes[4];
+        const int n = arcExtremes(m, extremes);
+        for (int k = 0; k < n; ++k)
+            points[count++] = extremes[k];
+    }
+    points[count++] = m.to;
     const TravelLimits& limits = *options_.limits;
     const double toMm = m.units == Units::Inch ? 25.4 : 1;
-    const double p[3] = {m.to.x * toMm, m.to.y * toMm, m.to.z * toMm};
     const double lo[3] = {limits.min.x, limits.min.y, limits.min.z};
     const double hi[3] = {limits.max.x, limits.max.y, limits.max.z};
-    for (int a = 0; a < 3; ++a) {
-        if (p[a] >= lo[a] - 1e-9 && p[a] <= hi[a] + 1e-9)
-            continue;
-        travelToldLine_ = m.line;
-        std::string& text = beginCheck();
-        text += "A mozgás kilép a gép munkaterületéről: ";
-        text += "XYZ"[a];
-        appendNumber(text, p[a]);
-        text += " (megengedett: ";
-        appendNumber(text, lo[a]);
-        text += " … ";
-        appendNumber(text, hi[a]);
-        text += " mm)";
-        tellCheck(m.line);
-        return;
+    for (int k = 0; k < count; ++k) {
+        for (int a = 0; a < 3; ++a) {
+            const double v = axisOf(points[k], a) * toMm;
+            if (v >= lo[a] - 1e-9 && v <= hi[a] + 1e-9)
+                continue;
+            travelToldLine_ = m.line;
+            std::string& text = beginCheck();
+            text += "A mozgás kilép a gép munkaterületéről: ";
+            text += "XYZ"[a];
+            appendNumber(text, v);
+            text += " (megengedett: ";
+            appendNumber(text, lo[a]);
+            text += " … ";
+            appendNumber(text, hi[a]);
+            text += " mm)";
+            tellCheck(m.line);
+            return;
+        }
     }
 }
 

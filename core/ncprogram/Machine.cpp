@@ -201,8 +201,8 @@ bool Machine::run(const Block& b, std::uint32_t line)
     }
     if (b.hasWord('T')) {
         const double t = b.word('T');
-        // A lathe's "T0101": the tool and its offset.
-        const double number = lathe && b.digits['T' - 'A'] == 4 && !b.point['T' - 'A'] ? std::floor(t / 100) : t;
+        // A lathe's "T0101" or "T101": the tool and its offset.
+        const double number = lathe && b.digits['T' - 'A'] >= 3 && !b.point['T' - 'A'] ? std::floor(t / 100) : t;
         nextTool_ = number > 0 && number < 2e9 ? static_cast<std::int32_t>(number) : 0;
     }
     bool toolChange = lathe && (b.hasWord('T') || !b.toolName.empty());

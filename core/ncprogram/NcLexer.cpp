@@ -173,6 +173,9 @@ NcToken NcLexer::next()
                 const std::size_t e = valueEnd(line_, k);
                 t.text = line_.substr(k, e - k);
                 i_ = e;
+            } else if (k < line_.size() && line_[k] == ':') {
+                t.kind = TokenKind::Comment;  // a label: "MARKE1:"
+                i_ = k + 1;
             } else if (k < line_.size() && line_[k] == '(') {
                 t.kind = TokenKind::Name;
                 const std::size_t e = groupEnd(line_, k);

@@ -23,7 +23,7 @@ enum class TokenKind : std::uint8_t {
     Word,     // letter + number
     Assign,   // name = value
     Name,     // a name of two letters or more, with its "( ... )" if one follows
-    Comment,  // ( ... ) or ; ...
+    Comment,  // ( ... ) or ; ..., and what is read over as one: a label ("MARKE1:")
     Slash,    // "/"
     Macro,    // "#", "[", "]", "$", an operator, ",": what only a macro program holds
     Bad,      // what no NC word can be (a letter without a number, a stray byte)

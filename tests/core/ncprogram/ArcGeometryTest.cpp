@@ -104,5 +104,35 @@ TEST(ArcGeometry, RadiiThatDifferAndAShortRadiusAreReported)
     EXPECT_EQ(shortR.moves.back().centre, (Vec3{5, 0, 0}));
 }
 
+TEST(ArcGeometry, ExtremesAreTheQuadrantPointsPassed)
+{
+    Move arc;
+    arc.kind = MoveKind::Arc;
+    arc.from = {10, 0, 0};
+    arc.to = {-10, 0, -4};  // half a turn of a helix, counterclockwise over the top
+    arc.centre = {0, 0, 0};
+    Vec3 points[4];
+    ASSERT_EQ(arcExtremes(arc, points), 3);
+    EXPECT_EQ(points[0], (Vec3{10, 0, 0}));
+    EXPECT_NEAR(points[1].x, 0, 1e-12);
+    EXPECT_EQ(points[1].y, 10);
+    EXPECT_NEAR(points[1].z, -2, 1e-12);
+    EXPECT_EQ(points[2].y, 0);
+    EXPECT_EQ(points[2].x, -10);
+    arc.clockwise = true;  // under the bottom instead
+    ASSERT_EQ(arcExtremes(arc, points), 3);
+    EXPECT_EQ(points[2].y, -10);
+    // A lathe's diameters: the quadrant point of a radius-10 arc about X20 (10 from the axis) is X40.
+    arc = Move{};
+    arc.kind = MoveKind::Arc;
+    arc.plane = Plane::ZX;
+    arc.xIsDiameter = true;
+    arc.from = {20, 0, 10};
+    arc.to = {20, 0, -10};
+    arc.centre = {20, 0, 0};
+    ASSERT_EQ(arcExtremes(arc, points), 3);
+    EXPECT_EQ(points[1].x, 40);
+}
+
 } // namespace
 } // namespace vordex::nc

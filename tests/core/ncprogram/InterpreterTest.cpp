@@ -53,6 +53,36 @@ TEST(Interpreter, ReportsTravelOutsideTheLimitsOncePerBlock)
               "4: A mozgás kilép a gép munkaterületéről: Z254 (megengedett: -50 … 50 mm)\n");
 }
 
+TEST(Interpreter, AnArcOverTheLimitBetweenItsEndsIsReported)
+{
+    InterpretOptions options;
+    options.limits = TravelLimits{{-20, -20, -20}, {20, 5, 20}};
+    const auto sink = test::run("G0 X10 Y0\nG3 X-10 Y0 R10 F100\nG3 X10 Y0 R10", options);  // over the top, then under
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].line, 2u);
+    EXPECT_EQ(sink.messages[0].text, "A mozgás kilép a gép munkaterületéről: Y10 (megengedett: -20 … 5 mm)");
+}
+
+TEST(Interpreter, ALatheToolWordIsToolAndOffset)
+{
+    const std::pair<const char*, int> cases[] = {{"T0101", 1}, {"T101", 1}, {"T1212", 12}, {"T5", 5}, {"T12", 12}};
+    for (const auto& [word, tool] : cases) {
+        InterpretOptions options;
+        options.machine = MachineKind::LatheDiameter;
+        const auto sink = test::run(word, options);
+        ASSERT_EQ(sink.moves.size(), 1u) << word;
+        EXPECT_EQ(sink.moves[0].tool, tool) << word;
+    }
+}
+
+TEST(Interpreter, ASiemensLabelIsReadOver)
+{
+    const auto sink = test::run("%_N_A_MPF\nMARKE1: G1 X5 F100\nMARKE2:");
+    EXPECT_TRUE(sink.messages.empty()) << sink.text;
+    ASSERT_EQ(sink.moves.size(), 1u);
+    EXPECT_EQ(sink.moves[0].to.x, 5);
+}
+
 TEST(Interpreter, CountsAndNamesWhatItTold)
 {
     test::RecordingSink sink;
