@@ -147,6 +147,12 @@ void assign(Block& b, const NcToken& t, Dialect dialect)
             b.incremental |= bit;
         return;
     }
+    // Corners (drawn sharp), spindle positions, feeds of their own, rates.
+    static constexpr std::string_view kHarmless[] = {"CHF", "CHR", "RND", "RNDM", "SPOS", "SPOSA",
+                                                     "FB", "OVR", "ACC", "FRC", "FRCM", "SOFTA"};
+    for (std::string_view n : kHarmless)
+        if (sameName(name, n))
+            return;
     stepOver(b, kMacro);  // a parameter or a variable: "R1=5", "P_X=..."
 }
 

@@ -121,6 +121,31 @@ bool Machine::run(const Block& b, std::uint32_t line)
             notDrawn(line, "makróhívás", g == 650 ? "G65" : "G66");
             return true;
         }
+        if (dialect_ == Dialect::Iso) {
+            // What moves the program's coordinate system, or writes data
+            // with axis words that are no move.
+            const char* frame = nullptr;
+            switch (g) {
+            case 100: frame = "G10"; break;
+            case 520: frame = "G52"; break;
+            case 920: frame = "G92"; break;
+            case 510: frame = "G51"; break;
+            case 511: frame = "G51.1"; break;
+            case 680: frame = "G68"; break;
+            case 160: frame = "G16"; break;
+            case 121: frame = "G12.1"; break;
+            case 71: frame = "G7.1"; break;
+            case 500:  // a lathe's G50 X.. Z.. sets the coordinates (G50 S.. only limits the spindle)
+                if (lathe && (b.hasWord('X') || b.hasWord('Z') || b.hasWord('U') || b.hasWord('W')))
+                    frame = "G50";
+                break;
+            default: break;
+            }
+            if (frame) {
+                notDrawn(line, g == 100 ? "adatbeállítás" : "koordináta-transzformáció", frame);
+                return true;
+            }
+        }
         const bool latheCycle = g >= 700 && g <= 760 && g % 10 == 0 && (lathe || (g != 730 && g != 740));
         if (dialect_ == Dialect::Iso && latheCycle) {
             static constexpr const char* kNames[] = {"G70", "G71", "G72", "G73", "G74", "G75", "G76"};

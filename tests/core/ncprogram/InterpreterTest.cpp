@@ -75,9 +75,9 @@ TEST(Interpreter, ALatheToolWordIsToolAndOffset)
     }
 }
 
-TEST(Interpreter, ASiemensLabelIsReadOver)
+TEST(Interpreter, ASiemensLabelAndCornerWordsAreReadOver)
 {
-    const auto sink = test::run("%_N_A_MPF\nMARKE1: G1 X5 F100\nMARKE2:");
+    const auto sink = test::run("%_N_A_MPF\nMARKE1: G1 X5 F100 CHF=2 RND=1\nMARKE2: SPOS=0");
     EXPECT_TRUE(sink.messages.empty()) << sink.text;
     ASSERT_EQ(sink.moves.size(), 1u);
     EXPECT_EQ(sink.moves[0].to.x, 5);
