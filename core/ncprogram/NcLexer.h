@@ -9,6 +9,13 @@
 // a-z count as A-Z. Blanks (every byte up to the space) separate words and
 // may stand between a letter and its number ("X 10"). Lines come without
 // their line end.
+//
+// The editor's colouring (core/nctext/SyntaxSpans.cpp) keeps a scanner of
+// its own: it marks up whole macro expressions, keywords and strings the
+// interpreter only steps over, and its spans are fixed byte for byte by its
+// tests and the editor. The two agree where both read a word or a comment
+// (NcLexerTest). The dialect is the editor's: its Siemens test (SiemensSor)
+// decides.
 
 #include "core/ncprogram/Interpreter.h"
 
