@@ -133,6 +133,7 @@ private:
     double feed_ = 0;
     double spindle_ = 0;
     Spindle spindleState_ = Spindle::Off;
+    bool surfaceSpeed_ = false;
     bool xDiameter_ = false;
     std::int32_t tool_ = 0;
     std::int32_t nextTool_ = 0;
@@ -143,6 +144,7 @@ private:
     bool offsetsTold_ = false;
     bool machineZeroTold_ = false;
     bool noFeedTold_ = false;
+    bool rotaryTold_ = false;
 
     // The rapid moves that end below the lowest feed depth so far: line and
     // depth, weeded as the depth goes lower, told at the end.

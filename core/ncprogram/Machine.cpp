@@ -193,6 +193,8 @@ bool Machine::run(const Block& b, std::uint32_t line)
         case 910: incremental_ = true; break;
         case 940: feedMode_ = FeedMode::PerMinute; break;
         case 950: feedMode_ = FeedMode::PerRevolution; break;
+        case 960: surfaceSpeed_ = true; break;
+        case 970: surfaceSpeed_ = false; break;
         case 980: returnInitial_ = true; break;
         case 990: returnInitial_ = false; break;
         default:
@@ -211,6 +213,12 @@ bool Machine::run(const Block& b, std::uint32_t line)
     if (b.diamOff && lathe && xDiameter_) {
         xDiameter_ = false;
         pos_.x /= 2;
+    }
+    // A lathe's C is a chamfer ("G1 X20 C1") as often as an axis.
+    const bool rotary = b.hasWord('A') || b.hasWord('B') || (!lathe && b.hasWord('C'));
+    if (rotary && !rotaryTold_) {
+        rotaryTold_ = true;
+        check(line, "Forgótengely (A, B, C): a pálya a forgatás nélkül, a lineáris tengelyeken látszik");
     }
     if (b.hasWord('F') && !dwellBlock)
         feed_ = b.word('F');
@@ -315,6 +323,7 @@ void Machine::emit(Move& m)
     m.xIsDiameter = xDiameter_;
     m.tool = tool_;
     m.skippable = skippable_;
+    m.surfaceSpeed = surfaceSpeed_;
     ++result_.moves;
     sink_.move(m);
     if (m.kind == MoveKind::Feed || m.kind == MoveKind::Arc) {

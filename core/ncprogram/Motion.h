@@ -56,6 +56,9 @@ struct Move {
     std::int32_t tool = 0;  // T number, 0 before the first tool
     double seconds = 0;     // dwell
     bool skippable = false;  // a "/" block
+    // G96: `spindle` is a cutting speed (m/min, ft/min in inches), not
+    // revolutions a minute (G97).
+    bool surfaceSpeed = false;
 };
 
 // One block the interpreter could not draw (a roughing cycle, a subprogram

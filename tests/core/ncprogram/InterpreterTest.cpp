@@ -83,6 +83,19 @@ TEST(Interpreter, ASiemensLabelAndCornerWordsAreReadOver)
     EXPECT_EQ(sink.moves[0].to.x, 5);
 }
 
+TEST(Interpreter, RotaryAxesAreSaidOnceAndSurfaceSpeedIsMarked)
+{
+    const auto sink = test::run("G0 X0 Y0 A90\nG96 S200 M3\nG1 X10 B45 F100\nG97 S1000\nG1 X20");
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].line, 1u);
+    EXPECT_EQ(sink.messages[0].text, "Forgótengely (A, B, C): a pálya a forgatás nélkül, a lineáris tengelyeken látszik");
+    ASSERT_EQ(sink.moves.size(), 3u);
+    EXPECT_FALSE(sink.moves[0].surfaceSpeed);
+    EXPECT_TRUE(sink.moves[1].surfaceSpeed);
+    EXPECT_EQ(sink.moves[1].spindle, 200);
+    EXPECT_FALSE(sink.moves[2].surfaceSpeed);
+}
+
 TEST(Interpreter, CountsAndNamesWhatItTold)
 {
     test::RecordingSink sink;
