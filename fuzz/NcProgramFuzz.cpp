@@ -1,11 +1,12 @@
 // Arbitrary text as an NC program for the interpreter, as ISO and as
 // Siemens, on a mill and on both kinds of lathe, with travel limits: no
 // crash, hang or sanitizer report, and the promises to the plot hold: every
-// move starts where the one before ended and its numbers are finite (or the
-// program wrote numbers that large), each message names a line of the
-// program and has a text, and the counts add up.
+// move starts where the one before ended and names a line of the program,
+// each message names one and has a text in UTF-8 whatever the bytes, and the
+// counts add up.
 
 #include "core/ncprogram/Interpreter.h"
+#include "core/textio/Cp1250.h"
 
 #include <cmath>
 #include <cstdint>
@@ -38,7 +39,7 @@ struct CheckingSink : MotionSink {
     }
     void message(const NcMessage& m) override
     {
-        if (m.line == 0 || m.line > lines || m.text.empty())
+        if (m.line == 0 || m.line > lines || m.text.empty() || !vordex::isValidUtf8(m.text))
             std::abort();
         if (m.kind == NcMessage::Kind::NotDrawn)
             ++notDrawn;

@@ -9,6 +9,7 @@
 #include "core/ncprogram/NcLexer.h"
 #include "core/nctext/Tagolas.h"
 #include "core/textio/AsciiText.h"
+#include "core/textio/Cp1250.h"
 
 #include <array>
 #include <cmath>
@@ -245,7 +246,10 @@ bool readBlock(std::string_view line, Dialect dialect, Block& b)
         case TokenKind::Bad:
             if (!b.error) {
                 b.error = "érthetetlen szó";
-                b.errorWhat = line.substr(i + t.start, t.end - t.start);
+                const std::string_view what = line.substr(i + t.start, t.end - t.start);
+                // Shown as written when it is a character to show.
+                if (isValidUtf8(what) && static_cast<unsigned char>(what[0]) >= ' ' && what[0] != 0x7F)
+                    b.errorWhat = what;
             }
             break;
         case TokenKind::End: break;

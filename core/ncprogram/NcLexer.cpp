@@ -253,6 +253,10 @@ NcToken NcLexer::next()
         break;
     }
     ++i_;
+    // A character of more bytes is one token.
+    if (static_cast<unsigned char>(c) >= 0xC0)
+        while (i_ < line_.size() && (static_cast<unsigned char>(line_[i_]) & 0xC0) == 0x80)
+            ++i_;
     t.end = i_;
     return t;
 }

@@ -96,6 +96,22 @@ TEST(Interpreter, RotaryAxesAreSaidOnceAndSurfaceSpeedIsMarked)
     EXPECT_FALSE(sink.moves[2].surfaceSpeed);
 }
 
+TEST(Interpreter, AnUnreadableCharacterIsShownOnlyWhenItIsOne)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"G1 X1 \xC5\x90", "Hibás mondat: érthetetlen szó: Ő"},
+        {"G1 X1 \xC5", "Hibás mondat: érthetetlen szó"},
+        {"G1 X1 \x7F", "Hibás mondat: érthetetlen szó"},
+        {"G1 X1 @", "Hibás mondat: érthetetlen szó: @"},
+    };
+    for (const auto& [line, text] : cases) {
+        const auto sink = test::run(line);
+        ASSERT_EQ(sink.messages.size(), 1u) << line;
+        EXPECT_EQ(sink.messages[0].text, text);
+        EXPECT_TRUE(sink.moves.empty());
+    }
+}
+
 TEST(Interpreter, CountsAndNamesWhatItTold)
 {
     test::RecordingSink sink;
