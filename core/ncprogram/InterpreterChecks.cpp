@@ -5,7 +5,8 @@
 // The lowest feed depth is only known at the end, so rapid moves that end
 // below the lowest feed depth (the lowest end of a feed move) seen so far are kept (line and depth), weeded
 // whenever their number doubles, and told at the end against the program's
-// lowest feed depth, in line order. Only a mill's Z counts.
+// lowest feed depth, in line order. Only a mill's Z counts, and not the
+// moves of G28 and G53, drawn where no offset is known.
 
 #include "core/ncprogram/InterpreterCore.h"
 

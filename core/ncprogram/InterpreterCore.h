@@ -92,6 +92,7 @@ private:
     void emit(Move& move);
     void drill(const Block& block, const Vec3& target);
     void machineZero(const Block& block, bool g28);
+    void machineZeroMoves(const Block& block, bool g28);
     Vec3 target(const Block& block) const;
 
     // Checks.
@@ -138,6 +139,7 @@ private:
     std::int32_t tool_ = 0;
     std::int32_t nextTool_ = 0;
     bool skippable_ = false;
+    bool inMachineCoordinates_ = false;  // G28, G53
     std::uint32_t line_ = 0;
 
     // Told once.

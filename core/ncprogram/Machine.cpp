@@ -332,7 +332,7 @@ void Machine::emit(Move& m)
             check(line_, "Előtolásos mozgás előtolás nélkül: nincs F megadva");
         }
         noteFeedDepth(m);
-    } else if (m.kind == MoveKind::Rapid) {
+    } else if (m.kind == MoveKind::Rapid && !inMachineCoordinates_) {
         noteRapid(m);
     }
     if (options_.limits && m.kind != MoveKind::ToolChange && m.kind != MoveKind::Dwell)
@@ -426,6 +426,14 @@ void Machine::arc(const Block& b, const Vec3& to, bool clockwise)
 }
 
 void Machine::machineZero(const Block& b, bool g28)
+{
+    // Drawn where no offset is known: no depth of the part to check against.
+    inMachineCoordinates_ = true;
+    machineZeroMoves(b, g28);
+    inMachineCoordinates_ = false;
+}
+
+void Machine::machineZeroMoves(const Block& b, bool g28)
 {
     if (!machineZeroTold_) {
         machineZeroTold_ = true;

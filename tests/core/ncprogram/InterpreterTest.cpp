@@ -140,6 +140,16 @@ TEST(Interpreter, ABlockSteppedOverKeepsTheModalState)
     EXPECT_EQ(sink.messages.size(), 3u);
 }
 
+TEST(Interpreter, MachineCoordinatesAreNoRapidIntoThePart)
+{
+    const auto sink = test::run("G0 X0 Y0 Z5\nG1 Z-1 F100\nG0 Z5\nG53 Z-100\nG91 G28 Z-50\nG90 G0 Z-3");
+    std::string told;
+    for (const NcMessage& m : sink.messages)
+        if (m.text.starts_with("Gyorsmenet"))
+            told += std::to_string(m.line) + ": " + m.text + "\n";
+    EXPECT_EQ(told, "6: Gyorsmenet az anyagba: Z-3 mélyebb a program legmélyebb előtolásos mélységénél (Z-1)\n");
+}
+
 TEST(Interpreter, ProgramEndStopsTheReading)
 {
     test::RecordingSink sink;
