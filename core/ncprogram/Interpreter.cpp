@@ -313,6 +313,10 @@ InterpretResult interpret(std::string_view text, const InterpretOptions& options
         if (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
         ++lineNo;
+        if ((lineNo & 4095) == 0 && options.stop && options.stop->load(std::memory_order_relaxed)) {
+            result.stopped = true;
+            break;
+        }
         ++result.blocks;
         block.clear();
         if (!readBlock(line, result.dialect, block))

@@ -8,6 +8,7 @@
 
 #include "core/ncprogram/Motion.h"
 
+#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -32,6 +33,9 @@ struct InterpretOptions {
     double arcTolerance = 0.002;
     // The machine's travel, when known: a move outside it is reported.
     std::optional<TravelLimits> limits;
+    // When given and set (by another thread: the text changed), the reading
+    // stops within a few thousand lines; the result says so.
+    const std::atomic<bool>* stop = nullptr;
 };
 
 struct InterpretResult {
@@ -45,6 +49,7 @@ struct InterpretResult {
     // Siemens T="name": the tool of number i + 1 (numbers are given by order
     // of first use).
     std::vector<std::string> toolNames;
+    bool stopped = false;  // `stop` ended the reading before the program's end
 };
 
 // `text` is the program as UTF-8 (as the NC editor holds it), lines ended by

@@ -150,6 +150,25 @@ TEST(Interpreter, MachineCoordinatesAreNoRapidIntoThePart)
     EXPECT_EQ(told, "6: Gyorsmenet az anyagba: Z-3 mélyebb a program legmélyebb előtolásos mélységénél (Z-1)\n");
 }
 
+TEST(Interpreter, AStopSetElsewhereEndsTheReading)
+{
+    std::string program;
+    for (int i = 0; i < 10000; ++i)
+        program += "G1 X" + std::to_string(i) + " F100\n";
+    std::atomic<bool> stop = false;
+    InterpretOptions options;
+    options.stop = &stop;
+    test::RecordingSink sink;
+    EXPECT_FALSE(interpret(program, options, sink).stopped);
+    EXPECT_EQ(sink.moves.size(), 10000u);
+    stop = true;
+    test::RecordingSink stopped;
+    const InterpretResult result = interpret(program, options, stopped);
+    EXPECT_TRUE(result.stopped);
+    EXPECT_LT(stopped.moves.size(), 5000u);
+    EXPECT_EQ(result.blocks, stopped.moves.size());
+}
+
 TEST(Interpreter, ProgramEndStopsTheReading)
 {
     test::RecordingSink sink;
