@@ -4,19 +4,36 @@
 //   python3 -c "open(F,'rb').read().decode('cp1250').splitlines()"
 // The sink counts what it is told and keeps nothing, so the figure is the
 // interpreter's own: lexing, the modal state, arcs, checks and messages.
+// It also counts the allocations of one run (operator new).
 
 #include "bench/BestTime.h"
 #include "bench/NcProgramGenerator.h"
 #include "core/ncprogram/Interpreter.h"
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 using vordex::bench::bestSeconds;
 using namespace vordex::nc;
+
+// Every allocation of the program is counted, to show that the lines are
+// read without any.
+static std::atomic<unsigned long long> allocations{0};
+
+void* operator new(std::size_t size)
+{
+    ++allocations;
+    if (void* p = std::malloc(size ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -72,6 +89,12 @@ int main(int argc, char** argv)
         sink = CountingSink{};
         result = interpret(text, {}, sink);
     });
+    const unsigned long long before = allocations.load();
+    {
+        CountingSink once;
+        (void)interpret(text, {}, once);
+    }
+    const unsigned long long during = allocations.load() - before;
     std::printf("python floor           %7.3f s\n", floor);
     std::printf("interpretation         %7.3f s  (%.2fx the floor, %.0f MB/s)\n", seconds, seconds / floor,
                 mb / seconds);
@@ -79,5 +102,6 @@ int main(int argc, char** argv)
                 static_cast<unsigned long long>(sink.moves), static_cast<unsigned long long>(sink.messages),
                 static_cast<unsigned long long>(result.notDrawn), static_cast<unsigned long long>(result.checks),
                 static_cast<unsigned long long>(result.errors), static_cast<unsigned long long>(result.blocks));
+    std::printf("allocations during one interpretation: %llu\n", during);
     return sink.check == 12345.678 ? 1 : 0;
 }
