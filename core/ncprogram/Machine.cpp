@@ -135,6 +135,9 @@ bool Machine::run(const Block& b, std::uint32_t line)
             case 160: frame = "G16"; break;
             case 121: frame = "G12.1"; break;
             case 71: frame = "G7.1"; break;
+            case 120: case 130:  // circular pockets of some mills
+                notDrawn(line, "ciklus", g == 120 ? "G12" : "G13");
+                return true;
             case 500:  // a lathe's G50 X.. Z.. sets the coordinates (G50 S.. only limits the spindle)
                 if (lathe && (b.hasWord('X') || b.hasWord('Z') || b.hasWord('U') || b.hasWord('W')))
                     frame = "G50";
@@ -183,7 +186,7 @@ bool Machine::run(const Block& b, std::uint32_t line)
         case 810: cycle = Cycle::G81; break;
         case 820: cycle = Cycle::G82; break;
         case 830: cycle = Cycle::G83; break;
-        case 840: cycle = Cycle::G84; break;
+        case 840: case 842: case 843: cycle = Cycle::G84; break;  // G84.2, G84.3: rigid tapping
         case 850: cycle = Cycle::G85; break;
         case 860: cycle = Cycle::G86; break;
         case 870: cycle = Cycle::G87; break;
