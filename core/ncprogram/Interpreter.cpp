@@ -4,16 +4,20 @@
 
 #include "core/ncprogram/Interpreter.h"
 
-#include <cctype>
 #include <charconv>
 
 namespace vordex::nc {
 namespace {
 
+char upper(char c)
+{
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
 bool readNumber(std::string_view line, std::size_t& i, double& value)
 {
     std::size_t end = i;
-    while (end < line.size() && (std::isdigit(static_cast<unsigned char>(line[end])) || line[end] == '.' ||
+    while (end < line.size() && ((line[end] >= '0' && line[end] <= '9') || line[end] == '.' ||
                                  line[end] == '-' || line[end] == '+'))
         ++end;
     std::string_view digits = line.substr(i, end - i);
@@ -49,7 +53,7 @@ InterpretResult interpret(std::string_view text, const InterpretOptions& options
         bool bad = false;
         int tool = -1;
         for (std::size_t i = 0; i < line.size() && !bad;) {
-            const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(line[i])));
+            const char c = upper(line[i]);
             if (c == ';')
                 break;
             if (c == '(') {
@@ -57,7 +61,7 @@ InterpretResult interpret(std::string_view text, const InterpretOptions& options
                 i = close == std::string_view::npos ? line.size() : close + 1;
                 continue;
             }
-            if (!std::isalpha(static_cast<unsigned char>(c))) {
+            if (c < 'A' || c > 'Z') {
                 ++i;
                 continue;
             }
@@ -116,7 +120,7 @@ MachineKind guessMachine(std::string_view text)
 {
     bool g18 = false;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(text[i])));
+        const char c = upper(text[i]);
         if (c == 'Y')
             return MachineKind::Mill;
         if (c == 'G' && text.substr(i + 1, 2) == "18")
