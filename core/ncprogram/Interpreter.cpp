@@ -67,6 +67,12 @@ InterpretResult interpret(std::string_view text, const InterpretOptions& options
             }
             double value = 0;
             ++i;
+            if (i < line.size() && (line[i] == '=' || upper(line[i]) != line[i] || (line[i] >= 'A' && line[i] <= 'Z'))) {
+                // A word of several letters or with "=" (CR=5): stepped over.
+                while (i < line.size() && line[i] != ' ')
+                    ++i;
+                continue;
+            }
             if (!readNumber(line, i, value)) {
                 bad = true;
                 break;
