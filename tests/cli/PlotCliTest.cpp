@@ -111,6 +111,9 @@ TEST(PlotCli, PicturesOfTheMillFromTheTopAndOfTheLatheFromTheSide)
     r = runCli({"plot", lathe, "--lathe", "--svg", dir.str("lathe.svg")});
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(svgSize(dir.read("lathe.svg")), std::make_pair(1000, 348));
+    r = runCli({"plot", lathe, "--lathe-radius", "--svg", dir.str("lathe.svg")});  // X 60 high
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(svgSize(dir.read("lathe.svg")), std::make_pair(1000, 674));
     r = runCli({"plot", lathe, "--mill", "--svg", dir.str("lathe.svg")});
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(svgSize(dir.read("lathe.svg")), std::make_pair(1000, 21));  // X across, Y none
