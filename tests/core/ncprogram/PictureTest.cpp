@@ -89,6 +89,31 @@ TEST(SvgPicture, RapidDashedFeedSolidArcsAsArcs)
     EXPECT_EQ(svg.substr(svg.size() - 7), "</svg>\n");
 }
 
+TEST(SvgPicture, LatheArcsInTheirPlaneSeenFromTheSide)
+{
+    // Z across, X (a diameter, halved) up: a G18 quarter counter-clockwise
+    // (G3) from X20 Z0 to X40 Z-10 about X20 Z-10, seen from +Y as the lathe
+    // view is; the same points clockwise go three quarters the other way.
+    Move m = moveOf(MoveKind::Arc, {20, 0, 0}, {40, 0, -10}, 1);
+    m.plane = Plane::ZX;
+    m.centre = {20, 0, -10};
+    m.xIsDiameter = true;
+    const PlotView view(MachineKind::LatheDiameter, box({10, 0, -10}, {20, 0, 0}), 121);  // 10 px a mm
+    SvgCanvas canvas(view);
+    PlotTracer tracer(view, canvas);
+    tracer.move(m);
+    m.tool = 2;
+    m.clockwise = true;
+    tracer.move(m);
+    const std::string svg = canvas.finish();
+    // From the right end at radius 10 (bottom right) up to radius 20 (top
+    // left) about the bottom left: counter-clockwise on the picture.
+    EXPECT_NE(svg.find("d=\"M110 110 A100 100 0 0 0 10 10\"/>"), std::string::npos) << svg;
+    EXPECT_NE(svg.find("d=\"M110 110 A100 100 0 0 1 10 210 A100 100 0 0 1 -90 110 A100 100 0 0 1 10 10\"/>"),
+              std::string::npos)
+        << svg;
+}
+
 TEST(PngPicture, Checksums)
 {
     EXPECT_EQ(crc32("123456789"), 0xCBF43926u);
