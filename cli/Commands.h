@@ -27,4 +27,7 @@ int ports(const ParsedOptions& options);
 // tools FILE [--name NAME] [--all]: the tool window's table
 int tools(const ParsedOptions& options);
 
+// plot PROGRAM [--mill|--lathe|--lathe-radius] [--summary] [--moves] [--svg FILE|--png FILE]
+int plot(const ParsedOptions& options);
+
 } // namespace vordex::cli

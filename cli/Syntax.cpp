@@ -21,7 +21,7 @@ std::vector<CommandSyntax> buildTable()
     const auto flag = OptionSpec::flag;
 
     std::vector<CommandSyntax> table;
-    table.reserve(11);
+    table.reserve(12);
     // A row; the fields that differ from the defaults are set after it.
     auto add = [&](std::string_view command, std::string_view synopsis, std::vector<std::string_view> help,
                    int (*run)(const ParsedOptions&)) -> CommandSyntax& {
@@ -101,6 +101,16 @@ std::vector<CommandSyntax> buildTable()
          "kiterjesztése dönt), --all: az összes szerszám listája is"},
         tools)
         .options = {name, flag("--all")};
+
+    add("plot", "plot PROGRAM [--mill|--lathe|--lathe-radius] [--summary] [--moves] [--svg KÉP|--png KÉP]",
+        {"az NC program pályája: --summary (alapeset) az összegzés és az",
+         "üzenetek, --moves mozgásonként egy JSON sor, --svg vagy --png a",
+         "pálya képe (maró felülről, eszterga Z-X síkban); a gépet a program",
+         "adja, ha nincs megadva; hibás programnál a kilépési kód 1"},
+        plot)
+        .options = {flag("--mill"), flag("--lathe"), flag("--lathe-radius"), flag("--summary"), flag("--moves"),
+                    OptionSpec::valued("--svg", Takes::NonEmptyValue),
+                    OptionSpec::valued("--png", Takes::NonEmptyValue)};
 
     add("help", "help", {"ez a súgó"}, nullptr);
     add("version", "version", {"a program változata"}, nullptr);

@@ -206,6 +206,12 @@ NcToken NcLexer::next()
                 const std::size_t v = valueEnd(line_, e);
                 t.text = line_.substr(e, v - e);
                 i_ = v;
+            } else if (k < line_.size() && line_[k] == '.') {
+                // A second point: a mistyped number ("X1.2.3"), not an expression.
+                while (k < line_.size() && (line_[k] == '.' || is(line_[k], kDigit)))
+                    ++k;
+                t.kind = TokenKind::Bad;
+                i_ = k;
             } else {
                 t.kind = TokenKind::Word;
                 i_ = k;

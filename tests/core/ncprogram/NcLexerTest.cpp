@@ -37,6 +37,7 @@ TEST(NcLexer, ReadsTheWordsOfABlock)
         {"IF[#1GT3]GOTO10", "name:IF macro:[ macro:# macro:1 name:GT3 macro:] name:GOTO10"},
         {"G1 X#1", "word:G1 macro:X macro:# macro:1"},
         {"G1 X F100", "word:G1 bad:X word:F100"},
+        {"G1 X1.2.3 F100", "word:G1 bad:X1.2.3 word:F100"},
         {"/G1 X1", "slash:/ word:G1 word:X1"},
         {"(unclosed", "comment:(unclosed"},
     };

@@ -1,0 +1,105 @@
+#include "core/ncprogram/MoveGeometry.h"
+
+#include <cmath>
+
+namespace vordex::nc {
+namespace {
+
+constexpr double kTurn = 6.283185307179586;
+
+} // namespace
+
+double& axisOf(Vec3& point, int axis)
+{
+    return axis == 0 ? point.x : axis == 1 ? point.y : point.z;
+}
+
+Vec3 geometricPoint(const Vec3& point, const Move& move)
+{
+    const double scale = move.units == Units::Inch ? 25.4 : 1.0;
+    Vec3 p{point.x * scale, point.y * scale, point.z * scale};
+    if (move.xIsDiameter)
+        p.x /= 2;
+    return p;
+}
+
+ArcShape arcShape(const Move& arc)
+{
+    ArcShape s;
+    s.from = geometricPoint(arc.from, arc);
+    s.to = geometricPoint(arc.to, arc);
+    s.centre = geometricPoint(arc.centre, arc);
+    switch (arc.plane) {
+    case Plane::XY: s.a = 0; s.b = 1; s.n = 2; break;
+    case Plane::ZX: s.a = 2; s.b = 0; s.n = 1; break;
+    case Plane::YZ: s.a = 1; s.b = 2; s.n = 0; break;
+    }
+    const double sa = axisOf(s.from, s.a) - axisOf(s.centre, s.a);
+    const double sb = axisOf(s.from, s.b) - axisOf(s.centre, s.b);
+    const double ea = axisOf(s.to, s.a) - axisOf(s.centre, s.a);
+    const double eb = axisOf(s.to, s.b) - axisOf(s.centre, s.b);
+    s.radius = std::hypot(sa, sb);
+    s.startAngle = std::atan2(sb, sa);
+    double sweep = std::atan2(eb, ea) - s.startAngle;
+    // Counter-clockwise into (0, 2π], clockwise into [-2π, 0): an end on
+    // the start is a whole circle.
+    const bool closed = std::hypot(ea - sa, eb - sb) <= 1e-9 * (1 + s.radius);
+    if (closed)
+        sweep = kTurn;
+    else if (!arc.clockwise)
+        sweep = sweep <= 0 ? sweep + kTurn : sweep;
+    else
+        sweep = sweep >= 0 ? sweep - kTurn : sweep;
+    if (closed && arc.clockwise)
+        sweep = -kTurn;
+    const double extra = kTurn * arc.turns;
+    s.sweep = arc.clockwise ? sweep - extra : sweep + extra;
+    return s;
+}
+
+Vec3 ArcShape::at(double t) const
+{
+    if (t >= 1)
+        return to;
+    const double angle = startAngle + sweep * t;
+    Vec3 p = centre;
+    axisOf(p, a) += radius * std::cos(angle);
+    axisOf(p, b) += radius * std::sin(angle);
+    // The axes outside the plane go straight from start to end.
+    axisOf(p, n) = axisOf(from, n) + (axisOf(to, n) - axisOf(from, n)) * t;
+    return p;
+}
+
+double ArcShape::length() const
+{
+    return std::hypot(radius * sweep, axisOf(to, n) - axisOf(from, n));
+}
+
+double ArcShape::fractionAt(double angle) const
+{
+    if (sweep == 0)
+        return 2;
+    double d = sweep > 0 ? angle - startAngle : startAngle - angle;
+    d = std::fmod(d, kTurn);
+    if (d < 0)
+        d += kTurn;
+    return d / std::fabs(sweep);
+}
+
+double pathLength(const Move& move)
+{
+    switch (move.kind) {
+    case MoveKind::Rapid:
+    case MoveKind::Feed: {
+        const Vec3 a = geometricPoint(move.from, move);
+        const Vec3 b = geometricPoint(move.to, move);
+        return std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y) + (b.z - a.z) * (b.z - a.z));
+    }
+    case MoveKind::Arc: return arcShape(move).length();
+    case MoveKind::Dwell:
+    case MoveKind::ToolChange: return 0;
+    }
+    return 0;
+}
+
+} // namespace vordex::nc
