@@ -16,36 +16,8 @@ if [ -d /dev/shm ]; then default_work=/dev/shm/vordex-bench-codegen; else defaul
 work=${2:-$default_work}
 vertices=${3:-1000000}
 runs=${4:-11}
-python=/usr/bin/python3
-
-if [ -z "$cli" ]; then
-  cmake -S "$root" -B "$root/build/bench" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVORDEX_BUILD_GUI=OFF \
-        -DVORDEX_BUILD_TESTS=OFF >/dev/null
-  cmake --build "$root/build/bench" --target vordex-cli vordex_dist >/dev/null
-  cli=$root/build/bench/bin/vordex-cli
-fi
-"$python" -c 'import ezdxf' || { echo "python3-ezdxf is missing (scripts/deps.sh installs it)"; exit 1; }
-[ -x /usr/bin/time ] || { echo "/usr/bin/time is missing (package time)"; exit 1; }
-mkdir -p "$work"
-cp "$root/dist/Codes.ini" "$root/dist/Seq.ini" "$work/"
-
-# best_of N COMMAND...: the shortest wall-clock time of N runs, in seconds;
-# $before runs ahead of each, untimed.
-before=true
-best_of() {
-  local n=$1 best=
-  shift
-  for _ in $(seq "$n"); do
-    local t0 t1 t
-    $before
-    t0=$(date +%s%N)
-    "$@" >/dev/null 2>&1 || true
-    t1=$(date +%s%N)
-    t=$(( (t1 - t0) / 1000 ))
-    if [ -z "$best" ] || [ "$t" -lt "$best" ]; then best=$t; fi
-  done
-  awk -v us="$best" 'BEGIN { printf "%.4f", us / 1e6 }'
-}
+. "$root/bench/bench_support.sh"
+may_fail=1
 
 printf '%-11s %9s %9s %8s %10s %10s %7s %9s\n' layout vertices "NC lines" "NC MB" "process s" "summary s" ratio \
   "peak KiB"

@@ -6,15 +6,7 @@
 namespace vordex::nc {
 namespace {
 
-void appendNumber(std::string& out, double value)
-{
-    double rounded = std::round(value * 1e6) / 1e6;
-    if (rounded == 0 || !std::isfinite(rounded))
-        rounded = 0;
-    char text[400];  // fixed notation of the largest double
-    const auto end = std::to_chars(text, text + sizeof text, rounded, std::chars_format::fixed).ptr;
-    out.append(text, end);
-}
+void appendNumber(std::string& out, double value) { appendRoundedNumber(out, value, 6); }
 
 void appendPoint(std::string& out, const char* key, const Vec3& p)
 {
@@ -40,6 +32,17 @@ const char* planeName(Plane plane)
 }
 
 } // namespace
+
+void appendRoundedNumber(std::string& out, double value, int decimals)
+{
+    const double scale = std::pow(10.0, decimals);
+    double rounded = std::round(value * scale) / scale;
+    if (rounded == 0 || !std::isfinite(rounded))
+        rounded = 0;
+    char text[400];  // fixed notation of the largest double
+    const auto end = std::to_chars(text, text + sizeof text, rounded, std::chars_format::fixed).ptr;
+    out.append(text, end);
+}
 
 std::string jsonNumber(double value)
 {

@@ -21,4 +21,8 @@ std::string moveJson(const Move& move);
 // A coordinate as moveJson writes it.
 std::string jsonNumber(double value);
 
+// `value` rounded to `decimals` places, appended in its shortest fixed form
+// ("10", "-2.5"), never "-0".
+void appendRoundedNumber(std::string& out, double value, int decimals);
+
 } // namespace vordex::nc

@@ -1,5 +1,7 @@
 #include "core/ncprogram/SvgPicture.h"
 
+#include "core/ncprogram/MoveJson.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -8,14 +10,7 @@ namespace vordex::nc {
 namespace {
 
 // Pixels to two decimals, shortest form.
-void appendNumber(std::string& out, double value)
-{
-    double rounded = std::round(value * 100) / 100;
-    if (rounded == 0 || !std::isfinite(rounded))
-        rounded = 0;
-    char text[400];
-    out.append(text, std::to_chars(text, text + sizeof text, rounded).ptr);
-}
+void appendNumber(std::string& out, double value) { appendRoundedNumber(out, value, 2); }
 
 void appendPoint(std::string& out, PlotPoint p)
 {

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -38,6 +40,15 @@ inline std::string caseTestName(std::string folderName)
             c = '_';
     }
     return folderName;
+}
+
+// A case file's bytes as they are; empty when it cannot be read.
+inline std::string readCaseFile(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
 }
 
 } // namespace vordex::test

@@ -23,22 +23,15 @@
 using namespace vordex;
 using vordex::test::caseFolderNames;
 using vordex::test::caseTestName;
+using vordex::test::readCaseFile;
 using vordex::test::TempDir;
 
 namespace {
 
-std::string read(const std::filesystem::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
 // The program's lines as the editor holds them (the file has CR LF ends).
 std::vector<std::string> sourceLines(const std::filesystem::path& program)
 {
-    std::vector<std::string> lines = editorLines(read(program));
+    std::vector<std::string> lines = editorLines(readCaseFile(program));
     for (auto& line : lines)
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
@@ -89,7 +82,7 @@ CaseRun runCase(const std::filesystem::path& folder)
     }
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
         if (entry.is_regular_file() &&
-            read(entry.path()) != read(work.path() / std::filesystem::relative(entry.path(), folder)))
+            readCaseFile(entry.path()) != readCaseFile(work.path() / std::filesystem::relative(entry.path(), folder)))
             run.changed.push_back(entry.path().filename().string());
     return run;
 }
@@ -111,7 +104,7 @@ TEST_P(ProcessorGolden, NcProgram)
     const CaseRun run = runCase(folder);
     EXPECT_TRUE(run.ok) << folder;
     EXPECT_TRUE(run.shown.empty()) << folder << ": " << (run.shown.empty() ? "" : run.shown[0]);
-    EXPECT_EQ(run.nc, read(folder / "expected.vdo")) << folder;
+    EXPECT_EQ(run.nc, readCaseFile(folder / "expected.vdo")) << folder;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ProcessorGolden, testing::ValuesIn(caseFolderNames(kGolden)),
@@ -136,7 +129,7 @@ static std::string asFileSystemSees(std::string message)
 TEST_P(ProcessorErrors, FirstMessage)
 {
     const std::filesystem::path folder = kErrors / GetParam();
-    std::istringstream expected(read(folder / "expected.txt"));
+    std::istringstream expected(readCaseFile(folder / "expected.txt"));
     std::string message;
     std::getline(expected, message);
     if (!message.empty() && message.back() == '\r')
@@ -166,5 +159,5 @@ TEST(ProcessorCases, FileAndMemoryAgree)
     const std::vector<std::string> source = sourceLines(work.path() / "program.vds");
     std::string name;
     ASSERT_TRUE(TForr(dialogs, elvalaszto, settings).Feldolgoz(work.str("program.vds"), source, name));
-    EXPECT_EQ(read(name), runCase(folder).nc);
+    EXPECT_EQ(readCaseFile(name), runCase(folder).nc);
 }

@@ -19,16 +19,9 @@
 using namespace vordex::nc;
 using vordex::test::caseFolderNames;
 using vordex::test::caseTestName;
+using vordex::test::readCaseFile;
 
 namespace {
-
-std::string read(const std::filesystem::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
 
 const std::filesystem::path kGolden = std::filesystem::path(VORDEX_NCPROGRAM_DATA) / "golden";
 const std::filesystem::path kErrors = std::filesystem::path(VORDEX_NCPROGRAM_DATA) / "errors";
@@ -37,7 +30,7 @@ InterpretOptions caseOptions(const std::filesystem::path& folder)
 {
     InterpretOptions options;
     if (std::filesystem::exists(folder / "machine")) {
-        const std::string machine = read(folder / "machine");
+        const std::string machine = readCaseFile(folder / "machine");
         if (machine.starts_with("lathe-radius"))
             options.machine = MachineKind::LatheRadius;
         else if (machine.starts_with("lathe"))
@@ -53,8 +46,8 @@ class GoldenCase : public testing::TestWithParam<std::string> {};
 TEST_P(GoldenCase, TellsTheExpectedMovesAndMessages)
 {
     const std::filesystem::path folder = kGolden / GetParam();
-    const auto sink = test::run(read(folder / "program.nc"), caseOptions(folder));
-    EXPECT_EQ(sink.text, read(folder / "expected.jsonl"));
+    const auto sink = test::run(readCaseFile(folder / "program.nc"), caseOptions(folder));
+    EXPECT_EQ(sink.text, readCaseFile(folder / "expected.jsonl"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GoldenCase, testing::ValuesIn(caseFolderNames(kGolden)),
@@ -65,9 +58,9 @@ class ErrorCase : public testing::TestWithParam<std::string> {};
 TEST_P(ErrorCase, TellsTheExpectedMessageFirst)
 {
     const std::filesystem::path folder = kErrors / GetParam();
-    const auto sink = test::run(read(folder / "program.nc"), caseOptions(folder));
+    const auto sink = test::run(readCaseFile(folder / "program.nc"), caseOptions(folder));
     ASSERT_FALSE(sink.messages.empty());
-    std::string expected = read(folder / "expected.txt");
+    std::string expected = readCaseFile(folder / "expected.txt");
     expected = expected.substr(0, expected.find('\n'));
     EXPECT_EQ("# " + std::to_string(sink.messages.front().line) + ": " + sink.messages.front().text, expected);
 }
