@@ -1,0 +1,63 @@
+#pragma once
+// One picture of the backplot as pixel line segments, sorted into strokes by
+// how they are drawn (rapid, feed in the tool's colour, the highlighted
+// block). The widget only draws these.
+//
+// Thinning: every point is snapped to its pixel before drawing, and a
+// segment that stays in the pixel the stroke already ends in is left out, so
+// a million short moves make only as many segments as the pixels they cross
+// and the picture covers exactly the pixels that drawing every move would.
+// Segments entirely off the screen on one side are left out; arcs are
+// flattened for the zoom, their chords within a quarter pixel of the curve.
+
+#include "core/ncprogram/PathStore.h"
+#include "core/ncprogram/PathView.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace vordex::nc {
+
+struct PixelSegment {
+    std::int32_t x1, y1, x2, y2;
+    friend bool operator==(const PixelSegment&, const PixelSegment&) = default;
+};
+
+enum class StrokeKind : std::uint8_t { Rapid, Feed, Highlight };
+
+struct Stroke {
+    StrokeKind kind = StrokeKind::Feed;
+    std::uint16_t toolSlot = 0;  // the colour of a feed stroke
+    std::vector<PixelSegment> segments;
+};
+
+struct FrameOptions {
+    // Only the moves before this index are drawn (the replay slider).
+    std::size_t limit = SIZE_MAX;
+    // The moves of this range are drawn as the highlight.
+    PathStore::Range highlight;
+    // Off: every segment drawn as it is (for comparison).
+    bool thin = true;
+    static constexpr std::size_t kToolColours = 8;
+};
+
+struct Frame {
+    std::vector<Stroke> strokes;  // rapid, the feed colours, the highlight
+    std::size_t segments() const;
+    // Where the replay stands: the end of the last move drawn.
+    std::optional<Point2> position;
+};
+
+Frame buildFrame(const PathStore& path, const ViewTransform& view, const FrameOptions& options = {});
+
+// The points of one move on screen, arcs flattened (the first is its start).
+void movePoints(const PathStore& path, std::size_t index, const ViewTransform& view, std::vector<Point2>& out);
+
+// The move whose line passes nearest a screen point, within `tolerance`
+// pixels, among the first `limit` moves; nothing when none is that near.
+std::optional<std::size_t> hitTest(const PathStore& path, const ViewTransform& view, Point2 screen,
+                                   double tolerance = 6, std::size_t limit = SIZE_MAX);
+
+} // namespace vordex::nc
