@@ -254,3 +254,17 @@ std::optional<std::size_t> hitTest(const PathStore& path, const ViewTransform& v
 }
 
 } // namespace vordex::nc
+
+namespace vordex::nc {
+
+std::uint32_t strokeColour(const Stroke& stroke)
+{
+    switch (stroke.kind) {
+    case StrokeKind::Rapid: return kRapidColour;
+    case StrokeKind::Highlight: return kHighlightColour;
+    case StrokeKind::Feed: break;
+    }
+    return kToolColours[stroke.toolSlot % FrameOptions::kToolColours];
+}
+
+} // namespace vordex::nc

@@ -43,6 +43,15 @@ struct FrameOptions {
     static constexpr std::size_t kToolColours = 8;
 };
 
+// The colours of the strokes (0xRRGGBB): one per tool in the order of use,
+// the rapid moves', the highlighted block's.
+inline constexpr std::uint32_t kToolColours[FrameOptions::kToolColours] = {
+    0x005ac8, 0x008c3c, 0xaa00aa, 0xbe6e00, 0x0096a0, 0x783c14, 0x5a5adc, 0x969600,
+};
+inline constexpr std::uint32_t kRapidColour = 0xc82828;
+inline constexpr std::uint32_t kHighlightColour = 0xffa000;
+std::uint32_t strokeColour(const Stroke& stroke);
+
 struct Frame {
     std::vector<Stroke> strokes;  // rapid, the feed colours, the highlight
     std::size_t segments() const;

@@ -1,3 +1,4 @@
+#include "core/ncprogram/FrameSvg.h"
 #include "core/ncprogram/PathFrame.h"
 
 #include <gtest/gtest.h>
@@ -201,6 +202,29 @@ TEST(PathFrame, AClickFindsTheNearestMove)
     for (const auto& [click, expected] : clicks)
         EXPECT_EQ(hitTest(store, view, click, 6), expected) << click.x << "," << click.y;
     EXPECT_EQ(hitTest(store, view, at(50, 149), 6, 3), std::nullopt);  // the arc not replayed yet
+}
+
+} // namespace
+} // namespace vordex::nc
+
+namespace vordex::nc {
+namespace {
+
+TEST(FrameSvg, OnePathPerStrokeJoiningSegmentsThatGoOn)
+{
+    Frame frame;
+    frame.strokes.push_back({StrokeKind::Rapid, 0, {{0, 0, 10, 0}}});
+    frame.strokes.push_back({StrokeKind::Feed, 1, {{10, 0, 10, 5}, {10, 5, 20, 5}, {30, 30, 31, 30}}});
+    frame.strokes.push_back({StrokeKind::Highlight, 0, {}});
+    const std::string svg = frameSvg(frame, 40, 30);
+    EXPECT_NE(svg.find("width=\"40\" height=\"30\""), std::string::npos);
+    EXPECT_NE(svg.find("stroke=\"#c82828\" stroke-width=\"1\" stroke-dasharray=\"4 3\" d=\"M0 0L10 0\""),
+              std::string::npos)
+        << svg;
+    EXPECT_NE(svg.find("stroke=\"#008c3c\" stroke-width=\"2\" d=\"M10 0L10 5L20 5 M30 30L31 30\""), std::string::npos)
+        << svg;
+    EXPECT_EQ(svg.find("#ffa000"), std::string::npos);
+    EXPECT_EQ(svg.substr(svg.size() - 7), "</svg>\n");
 }
 
 } // namespace

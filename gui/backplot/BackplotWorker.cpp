@@ -1,0 +1,64 @@
+#include "gui/backplot/BackplotWorker.h"
+
+#include <exception>
+
+namespace vordex::gui {
+
+BackplotWorker::BackplotWorker(std::function<void(PlotResult)> done) : done_(std::move(done))
+{
+    thread_ = std::thread([this] { run(); });
+}
+
+BackplotWorker::~BackplotWorker()
+{
+    {
+        std::lock_guard lock(mutex_);
+        stop_ = true;
+        next_.reset();
+    }
+    wake_.notify_all();
+    thread_.join();
+}
+
+void BackplotWorker::submit(std::string text, nc::InterpretOptions options, std::uint64_t generation)
+{
+    {
+        std::lock_guard lock(mutex_);
+        next_ = Job{std::move(text), std::move(options), generation};
+    }
+    wake_.notify_all();
+}
+
+void BackplotWorker::run()
+{
+    for (;;) {
+        Job job;
+        {
+            std::unique_lock lock(mutex_);
+            wake_.wait(lock, [this] { return stop_ || next_; });
+            if (stop_)
+                return;
+            job = std::move(*next_);
+            next_.reset();
+        }
+        PlotResult out;
+        out.generation = job.generation;
+        try {
+            auto path = std::make_shared<nc::PathStore>();
+            out.result = nc::interpret(job.text, job.options, *path);
+            out.path = std::move(path);
+        } catch (const std::exception& e) {
+            out.path.reset();
+            out.failure = e.what();
+        }
+        job.text = {};
+        {
+            std::lock_guard lock(mutex_);
+            if (stop_)
+                return;
+        }
+        done_(std::move(out));
+    }
+}
+
+} // namespace vordex::gui

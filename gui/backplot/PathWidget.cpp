@@ -1,0 +1,211 @@
+#include "gui/backplot/PathWidget.h"
+
+#include <QKeyEvent>
+#include <QLine>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+
+#include <cmath>
+
+namespace vordex::gui {
+namespace {
+
+QColor rgb(std::uint32_t colour) { return QColor::fromRgb(QRgb(colour)); }
+const QColor kHighlightColour = rgb(nc::kHighlightColour);
+constexpr int kDragPixels = 3;
+
+QPen strokePen(const nc::Stroke& stroke)
+{
+    QPen pen;
+    pen.setCosmetic(true);
+    pen.setCapStyle(Qt::SquareCap);
+    switch (stroke.kind) {
+    case nc::StrokeKind::Rapid:
+        pen.setColor(rgb(nc::strokeColour(stroke)));
+        pen.setWidth(1);
+        pen.setStyle(Qt::DashLine);
+        break;
+    case nc::StrokeKind::Feed:
+        pen.setColor(rgb(nc::strokeColour(stroke)));
+        pen.setWidth(2);
+        break;
+    case nc::StrokeKind::Highlight:
+        pen.setColor(rgb(nc::strokeColour(stroke)));
+        pen.setWidth(4);
+        break;
+    }
+    return pen;
+}
+
+} // namespace
+
+PathWidget::PathWidget(QWidget* parent) : QWidget(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::white);
+    setPalette(p);
+    setMouseTracking(false);
+    view_.width = width();
+    view_.height = height();
+}
+
+void PathWidget::setPath(std::shared_ptr<const nc::PathStore> path, bool fitNow)
+{
+    path_ = std::move(path);
+    if (fitNow)
+        fit();
+    changed();
+}
+
+void PathWidget::setView(nc::ViewKind view)
+{
+    view_.view = view;
+    fit();
+}
+
+void PathWidget::fit()
+{
+    if (path_)
+        view_.fit(*path_);
+    changed();
+}
+
+void PathWidget::setHighlight(nc::PathStore::Range range)
+{
+    if (range.first == options_.highlight.first && range.last == options_.highlight.last)
+        return;
+    options_.highlight = range;
+    changed();
+}
+
+void PathWidget::setLimit(std::size_t count)
+{
+    if (options_.limit == count)
+        return;
+    options_.limit = count;
+    changed();
+}
+
+void PathWidget::changed()
+{
+    frame_.reset();
+    update();
+}
+
+void PathWidget::draw(QPainter& painter, const nc::Frame& frame, bool marker)
+{
+    std::vector<QLine> lines;
+    for (const nc::Stroke& stroke : frame.strokes) {
+        if (stroke.segments.empty())
+            continue;
+        lines.resize(stroke.segments.size());
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const nc::PixelSegment& s = stroke.segments[i];
+            lines[i] = QLine(s.x1, s.y1, s.x2, s.y2);
+        }
+        painter.setPen(strokePen(stroke));
+        painter.drawLines(lines.data(), int(lines.size()));
+    }
+    if (marker && frame.position) {
+        painter.setPen(QPen(Qt::black, 1));
+        painter.setBrush(kHighlightColour);
+        painter.drawEllipse(QPointF(frame.position->x, frame.position->y), 5, 5);
+    }
+}
+
+void PathWidget::paintEvent(QPaintEvent*)
+{
+    if (!path_)
+        return;
+    if (!frame_)
+        frame_ = nc::buildFrame(*path_, view_, options_);
+    QPainter painter(this);
+    draw(painter, *frame_, options_.limit < path_->size());
+}
+
+nc::Frame PathWidget::frameFor(QSize size) const
+{
+    if (!path_)
+        return {};
+    nc::ViewTransform view = view_;
+    view.width = std::max(1, size.width());
+    view.height = std::max(1, size.height());
+    view.fit(*path_);
+    return nc::buildFrame(*path_, view, options_);
+}
+
+void PathWidget::render(QPainter& painter, QSize size) const
+{
+    painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
+    if (path_)
+        draw(painter, frameFor(size), options_.limit < path_->size());
+}
+
+void PathWidget::resizeEvent(QResizeEvent*)
+{
+    const bool first = view_.width <= 1 || view_.height <= 1;
+    view_.width = std::max(1, width());
+    view_.height = std::max(1, height());
+    if (first && path_)
+        view_.fit(*path_);
+    frame_.reset();
+}
+
+void PathWidget::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    pressing_ = true;
+    dragging_ = false;
+    pressed_ = last_ = event->position().toPoint();
+}
+
+void PathWidget::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!pressing_)
+        return;
+    const QPoint at = event->position().toPoint();
+    if (!dragging_ && (at - pressed_).manhattanLength() < kDragPixels)
+        return;
+    dragging_ = true;
+    view_.pan(at.x() - last_.x(), at.y() - last_.y());
+    last_ = at;
+    changed();
+}
+
+void PathWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !pressing_)
+        return;
+    pressing_ = false;
+    if (dragging_ || !path_)
+        return;
+    const QPointF at = event->position();
+    if (const auto hit = nc::hitTest(*path_, view_, {at.x(), at.y()}, 6, options_.limit))
+        emit moveClicked(*hit);
+}
+
+void PathWidget::wheelEvent(QWheelEvent* event)
+{
+    const double steps = event->angleDelta().y() / 120.0;
+    if (steps == 0)
+        return;
+    const QPointF at = event->position();
+    view_.zoomAt({at.x(), at.y()}, std::pow(1.25, steps));
+    changed();
+    event->accept();
+}
+
+void PathWidget::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Home) {
+        fit();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+} // namespace vordex::gui

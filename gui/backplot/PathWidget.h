@@ -1,0 +1,70 @@
+#pragma once
+// The backplot's drawing: it shows the frame the core builds for the path,
+// the view and the replay, and turns the mouse into panning (drag), zooming
+// at the cursor (wheel), fitting (Home) and picking a move (click).
+
+#include "core/ncprogram/PathFrame.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class QPainter;
+
+namespace vordex::gui {
+
+class PathWidget : public QWidget {
+    Q_OBJECT
+public:
+    explicit PathWidget(QWidget* parent = nullptr);
+
+    // A new path; `fitNow` fits it (otherwise the view stays as it was).
+    void setPath(std::shared_ptr<const nc::PathStore> path, bool fitNow);
+    const nc::PathStore* path() const { return path_.get(); }
+    void setView(nc::ViewKind view);
+    const nc::ViewTransform& transform() const { return view_; }
+    void fit();
+    // The moves of the block under the editor's caret.
+    void setHighlight(nc::PathStore::Range range);
+    nc::PathStore::Range highlight() const { return options_.highlight; }
+    // Only the first `count` moves are drawn (the replay).
+    void setLimit(std::size_t count);
+    std::size_t limit() const { return options_.limit; }
+
+    // The picture as it is on screen, drawn into `painter` over `size`
+    // pixels (a file or a printed page), fitted to it.
+    void render(QPainter& painter, QSize size) const;
+    // The picture's strokes over `size` pixels, fitted to it.
+    nc::Frame frameFor(QSize size) const;
+
+    QSize sizeHint() const override { return {640, 480}; }
+
+signals:
+    // A click on the path: the move nearest the cursor.
+    void moveClicked(std::size_t index);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void changed();
+    static void draw(QPainter& painter, const nc::Frame& frame, bool marker);
+
+    std::shared_ptr<const nc::PathStore> path_;
+    nc::ViewTransform view_;
+    nc::FrameOptions options_;
+    // The frame of the last paint, kept while nothing it depends on changes.
+    std::optional<nc::Frame> frame_;
+    QPoint pressed_;
+    QPoint last_;
+    bool dragging_ = false;
+    bool pressing_ = false;
+};
+
+} // namespace vordex::gui
