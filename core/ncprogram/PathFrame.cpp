@@ -81,8 +81,8 @@ bool overlaps(const Rect& a, const Rect& b)
 
 class FrameBuilder {
 public:
-    FrameBuilder(const ViewTransform& view, bool thin)
-        : view_(view), thin_(thin), width_(std::max(1, view.width)), height_(std::max(1, view.height)),
+    FrameBuilder(const ViewTransform& view, bool thin, bool pixels)
+        : view_(view), thin_(thin), pixels_(thin && pixels), width_(std::max(1, view.width)), height_(std::max(1, view.height)),
           screen_{-2.0, -2.0, width_ + 2.0, height_ + 2.0},
           guard_{-kGuard, -kGuard, width_ + kGuard, height_ + kGuard}
     {
@@ -93,6 +93,8 @@ public:
             frame.strokes[1 + i].toolSlot = std::uint16_t(i);
         }
         frame.strokes[kHighlightStroke].kind = StrokeKind::Highlight;
+        frame.width = width_;
+        frame.height = height_;
         covered_.resize(frame.strokes.size());
     }
 
@@ -109,11 +111,21 @@ public:
         if (thin_) {
             // A segment within a pixel or two that are drawn already adds
             // nothing.
-            if (std::abs(s.x2 - s.x1) <= 1 && std::abs(s.y2 - s.y1) <= 1 && isCovered(stroke, s.x1, s.y1) &&
-                isCovered(stroke, s.x2, s.y2))
+            const bool small = std::abs(s.x2 - s.x1) <= 1 && std::abs(s.y2 - s.y1) <= 1;
+            if (small && isCovered(stroke, s.x1, s.y1) && isCovered(stroke, s.x2, s.y2))
                 return;
+            // The highlight is drawn wide: lines only.
+            if (small && pixels_ && stroke != kHighlightStroke && inside(s.x1, s.y1) && inside(s.x2, s.y2)) {
+                cover(stroke, s.x1, s.y1);
+                cover(stroke, s.x2, s.y2);
+                setPixel(stroke, s.x1, s.y1);
+                setPixel(stroke, s.x2, s.y2);
+                return;
+            }
             cover(stroke, s.x1, s.y1);
             cover(stroke, s.x2, s.y2);
+            if (extendsLast(frame.strokes[stroke].segments, s))
+                return;
         }
         frame.strokes[stroke].segments.push_back(s);
     }
@@ -121,6 +133,25 @@ public:
     Frame frame;
 
 private:
+    // A straight run (across, up or at 45°) that goes on in the same
+    // direction from the last segment lengthens it: the pixels are the same.
+    static bool extendsLast(std::vector<PixelSegment>& segments, const PixelSegment& s)
+    {
+        if (segments.empty())
+            return false;
+        PixelSegment& last = segments.back();
+        if (last.x2 != s.x1 || last.y2 != s.y1)
+            return false;
+        const int dx = s.x2 - s.x1, dy = s.y2 - s.y1;
+        const int ldx = last.x2 - last.x1, ldy = last.y2 - last.y1;
+        auto straight = [](int x, int y) { return (x != 0 || y != 0) && (x == 0 || y == 0 || std::abs(x) == std::abs(y)); };
+        auto sign = [](int v) { return (v > 0) - (v < 0); };
+        if (!straight(dx, dy) || !straight(ldx, ldy) || sign(dx) != sign(ldx) || sign(dy) != sign(ldy))
+            return false;
+        last.x2 = s.x2;
+        last.y2 = s.y2;
+        return true;
+    }
     bool inside(std::int32_t x, std::int32_t y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
     bool isCovered(std::size_t stroke, std::int32_t x, std::int32_t y) const
     {
@@ -141,8 +172,18 @@ private:
         bits[i / 64] |= std::uint64_t{1} << (i % 64);
     }
 
+    void setPixel(std::size_t stroke, std::int32_t x, std::int32_t y)
+    {
+        auto& bits = frame.strokes[stroke].pixels;
+        if (bits.empty())
+            bits.assign((std::size_t(width_) * std::size_t(height_) + 63) / 64, 0);
+        const std::size_t i = std::size_t(y) * std::size_t(width_) + std::size_t(x);
+        bits[i / 64] |= std::uint64_t{1} << (i % 64);
+    }
+
     const ViewTransform& view_;
     bool thin_;
+    bool pixels_;
     int width_, height_;
     Rect screen_, guard_;
     std::vector<std::vector<std::uint64_t>> covered_;
@@ -151,6 +192,14 @@ private:
 double arcTolerance(const ViewTransform& view) { return 0.25 / (view.scale * kMostStretch); }
 
 } // namespace
+
+bool Stroke::pixel(int x, int y, int width) const
+{
+    if (pixels.empty() || x < 0 || y < 0 || x >= width)
+        return false;
+    const std::size_t i = std::size_t(y) * std::size_t(width) + std::size_t(x);
+    return i / 64 < pixels.size() && ((pixels[i / 64] >> (i % 64)) & 1);
+}
 
 std::size_t Frame::segments() const
 {
@@ -178,7 +227,7 @@ void movePoints(const PathStore& path, std::size_t index, const ViewTransform& v
 
 Frame buildFrame(const PathStore& path, const ViewTransform& view, const FrameOptions& options)
 {
-    FrameBuilder builder(view, options.thin);
+    FrameBuilder builder(view, options.thin, options.pixels);
     const auto moves = path.moves();
     const std::size_t count = std::min(options.limit, moves.size());
     std::vector<Vec3> points;

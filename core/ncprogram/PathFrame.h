@@ -31,6 +31,10 @@ struct Stroke {
     StrokeKind kind = StrokeKind::Feed;
     std::uint16_t toolSlot = 0;  // the colour of a feed stroke
     std::vector<PixelSegment> segments;
+    // Single pixels of the screen, a bit each (row by row, the frame's
+    // width a row), for the segments of a pixel or two; empty when none.
+    std::vector<std::uint64_t> pixels;
+    bool pixel(int x, int y, int width) const;
 };
 
 struct FrameOptions {
@@ -40,6 +44,9 @@ struct FrameOptions {
     PathStore::Range highlight;
     // Off: every segment drawn as it is (for comparison).
     bool thin = true;
+    // Segments of a pixel or two on the screen as the strokes' pixels
+    // (off: as segments, for a drawing of lines only).
+    bool pixels = true;
     static constexpr std::size_t kToolColours = 8;
 };
 
@@ -54,6 +61,8 @@ std::uint32_t strokeColour(const Stroke& stroke);
 
 struct Frame {
     std::vector<Stroke> strokes;  // rapid, the feed colours, the highlight
+    int width = 0;                // the screen the pixels are of
+    int height = 0;
     std::size_t segments() const;
     // Where the replay stands: the end of the last move drawn.
     std::optional<Point2> position;

@@ -63,6 +63,8 @@ public:
     };
     Range movesOfLine(std::uint32_t line) const;
 
+    // Gives back what was reserved beyond the moves, once all are in.
+    void finish() { moves_.shrink_to_fit(); }
     std::size_t bytes() const { return moves_.capacity() * sizeof(StoredMove); }
 
 private:

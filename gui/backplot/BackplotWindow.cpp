@@ -317,7 +317,7 @@ bool BackplotWindow::savePicture(const QString& fileName)
     bool ok = file.open(QIODevice::WriteOnly);
     if (ok && suffix == QLatin1String("svg")) {
         const QSize size = plot_->size();
-        const std::string svg = nc::frameSvg(plot_->frameFor(size), size.width(), size.height());
+        const std::string svg = nc::frameSvg(plot_->frameFor(size, false), size.width(), size.height());
         ok = file.write(svg.data(), qint64(svg.size())) == qint64(svg.size());
     } else if (ok && suffix == QLatin1String("pdf")) {
         QPdfWriter writer(&file);

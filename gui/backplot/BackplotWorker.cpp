@@ -46,6 +46,7 @@ void BackplotWorker::run()
         try {
             auto path = std::make_shared<nc::PathStore>();
             out.result = nc::interpret(job.text, job.options, *path);
+            path->finish();
             out.path = std::move(path);
         } catch (const std::exception& e) {
             out.path.reset();

@@ -1,11 +1,13 @@
 #include "gui/backplot/PathWidget.h"
 
+#include <QImage>
 #include <QKeyEvent>
 #include <QLine>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
 
+#include <bit>
 #include <cmath>
 
 namespace vordex::gui {
@@ -28,7 +30,7 @@ QPen strokePen(const nc::Stroke& stroke)
         break;
     case nc::StrokeKind::Feed:
         pen.setColor(rgb(nc::strokeColour(stroke)));
-        pen.setWidth(2);
+        pen.setWidth(1);
         break;
     case nc::StrokeKind::Highlight:
         pen.setColor(rgb(nc::strokeColour(stroke)));
@@ -66,6 +68,14 @@ void PathWidget::setView(nc::ViewKind view)
     fit();
 }
 
+void PathWidget::setTransform(const nc::ViewTransform& view)
+{
+    view_ = view;
+    view_.width = std::max(1, width());
+    view_.height = std::max(1, height());
+    changed();
+}
+
 void PathWidget::fit()
 {
     if (path_)
@@ -99,6 +109,21 @@ void PathWidget::draw(QPainter& painter, const nc::Frame& frame, bool marker)
 {
     std::vector<QLine> lines;
     for (const nc::Stroke& stroke : frame.strokes) {
+        if (!stroke.pixels.empty()) {
+            // The stroke's single pixels, one image over the screen.
+            QImage image(frame.width, frame.height, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            const QRgb colour = 0xff000000u | nc::strokeColour(stroke);
+            const std::size_t count = std::size_t(frame.width) * std::size_t(frame.height);
+            for (std::size_t w = 0; w < stroke.pixels.size(); ++w) {
+                for (std::uint64_t bits = stroke.pixels[w]; bits != 0; bits &= bits - 1) {
+                    const std::size_t i = w * 64 + std::size_t(std::countr_zero(bits));
+                    if (i < count)
+                        reinterpret_cast<QRgb*>(image.scanLine(int(i / std::size_t(frame.width))))[i % std::size_t(frame.width)] = colour;
+                }
+            }
+            painter.drawImage(0, 0, image);
+        }
         if (stroke.segments.empty())
             continue;
         lines.resize(stroke.segments.size());
@@ -126,7 +151,7 @@ void PathWidget::paintEvent(QPaintEvent*)
     draw(painter, *frame_, options_.limit < path_->size());
 }
 
-nc::Frame PathWidget::frameFor(QSize size) const
+nc::Frame PathWidget::frameFor(QSize size, bool pixels) const
 {
     if (!path_)
         return {};
@@ -134,7 +159,9 @@ nc::Frame PathWidget::frameFor(QSize size) const
     view.width = std::max(1, size.width());
     view.height = std::max(1, size.height());
     view.fit(*path_);
-    return nc::buildFrame(*path_, view, options_);
+    nc::FrameOptions options = options_;
+    options.pixels = pixels;
+    return nc::buildFrame(*path_, view, options);
 }
 
 void PathWidget::render(QPainter& painter, QSize size) const

@@ -23,6 +23,8 @@ public:
     const nc::PathStore* path() const { return path_.get(); }
     void setView(nc::ViewKind view);
     const nc::ViewTransform& transform() const { return view_; }
+    // Places the picture (its size stays the widget's).
+    void setTransform(const nc::ViewTransform& view);
     void fit();
     // The moves of the block under the editor's caret.
     void setHighlight(nc::PathStore::Range range);
@@ -35,7 +37,8 @@ public:
     // pixels (a file or a printed page), fitted to it.
     void render(QPainter& painter, QSize size) const;
     // The picture's strokes over `size` pixels, fitted to it.
-    nc::Frame frameFor(QSize size) const;
+    // `pixels` off: all of it as lines (for a drawing of lines only).
+    nc::Frame frameFor(QSize size, bool pixels = true) const;
 
     QSize sizeHint() const override { return {640, 480}; }
 

@@ -90,7 +90,11 @@ TEST(PathView, FitPutsThePathInsideTheMarginAndZoomKeepsThePointUnderTheCursor)
 std::set<std::tuple<int, int, int>> pixels(const Frame& frame, int width, int height)
 {
     std::set<std::tuple<int, int, int>> out;
-    for (std::size_t s = 0; s < frame.strokes.size(); ++s)
+    for (std::size_t s = 0; s < frame.strokes.size(); ++s) {
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                if (frame.strokes[s].pixel(x, y, width))
+                    out.insert({int(s), x, y});
         for (const PixelSegment& seg : frame.strokes[s].segments) {
             int x = seg.x1, y = seg.y1;
             const int dx = std::abs(seg.x2 - seg.x1), dy = -std::abs(seg.y2 - seg.y1);
@@ -112,6 +116,7 @@ std::set<std::tuple<int, int, int>> pixels(const Frame& frame, int width, int he
                 }
             }
         }
+    }
     return out;
 }
 
@@ -151,7 +156,8 @@ TEST(PathFrame, ThinnedDrawingCoversThePixelsOfEveryMove)
         options.thin = false;
         const Frame every = buildFrame(store, view, options);
         if (zoom == 1.0) {
-            EXPECT_LT(thinned.segments() * 3, every.segments());
+            EXPECT_LT(thinned.segments() * 20, every.segments());
+            EXPECT_FALSE(thinned.strokes[1].pixels.empty());
         }
         EXPECT_EQ(pixels(thinned, 640, 480), pixels(every, 640, 480)) << zoom;
         EXPECT_FALSE(thinned.strokes.back().segments.empty() && zoom == 1.0);
@@ -173,7 +179,9 @@ TEST(PathFrame, StrokesByKindToolAndHighlightAndTheReplayLimit)
     options.highlight = store.movesOfLine(3);
     const Frame frame = buildFrame(store, view, options);
     EXPECT_EQ(frame.strokes[0].kind, StrokeKind::Rapid);
-    EXPECT_EQ(frame.strokes[0].segments.size(), 2U);  // the first is a point
+    EXPECT_EQ(frame.strokes[0].segments.size(), 1U);
+    const Point2 origin = view.toScreen({0, 0, 0}, false);  // the first rapid is a point, a pixel
+    EXPECT_TRUE(frame.strokes[0].pixel(int(std::lround(origin.x)), int(std::lround(origin.y)), frame.width));
     EXPECT_EQ(frame.strokes[1 + 1].segments.size(), 1U);  // tool 3 is the second tool used
     EXPECT_EQ(frame.strokes.back().kind, StrokeKind::Highlight);
     EXPECT_EQ(frame.strokes.back().segments.size(), 1U);
@@ -213,9 +221,9 @@ namespace {
 TEST(FrameSvg, OnePathPerStrokeJoiningSegmentsThatGoOn)
 {
     Frame frame;
-    frame.strokes.push_back({StrokeKind::Rapid, 0, {{0, 0, 10, 0}}});
-    frame.strokes.push_back({StrokeKind::Feed, 1, {{10, 0, 10, 5}, {10, 5, 20, 5}, {30, 30, 31, 30}}});
-    frame.strokes.push_back({StrokeKind::Highlight, 0, {}});
+    frame.strokes.push_back({StrokeKind::Rapid, 0, {{0, 0, 10, 0}}, {}});
+    frame.strokes.push_back({StrokeKind::Feed, 1, {{10, 0, 10, 5}, {10, 5, 20, 5}, {30, 30, 31, 30}}, {}});
+    frame.strokes.push_back({StrokeKind::Highlight, 0, {}, {}});
     const std::string svg = frameSvg(frame, 40, 30);
     EXPECT_NE(svg.find("width=\"40\" height=\"30\""), std::string::npos);
     EXPECT_NE(svg.find("stroke=\"#c82828\" stroke-width=\"1\" stroke-dasharray=\"4 3\" d=\"M0 0L10 0\""),
