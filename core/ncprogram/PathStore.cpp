@@ -89,10 +89,17 @@ void setCoord(Vec3& p, int i, double v) { (i == 0 ? p.x : i == 1 ? p.y : p.z) = 
 
 } // namespace
 
-void arcPoints(const StoredMove& arc, const Vec3& start, double tolerance, std::vector<Vec3>& out)
+void arcPoints(const StoredMove& arc, const Vec3& startPoint, double tolerance, std::vector<Vec3>& out)
 {
-    const Vec3 end = arc.end();
-    const Vec3 c = arc.arcCentre();
+    // A lathe's X as a diameter: the circle is one in the radius.
+    const double xScale = arc.flags & StoredMove::XDiameter ? 0.5 : 1;
+    const auto toCircle = [xScale](Vec3 p) {
+        p.x *= xScale;
+        return p;
+    };
+    const Vec3 start = toCircle(startPoint);
+    const Vec3 end = toCircle(arc.end());
+    const Vec3 c = toCircle(arc.arcCentre());
     const PlaneAxes ax = axesOf(arc.plane());
     const double sa = coord(start, ax.a) - coord(c, ax.a), sb = coord(start, ax.b) - coord(c, ax.b);
     const double ea = coord(end, ax.a) - coord(c, ax.a), eb = coord(end, ax.b) - coord(c, ax.b);
@@ -123,9 +130,10 @@ void arcPoints(const StoredMove& arc, const Vec3& start, double tolerance, std::
         setCoord(p, ax.a, coord(c, ax.a) + radius * std::cos(angle));
         setCoord(p, ax.b, coord(c, ax.b) + radius * std::sin(angle));
         setCoord(p, ax.axis, s0 + (s1 - s0) * t);
+        p.x /= xScale;
         out.push_back(p);
     }
-    out.push_back(end);
+    out.push_back(arc.end());
 }
 
 } // namespace vordex::nc

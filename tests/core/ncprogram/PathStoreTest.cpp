@@ -68,6 +68,7 @@ TEST(PathStore, ArcPointsFollowTheCircle)
         {"helix, two turns", Plane::XY, true, {10, 0, 0}, {10, 0, -4}, {0, 0, 0}, 1, -2},
         {"G18 quarter", Plane::ZX, false, {0, 0, 10}, {10, 0, 0}, {0, 0, 0}, 0, 0.25},
         {"G19 half", Plane::YZ, true, {0, 10, 0}, {0, -10, 0}, {0, 0, 0}, 0, -0.5},
+        {"lathe, X a diameter", Plane::ZX, false, {20, 0, 0}, {0, 0, -10}, {0, 0, 0}, 0, 0.25},
     };
     for (const Case& c : cases) {
         Move m = line(MoveKind::Arc, 1, c.from, c.to);
@@ -75,6 +76,7 @@ TEST(PathStore, ArcPointsFollowTheCircle)
         m.clockwise = c.clockwise;
         m.centre = c.centre;
         m.turns = c.turns;
+        m.xIsDiameter = c.from.x == 20;
         PathStore store;
         store.move(m);
         std::vector<Vec3> points;
@@ -84,7 +86,7 @@ TEST(PathStore, ArcPointsFollowTheCircle)
         // In the plane's own axes, counter-clockwise positive.
         auto ab = [&](const Vec3& p) {
             switch (c.plane) {
-            case Plane::ZX: return std::pair{p.z, p.x};
+            case Plane::ZX: return std::pair{p.z, m.xIsDiameter ? p.x / 2 : p.x};
             case Plane::YZ: return std::pair{p.y, p.z};
             case Plane::XY: break;
             }
