@@ -37,8 +37,15 @@ MachineKind guessMachine(std::string_view text)
 {
     bool g18 = false;
     bool y = false;
+    bool comment = false;  // in ( ), or after ; to the line's end
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = char(std::toupper(static_cast<unsigned char>(text[i])));
+        if (c == '(' || c == ';')
+            comment = true;
+        if (c == ')' || c == '\n')
+            comment = false;
+        if (comment)
+            continue;
         if (c == 'Y')
             y = true;
         if (c == 'G' && text.substr(i + 1, 2) == "18")

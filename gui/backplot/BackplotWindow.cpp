@@ -16,6 +16,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScreen>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -129,7 +130,7 @@ void BackplotWindow::build()
     plot_->setObjectName(QStringLiteral("Rajz"));
     auto* panel = new QWidget(split);
     auto* side = new QVBoxLayout(panel);
-    side->setContentsMargins(0, 0, 0, 0);
+    side->setContentsMargins(4, 4, 0, 0);
     summary_ = new QPlainTextEdit(panel);
     summary_->setObjectName(QStringLiteral("Osszegzes"));
     summary_->setReadOnly(true);
@@ -143,6 +144,8 @@ void BackplotWindow::build()
     split->addWidget(panel);
     split->setStretchFactor(0, 3);
     split->setStretchFactor(1, 1);
+    split->setSizes({700, 280});
+    messages_->setWordWrap(true);
     layout->addWidget(split, 1);
 
     auto* foot = new QHBoxLayout;
@@ -179,22 +182,33 @@ void BackplotWindow::build()
     auto* home = new QShortcut(QKeySequence(Qt::Key_Home), this);
     home->setContext(Qt::WindowShortcut);
     connect(home, &QShortcut::activated, plot_, &PathWidget::fit);
-    resize(1000, 700);
 }
 
 void BackplotWindow::open()
 {
-    if (!isVisible()) {
-        if (QWidget* main = parentWidget()) {
-            // Beside the main window when the screen has room, else over it.
-            const QRect r = main->frameGeometry();
-            move(r.topLeft() + QPoint(40, 40));
-        }
-    }
+    if (!isVisible())
+        placeBesideMainWindow();
     show();
     raise();
     activateWindow();
     readNow();
+}
+
+void BackplotWindow::placeBesideMainWindow()
+{
+    QWidget* main = parentWidget();
+    if (!main || !main->screen())
+        return;
+    // To the right of the main window when the screen has room, else to
+    // its left, else at the screen's right edge over it.
+    const QRect screen = main->screen()->availableGeometry();
+    const QRect r = main->frameGeometry();
+    const QSize size(std::min(1000, screen.width() * 3 / 4), std::min(700, screen.height() * 3 / 4));
+    resize(size);
+    int x = r.right() + 1;
+    if (x + size.width() > screen.right() + 1)
+        x = r.left() - size.width() >= screen.left() ? r.left() - size.width() : screen.right() + 1 - size.width();
+    move(std::max(screen.left(), x), std::clamp(r.top(), screen.top(), std::max(screen.top(), screen.bottom() - size.height())));
 }
 
 void BackplotWindow::textChanged()

@@ -74,6 +74,7 @@ signals:
 
 private:
     void build();
+    void placeBesideMainWindow();
     void readNow();
     void received(PlotResult result);
     void showResult(const PlotResult& result);
