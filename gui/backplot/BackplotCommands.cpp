@@ -40,14 +40,14 @@ void BackplotCommands::APalyarajzExecute()
     window_->open();
 }
 
-std::optional<nc::MachineKind> loadMachineChoice(const Beallitasok& settings)
+std::optional<nc::MachineKind> loadMachineChoice(const Beallitasok& settings, const std::string& setup)
 {
     if (settings.InitDir.empty())
         return std::nullopt;
-    return nc::readMachineChoice(IniFile(settings.initPath("Vordex.ini")), settings.SorosBeallNev);
+    return nc::readMachineChoice(IniFile(settings.initPath("Vordex.ini")), setup);
 }
 
-void saveMachineChoice(const Beallitasok& settings, nc::MachineKind kind)
+void saveMachineChoice(const Beallitasok& settings, const std::string& setup, nc::MachineKind kind)
 {
     // A Vordex.ini that could not be read stays as it is.
     const auto& unreadable = settings.UnreadableFiles;
@@ -56,7 +56,7 @@ void saveMachineChoice(const Beallitasok& settings, nc::MachineKind kind)
         std::find(unreadable.begin(), unreadable.end(), "Vordex.ini") != unreadable.end())
         return;
     IniFile ini(settings.initPath("Vordex.ini"));
-    nc::writeMachineChoice(ini, settings.SorosBeallNev, kind);
+    nc::writeMachineChoice(ini, setup, kind);
     ini.save();
 }
 
@@ -70,12 +70,13 @@ void hostBackplot(FeatureHost& host)
     BackplotEnvironment& env = context.environment;
     env.dialogs = host.window.dialogs;
     env.text = [nc] { return std::string(nc->editor()->utf8()); };
-    env.loadMachine = [settings]() -> std::optional<nc::MachineKind> {
-        return settings ? loadMachineChoice(*settings) : std::nullopt;
+    env.setup = [settings] { return settings ? settings->SorosBeallNev : std::string(); };
+    env.loadMachine = [settings](const std::string& setup) -> std::optional<nc::MachineKind> {
+        return settings ? loadMachineChoice(*settings, setup) : std::nullopt;
     };
-    env.saveMachine = [settings](nc::MachineKind kind) {
+    env.saveMachine = [settings](const std::string& setup, nc::MachineKind kind) {
         if (settings)
-            saveMachineChoice(*settings, kind);
+            saveMachineChoice(*settings, setup, kind);
     };
     env.printDialog = host.printDialog ? host.printDialog : platformPrintDialog;
     env.chooseFile = [nc](QWidget* parent) -> std::optional<QString> {

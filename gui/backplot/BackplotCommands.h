@@ -41,8 +41,8 @@ private:
 };
 
 // The machine kind per machine setup in the settings' Vordex.ini.
-std::optional<nc::MachineKind> loadMachineChoice(const Beallitasok& settings);
-void saveMachineChoice(const Beallitasok& settings, nc::MachineKind kind);
+std::optional<nc::MachineKind> loadMachineChoice(const Beallitasok& settings, const std::string& setup);
+void saveMachineChoice(const Beallitasok& settings, const std::string& setup, nc::MachineKind kind);
 
 // The backplot window and its command, over the host's NC program.
 void hostBackplot(FeatureHost& host);

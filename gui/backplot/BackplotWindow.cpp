@@ -84,8 +84,6 @@ BackplotWindow::BackplotWindow(BackplotEnvironment environment, QWidget* parent)
     busyTimer_.setSingleShot(true);
     busyTimer_.setInterval(kBusyAfterMs);
     connect(&busyTimer_, &QTimer::timeout, this, [this] { busy_->setVisible(!upToDate()); });
-    if (env_.loadMachine)
-        machine_ = env_.loadMachine();
     // The result comes from the worker's thread: handed over as a queued
     // call, dropped with the window if it is gone by then.
     worker_ = std::make_unique<BackplotWorker>([this](PlotResult result) {
@@ -228,7 +226,7 @@ void BackplotWindow::readNow()
 {
     debounce_.stop();
     nc::InterpretOptions options;
-    options.machine = machine_;
+    options.machine = machineOfSetup();
     ++asked_;
     worker_->submit(env_.text ? env_.text() : std::string(), options, asked_);
     if (!busyTimer_.isActive() && !busy_->isVisible())
@@ -289,13 +287,23 @@ void BackplotWindow::showResult(const PlotResult& result)
 
 QString BackplotWindow::summaryText() const { return summary_->toPlainText(); }
 
+std::optional<nc::MachineKind> BackplotWindow::machineOfSetup()
+{
+    const std::string setup = env_.setup ? env_.setup() : std::string();
+    auto found = machines_.find(setup);
+    if (found == machines_.end())
+        found = machines_.emplace(setup, env_.loadMachine ? env_.loadMachine(setup) : std::nullopt).first;
+    return found->second;
+}
+
 void BackplotWindow::machineChosen(int index)
 {
     if (index < 0 || index >= int(std::size(kMachines)))
         return;
-    machine_ = kMachines[index];
+    const std::string setup = env_.setup ? env_.setup() : std::string();
+    machines_[setup] = kMachines[index];
     if (env_.saveMachine)
-        env_.saveMachine(*machine_);
+        env_.saveMachine(setup, kMachines[index]);
     readNow();
 }
 

@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,9 +34,11 @@ struct BackplotEnvironment {
     Dialogs* dialogs = nullptr;
     // A copy of the NC program's text (UTF-8).
     std::function<std::string()> text;
-    // The machine kind kept for the current machine setup, and keeping one.
-    std::function<std::optional<nc::MachineKind>()> loadMachine;
-    std::function<void(nc::MachineKind)> saveMachine;
+    // The current machine setup's name; the machine kind kept for a setup,
+    // and keeping one.
+    std::function<std::string()> setup;
+    std::function<std::optional<nc::MachineKind>(const std::string& setup)> loadMachine;
+    std::function<void(const std::string& setup, nc::MachineKind)> saveMachine;
     // The print dialog: true to print.
     std::function<bool(QPrinter& printer, QWidget* parent)> printDialog;
     // Where a picture is saved; nothing: not saved.
@@ -96,7 +99,10 @@ private:
     QWidget* busy_ = nullptr;
     QTimer debounce_;
     QTimer busyTimer_;
-    std::optional<nc::MachineKind> machine_;  // chosen; nothing: guessed
+    // The machine kind chosen per setup (read when first needed); nothing:
+    // guessed from the program.
+    std::map<std::string, std::optional<nc::MachineKind>> machines_;
+    std::optional<nc::MachineKind> machineOfSetup();
     std::optional<nc::MachineKind> shownMachine_;
     nc::InterpretResult result_;
     std::shared_ptr<const nc::PathStore> path_;
