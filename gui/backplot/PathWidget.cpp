@@ -5,6 +5,7 @@
 #include <QLine>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QWheelEvent>
 
 #include <bit>
@@ -71,15 +72,24 @@ void PathWidget::setView(nc::ViewKind view)
 void PathWidget::setTransform(const nc::ViewTransform& view)
 {
     view_ = view;
+    syncSize();
+    placed_ = true;
+    changed();
+}
+
+void PathWidget::syncSize()
+{
     view_.width = std::max(1, width());
     view_.height = std::max(1, height());
-    changed();
 }
 
 void PathWidget::fit()
 {
-    if (path_)
+    syncSize();
+    if (path_) {
         view_.fit(*path_);
+        placed_ = isVisible() || testAttribute(Qt::WA_Resized);
+    }
     changed();
 }
 
@@ -145,10 +155,23 @@ void PathWidget::paintEvent(QPaintEvent*)
 {
     if (!path_)
         return;
-    if (!frame_)
-        frame_ = nc::buildFrame(*path_, view_, options_);
     QPainter painter(this);
-    draw(painter, *frame_, options_.limit < path_->size());
+    if (dragging_ && !picture_.isNull()) {
+        // While dragging, the picture moves as it is; it is drawn afresh
+        // when the button is let go.
+        painter.drawPixmap(pictureShift_, picture_);
+        return;
+    }
+    syncSize();
+    if (!frame_) {
+        frame_ = nc::buildFrame(*path_, view_, options_);
+        picture_ = QPixmap(size());
+        picture_.fill(Qt::white);
+        QPainter onPicture(&picture_);
+        draw(onPicture, *frame_, options_.limit < path_->size());
+    }
+    pictureShift_ = {};
+    painter.drawPixmap(0, 0, picture_);
 }
 
 nc::Frame PathWidget::frameFor(QSize size, bool pixels) const
@@ -173,11 +196,10 @@ void PathWidget::render(QPainter& painter, QSize size) const
 
 void PathWidget::resizeEvent(QResizeEvent*)
 {
-    const bool first = view_.width <= 1 || view_.height <= 1;
-    view_.width = std::max(1, width());
-    view_.height = std::max(1, height());
-    if (first && path_)
-        view_.fit(*path_);
+    // The path stays where it was on the screen's middle.
+    syncSize();
+    if (path_ && !placed_)
+        fit();
     frame_.reset();
 }
 
@@ -199,8 +221,9 @@ void PathWidget::mouseMoveEvent(QMouseEvent* event)
         return;
     dragging_ = true;
     view_.pan(at.x() - last_.x(), at.y() - last_.y());
+    pictureShift_ += at - last_;
     last_ = at;
-    changed();
+    update();
 }
 
 void PathWidget::mouseReleaseEvent(QMouseEvent* event)
@@ -208,7 +231,12 @@ void PathWidget::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton || !pressing_)
         return;
     pressing_ = false;
-    if (dragging_ || !path_)
+    if (dragging_) {
+        dragging_ = false;
+        changed();
+        return;
+    }
+    if (!path_)
         return;
     const QPointF at = event->position();
     if (const auto hit = nc::hitTest(*path_, view_, {at.x(), at.y()}, 6, options_.limit))

@@ -5,6 +5,7 @@
 
 #include "core/ncprogram/PathFrame.h"
 
+#include <QPixmap>
 #include <QWidget>
 
 #include <memory>
@@ -57,6 +58,7 @@ protected:
 
 private:
     void changed();
+    void syncSize();
     static void draw(QPainter& painter, const nc::Frame& frame, bool marker);
 
     std::shared_ptr<const nc::PathStore> path_;
@@ -64,9 +66,12 @@ private:
     nc::FrameOptions options_;
     // The frame of the last paint, kept while nothing it depends on changes.
     std::optional<nc::Frame> frame_;
+    QPixmap picture_;     // the frame painted
+    QPoint pictureShift_; // how far it was dragged since
     QPoint pressed_;
     QPoint last_;
     bool dragging_ = false;
+    bool placed_ = false;  // fitted or placed on a screen of its real size
     bool pressing_ = false;
 };
 
