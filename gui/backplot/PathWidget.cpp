@@ -21,7 +21,8 @@ constexpr int kDragPixels = 3;
 QPen strokePen(const nc::Stroke& stroke)
 {
     QPen pen;
-    pen.setCosmetic(true);
+    // Widths in the picture's pixels: a printed page scales them with it.
+    pen.setCosmetic(false);
     pen.setCapStyle(Qt::SquareCap);
     switch (stroke.kind) {
     case nc::StrokeKind::Rapid:
@@ -189,9 +190,16 @@ nc::Frame PathWidget::frameFor(QSize size, bool pixels) const
 
 void PathWidget::render(QPainter& painter, QSize size) const
 {
-    painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
+    // A page of a printer's resolution gets the picture of a large screen,
+    // scaled up: lines keep a width one sees, the pixels an image one can hold.
+    const double scale = std::max(1.0, std::max(size.width(), size.height()) / double(kMostPicturePixels));
+    const QSize picture(std::max(1, int(size.width() / scale)), std::max(1, int(size.height() / scale)));
+    painter.save();
+    painter.scale(scale, scale);
+    painter.fillRect(QRect(QPoint(0, 0), picture), Qt::white);
     if (path_)
-        draw(painter, frameFor(size), options_.limit < path_->size());
+        draw(painter, frameFor(picture), options_.limit < path_->size());
+    painter.restore();
 }
 
 void PathWidget::resizeEvent(QResizeEvent*)

@@ -35,7 +35,9 @@ public:
     std::size_t limit() const { return options_.limit; }
 
     // The picture as it is on screen, drawn into `painter` over `size`
-    // pixels (a file or a printed page), fitted to it.
+    // pixels (a file or a printed page), fitted to it; a page larger than
+    // kMostPicturePixels across gets that picture scaled up.
+    static constexpr int kMostPicturePixels = 2400;
     void render(QPainter& painter, QSize size) const;
     // The picture's strokes over `size` pixels, fitted to it.
     // `pixels` off: all of it as lines (for a drawing of lines only).

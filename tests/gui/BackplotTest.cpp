@@ -12,7 +12,9 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QImage>
 #include <QListWidget>
+#include <QPushButton>
 #include <QSlider>
 #include <QWheelEvent>
 #include <QtTest>
@@ -165,6 +167,21 @@ private slots:
         QCOMPARE(plot()->transform().view, nc::ViewKind::Lathe);
     }
 
+    void printsThePicture()
+    {
+        openPlot(kProgram);
+        fakes_->printAnswer = true;
+        fakes_->printFile = file("nyomtatas.pdf");
+        window()->findChild<QPushButton*>("Nyomtatas")->click();
+        QCOMPARE(fakes_->printDialogs, 1);
+        QVERIFY(readFile(file("nyomtatas.pdf")).startsWith("%PDF"));
+        // Refused: nothing printed.
+        fakes_->printAnswer = false;
+        fakes_->printFile = file("masik.pdf");
+        window()->findChild<QPushButton*>("Nyomtatas")->click();
+        QCOMPARE(readFile(file("masik.pdf")), QByteArray("<missing>"));
+    }
+
     void savesThePicture_data()
     {
         QTest::addColumn<QString>("name");
@@ -180,6 +197,15 @@ private slots:
         openPlot(kProgram);
         QVERIFY(window()->savePicture(file(name)));
         QVERIFY(readFile(file(name)).startsWith(start));
+        if (name.endsWith(".png")) {
+            // The path is in it, in the first tool's colour.
+            const QImage image(file(name));
+            int drawn = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    drawn += image.pixel(x, y) == (0xff000000u | nc::kToolColours[0]);
+            QVERIFY(drawn > 100);
+        }
     }
 };
 
