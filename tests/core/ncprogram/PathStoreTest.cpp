@@ -10,6 +10,8 @@
 namespace vordex::nc {
 namespace {
 
+constexpr double kPi = 3.14159265358979323846;
+
 Move line(MoveKind kind, std::uint32_t l, Vec3 from, Vec3 to, std::int32_t tool = 0)
 {
     Move m;
@@ -97,11 +99,11 @@ TEST(PathStore, ArcPointsFollowTheCircle)
         for (const Vec3& p : points) {
             const auto [a, b] = ab(p);
             EXPECT_NEAR(std::hypot(a, b), 10, 1e-4) << c.name;
-            swept += std::remainder(std::atan2(b, a) - std::atan2(pb, pa), 2 * M_PI);
+            swept += std::remainder(std::atan2(b, a) - std::atan2(pb, pa), 2 * kPi);
             pa = a;
             pb = b;
         }
-        EXPECT_NEAR(swept / (2 * M_PI), c.sweep, 1e-6) << c.name;
+        EXPECT_NEAR(swept / (2 * kPi), c.sweep, 1e-6) << c.name;
     }
 }
 
