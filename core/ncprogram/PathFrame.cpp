@@ -231,8 +231,9 @@ Frame buildFrame(const PathStore& path, const ViewTransform& view, const FrameOp
     const auto moves = path.moves();
     const std::size_t count = std::min(options.limit, moves.size());
     std::vector<Vec3> points;
-    Point2 last = count > 0 ? view.toScreen(path.start(0), moves[0].flags & StoredMove::XDiameter) : Point2{};
-    for (std::size_t i = 0; i < count; ++i) {
+    const std::size_t from = std::min(options.from, count);
+    Point2 last = from < count ? view.toScreen(path.start(from), moves[from].flags & StoredMove::XDiameter) : Point2{};
+    for (std::size_t i = from; i < count; ++i) {
         const StoredMove& m = moves[i];
         const bool d = m.flags & StoredMove::XDiameter;
         const Point2 end = view.toScreen(m.end(), d);
@@ -260,7 +261,7 @@ Frame buildFrame(const PathStore& path, const ViewTransform& view, const FrameOp
         }
         last = end;
     }
-    if (count > 0)
+    if (count > from)
         builder.frame.position = last;
     return std::move(builder.frame);
 }

@@ -38,7 +38,9 @@ struct Stroke {
 };
 
 struct FrameOptions {
-    // Only the moves before this index are drawn (the replay slider).
+    // Only the moves from `from` and before `limit` are drawn (the replay
+    // slider; the highlight drawn over a picture without it).
+    std::size_t from = 0;
     std::size_t limit = SIZE_MAX;
     // The moves of this range are drawn as the highlight.
     PathStore::Range highlight;

@@ -99,7 +99,9 @@ void PathWidget::setHighlight(nc::PathStore::Range range)
     if (range.first == options_.highlight.first && range.last == options_.highlight.last)
         return;
     options_.highlight = range;
-    changed();
+    // Only the highlight is drawn again, over the picture without it.
+    highlightFrame_.reset();
+    update();
 }
 
 void PathWidget::setLimit(std::size_t count)
@@ -113,6 +115,7 @@ void PathWidget::setLimit(std::size_t count)
 void PathWidget::changed()
 {
     frame_.reset();
+    highlightFrame_.reset();
     update();
 }
 
@@ -145,11 +148,15 @@ void PathWidget::draw(QPainter& painter, const nc::Frame& frame, bool marker)
         painter.setPen(strokePen(stroke));
         painter.drawLines(lines.data(), int(lines.size()));
     }
-    if (marker && frame.position) {
-        painter.setPen(QPen(Qt::black, 1));
-        painter.setBrush(kHighlightColour);
-        painter.drawEllipse(QPointF(frame.position->x, frame.position->y), 5, 5);
-    }
+    if (marker && frame.position)
+        drawMarker(painter, *frame.position);
+}
+
+void PathWidget::drawMarker(QPainter& painter, nc::Point2 at)
+{
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(kHighlightColour);
+    painter.drawEllipse(QPointF(at.x, at.y), 5, 5);
 }
 
 void PathWidget::paintEvent(QPaintEvent*)
@@ -164,15 +171,27 @@ void PathWidget::paintEvent(QPaintEvent*)
         return;
     }
     syncSize();
+    const bool marker = options_.limit < path_->size();
     if (!frame_) {
-        frame_ = nc::buildFrame(*path_, view_, options_);
+        nc::FrameOptions base = options_;
+        base.highlight = {};
+        frame_ = nc::buildFrame(*path_, view_, base);
         picture_ = QPixmap(size());
         picture_.fill(Qt::white);
         QPainter onPicture(&picture_);
-        draw(onPicture, *frame_, options_.limit < path_->size());
+        draw(onPicture, *frame_, false);
+    }
+    if (!highlightFrame_) {
+        nc::FrameOptions highlight = options_;
+        highlight.from = options_.highlight.first;
+        highlight.limit = std::min(options_.limit, options_.highlight.last);
+        highlightFrame_ = nc::buildFrame(*path_, view_, highlight);
     }
     pictureShift_ = {};
     painter.drawPixmap(0, 0, picture_);
+    draw(painter, *highlightFrame_, false);
+    if (marker && frame_->position)
+        drawMarker(painter, *frame_->position);
 }
 
 nc::Frame PathWidget::frameFor(QSize size, bool pixels) const

@@ -62,12 +62,14 @@ private:
     void changed();
     void syncSize();
     static void draw(QPainter& painter, const nc::Frame& frame, bool marker);
+    static void drawMarker(QPainter& painter, nc::Point2 at);
 
     std::shared_ptr<const nc::PathStore> path_;
     nc::ViewTransform view_;
     nc::FrameOptions options_;
     // The frame of the last paint, kept while nothing it depends on changes.
-    std::optional<nc::Frame> frame_;
+    std::optional<nc::Frame> frame_;           // without the highlight
+    std::optional<nc::Frame> highlightFrame_;  // the highlight alone
     QPixmap picture_;     // the frame painted
     QPoint pictureShift_; // how far it was dragged since
     QPoint pressed_;

@@ -185,6 +185,12 @@ TEST(PathFrame, StrokesByKindToolAndHighlightAndTheReplayLimit)
     EXPECT_EQ(frame.strokes[1 + 1].segments.size(), 1U);  // tool 3 is the second tool used
     EXPECT_EQ(frame.strokes.back().kind, StrokeKind::Highlight);
     EXPECT_EQ(frame.strokes.back().segments.size(), 1U);
+    FrameOptions part;
+    part.from = 2;
+    part.limit = 3;
+    const Frame middle = buildFrame(store, view, part);
+    EXPECT_EQ(middle.segments(), 1U);
+    EXPECT_EQ(middle.strokes[1 + 1].segments.size(), 1U);
     options.limit = 3;
     const Frame replay = buildFrame(store, view, options);
     EXPECT_TRUE(replay.strokes.back().segments.empty());
