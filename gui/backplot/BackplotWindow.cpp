@@ -278,11 +278,15 @@ void BackplotWindow::showResult(const PlotResult& result)
     replayTo(replay_->value());
     caretOnLine(caretLine_);
     summary_->setPlainText(summaryOf(result_, *path_));
-    for (const nc::NcMessage& m : path_->messages()) {
+    const auto& all = path_->messages();
+    for (std::size_t i = 0; i < all.size() && i < kMostMessages; ++i) {
+        const nc::NcMessage& m = all[i];
         auto* item = new QListWidgetItem(
             QStringLiteral("%1. sor: %2").arg(m.line).arg(QString::fromStdString(m.text)), messages_);
         item->setData(Qt::UserRole, int(m.line));
     }
+    if (all.size() > kMostMessages)
+        new QListWidgetItem(QStringLiteral("... és még %1 üzenet").arg(all.size() - kMostMessages), messages_);
 }
 
 QString BackplotWindow::summaryText() const { return summary_->toPlainText(); }
@@ -328,7 +332,7 @@ void BackplotWindow::clickedMove(std::size_t index)
 
 void BackplotWindow::messageClicked(QListWidgetItem* item)
 {
-    if (item)
+    if (item && item->data(Qt::UserRole).isValid())
         emit lineChosen(item->data(Qt::UserRole).toInt());
 }
 

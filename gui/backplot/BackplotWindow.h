@@ -50,6 +50,8 @@ class BackplotWindow : public QWidget {
 public:
     static constexpr int kDebounceMs = 300;
     static constexpr int kBusyAfterMs = 500;
+    // The panel lists this many messages, then how many more there are.
+    static constexpr std::size_t kMostMessages = 1000;
 
     BackplotWindow(BackplotEnvironment environment, QWidget* parent);
     ~BackplotWindow() override;

@@ -149,6 +149,22 @@ private slots:
         QCOMPARE(w_->ncKodEditor()->caretLine(), 3);
     }
 
+    void aLongListOfMessagesIsCut()
+    {
+        QByteArray program = "G0 X0 Y0 Z1\n";
+        for (std::size_t i = 0; i < BackplotWindow::kMostMessages + 5; ++i)
+            program += "G1 X" + QByteArray::number(int(i % 50)) + " Y1\n";  // no feed set
+        openPlot(program);
+        QListWidget* list = window()->messages();
+        QVERIFY(list->count() <= int(BackplotWindow::kMostMessages) + 1);
+        if (list->count() == int(BackplotWindow::kMostMessages) + 1) {
+            QVERIFY(list->item(list->count() - 1)->text().startsWith(QStringLiteral("... és még ")));
+            w_->ncKodEditor()->goToLine(1);
+            list->itemClicked(list->item(list->count() - 1));
+            QCOMPARE(w_->ncKodEditor()->caretLine(), 1);
+        }
+    }
+
     void machineKindKeptPerSetup()
     {
         openPlot(kProgram);
