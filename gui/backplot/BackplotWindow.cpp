@@ -86,7 +86,7 @@ BackplotWindow::BackplotWindow(BackplotEnvironment environment, QWidget* parent)
     connect(&busyTimer_, &QTimer::timeout, this, [this] { busy_->setVisible(!upToDate()); });
     // The result comes from the worker's thread: handed over as a queued
     // call, dropped with the window if it is gone by then.
-    worker_ = std::make_unique<BackplotWorker>([this](PlotResult result) {
+    worker_ = std::make_unique<BackplotWorker>(env_.interpret, [this](PlotResult result) {
         QMetaObject::invokeMethod(
             this, [this, r = std::move(result)]() mutable { received(std::move(r)); }, Qt::QueuedConnection);
     });
@@ -288,6 +288,8 @@ void BackplotWindow::showResult(const PlotResult& result)
     if (all.size() > kMostMessages)
         new QListWidgetItem(QStringLiteral("... és még %1 üzenet").arg(all.size() - kMostMessages), messages_);
 }
+
+bool BackplotWindow::busyShown() const { return busy_->isVisible(); }
 
 QString BackplotWindow::summaryText() const { return summary_->toPlainText(); }
 

@@ -41,6 +41,8 @@ struct BackplotEnvironment {
     std::function<void(const std::string& setup, nc::MachineKind)> saveMachine;
     // The print dialog: true to print.
     std::function<bool(QPrinter& printer, QWidget* parent)> printDialog;
+    // Reads the program (empty: the interpreter).
+    Interpret interpret;
     // Where a picture is saved; nothing: not saved.
     std::function<std::optional<QString>(QWidget* parent)> chooseFile;
 };
@@ -69,6 +71,7 @@ public:
     // The summary text and the messages as the panel shows them.
     QString summaryText() const;
     QListWidget* messages() const { return messages_; }
+    bool busyShown() const;
     // Saves the picture as PNG, PDF or SVG by the name's extension.
     bool savePicture(const QString& fileName);
     void print();

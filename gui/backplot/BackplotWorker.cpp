@@ -4,7 +4,8 @@
 
 namespace vordex::gui {
 
-BackplotWorker::BackplotWorker(std::function<void(PlotResult)> done) : done_(std::move(done))
+BackplotWorker::BackplotWorker(Interpret interpret, std::function<void(PlotResult)> done)
+    : interpret_(interpret ? std::move(interpret) : Interpret(nc::interpret)), done_(std::move(done))
 {
     thread_ = std::thread([this] { run(); });
 }
@@ -45,7 +46,7 @@ void BackplotWorker::run()
         out.generation = job.generation;
         try {
             auto path = std::make_shared<nc::PathStore>();
-            out.result = nc::interpret(job.text, job.options, *path);
+            out.result = interpret_(job.text, job.options, *path);
             path->finish();
             out.path = std::move(path);
         } catch (const std::exception& e) {

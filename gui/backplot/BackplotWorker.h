@@ -24,11 +24,14 @@ struct PlotResult {
     std::string failure;  // why nothing could be read (out of memory)
 };
 
+// What reads a program into a sink: the interpreter (a test may slow it).
+using Interpret = std::function<nc::InterpretResult(std::string_view, const nc::InterpretOptions&, nc::MotionSink&)>;
+
 class BackplotWorker {
 public:
     // `done` is called on the worker's thread: it must not touch widgets,
     // only hand the result over (a queued call).
-    explicit BackplotWorker(std::function<void(PlotResult)> done);
+    BackplotWorker(Interpret interpret, std::function<void(PlotResult)> done);
     ~BackplotWorker();
     BackplotWorker(const BackplotWorker&) = delete;
     BackplotWorker& operator=(const BackplotWorker&) = delete;
@@ -43,6 +46,7 @@ private:
     };
     void run();
 
+    Interpret interpret_;
     std::function<void(PlotResult)> done_;
     std::mutex mutex_;
     std::condition_variable wake_;

@@ -9,8 +9,14 @@
 #include "gui/backplot/BackplotWindow.h"
 #include "gui/backplot/PathWidget.h"
 #include "gui/editor/CodeEditor.h"
+#include "core/ncprogram/Interpreter.h"
 
 #include <QAction>
+#include <QElapsedTimer>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 #include <QComboBox>
 #include <QImage>
 #include <QListWidget>
@@ -163,6 +169,40 @@ private slots:
             list->itemClicked(list->item(list->count() - 1));
             QCOMPARE(w_->ncKodEditor()->caretLine(), 1);
         }
+    }
+
+    // A long reading: the bar at the window's foot after half a second,
+    // typing in the editor meanwhile, the bar gone with the result.
+    void aLongReadingShowsTheBusyBarAndNeverBlocksTyping()
+    {
+        std::atomic<bool> release{false};
+        vordex::gui::BackplotEnvironment env;
+        env.text = [this] { return std::string(w_->ncKodEditor()->utf8()); };
+        env.interpret = [&release](std::string_view text, const nc::InterpretOptions& options, nc::MotionSink& sink) {
+            while (!release)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            return nc::interpret(text, options, sink);
+        };
+        openFile("ANCKodMegnyit", "p.nc", kProgram);
+        BackplotWindow window(env, w_.get());
+        // Let go of the reading however the test ends, before the window.
+        struct Release {
+            std::atomic<bool>& flag;
+            ~Release() { flag = true; }
+        } releaseAtEnd{release};
+        QElapsedTimer clock;
+        clock.start();
+        window.open();
+        QVERIFY(!window.busyShown());
+        QTRY_VERIFY(window.busyShown());
+        QVERIFY(clock.elapsed() >= BackplotWindow::kBusyAfterMs);
+        QTest::keyClicks(w_->ncKodEditor(), "G1 X5");
+        QVERIFY(w_->ncKodEditor()->toPlainText().contains("G1 X5"));
+        QVERIFY(!window.upToDate());
+        release = true;
+        window.textChanged();
+        QTRY_VERIFY(window.upToDate() && !window.busyShown());
+        QVERIFY(window.plot()->path());
     }
 
     void machineKindKeptPerSetup()
