@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QPixmap>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -75,23 +76,40 @@ void run(const char* name, const std::string& text)
 
     vordex::gui::PathWidget widget;
     widget.resize(1280, 800);
+    // Until the picture is all painted; a large one takes several paints,
+    // each within the widget's budget.
+    int paints = 0;
+    auto paintAll = [&] {
+        paints = 0;
+        do {
+            widget.grab();
+            ++paints;
+        } while (!widget.complete());
+    };
     const double first = bestSeconds(3, [&] {
         widget.setPath(path, true);
-        widget.grab();
+        paintAll();
     });
     std::printf("  first picture (fit and paint): %7.1f ms\n", first * 1e3);
 
     // Each frame drawn afresh, as after a pan.
     auto frame = [&](const nc::ViewTransform& view, int runs) {
         nc::Frame strokes;
+        double longest = 0;
         const double s = bestSeconds(runs, [&] {
             widget.setTransform(view);
-            widget.grab();
+            paintAll();
         });
+        // The longest single paint: what the window waits at most.
+        widget.setTransform(view);
+        do {
+            longest = std::max(longest, bestSeconds(1, [&] { widget.grab(); }));
+        } while (!widget.complete());
         strokes = nc::buildFrame(*path, widget.transform());
         const double build = bestSeconds(runs, [&] { nc::buildFrame(*path, widget.transform()); });
-        std::printf("      %7.1f ms a frame (%.1f ms of it the strokes), %zu segments drawn\n", s * 1e3,
-                    build * 1e3, strokes.segments());
+        std::printf("      %7.1f ms a frame (%.1f ms of it the strokes), %zu segments drawn, %d paints, "
+                    "the longest %.1f ms\n",
+                    s * 1e3, build * 1e3, strokes.segments(), paints, longest * 1e3);
     };
     nc::ViewTransform fitted = widget.transform();
     std::printf("  at the fit:\n");

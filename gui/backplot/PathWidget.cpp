@@ -1,11 +1,13 @@
 #include "gui/backplot/PathWidget.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLine>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <bit>
@@ -121,35 +123,51 @@ void PathWidget::changed()
 
 void PathWidget::draw(QPainter& painter, const nc::Frame& frame, bool marker)
 {
+    DrawnSoFar all;
+    drawSome(painter, frame, all, nullptr);
+    if (marker && frame.position)
+        drawMarker(painter, *frame.position);
+}
+
+bool PathWidget::drawSome(QPainter& painter, const nc::Frame& frame, DrawnSoFar& at, const QElapsedTimer* clock)
+{
     std::vector<QLine> lines;
-    for (const nc::Stroke& stroke : frame.strokes) {
-        if (!stroke.pixels.empty()) {
+    for (; at.stroke < frame.strokes.size(); ++at.stroke, at.segment = 0, at.pixels = false) {
+        const nc::Stroke& stroke = frame.strokes[at.stroke];
+        if (!at.pixels && !stroke.pixels.empty()) {
             // The stroke's single pixels, one image over the screen.
             QImage image(frame.width, frame.height, QImage::Format_ARGB32_Premultiplied);
             image.fill(Qt::transparent);
             const QRgb colour = 0xff000000u | nc::strokeColour(stroke);
-            const std::size_t count = std::size_t(frame.width) * std::size_t(frame.height);
+            const std::size_t width = std::size_t(frame.width);
+            const std::size_t count = width * std::size_t(frame.height);
             for (std::size_t w = 0; w < stroke.pixels.size(); ++w) {
                 for (std::uint64_t bits = stroke.pixels[w]; bits != 0; bits &= bits - 1) {
                     const std::size_t i = w * 64 + std::size_t(std::countr_zero(bits));
                     if (i < count)
-                        reinterpret_cast<QRgb*>(image.scanLine(int(i / std::size_t(frame.width))))[i % std::size_t(frame.width)] = colour;
+                        reinterpret_cast<QRgb*>(image.scanLine(int(i / width)))[i % width] = colour;
                 }
             }
             painter.drawImage(0, 0, image);
         }
-        if (stroke.segments.empty())
+        at.pixels = true;
+        if (at.segment >= stroke.segments.size())
             continue;
-        lines.resize(stroke.segments.size());
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            const nc::PixelSegment& s = stroke.segments[i];
-            lines[i] = QLine(s.x1, s.y1, s.x2, s.y2);
-        }
         painter.setPen(strokePen(stroke));
-        painter.drawLines(lines.data(), int(lines.size()));
+        while (at.segment < stroke.segments.size()) {
+            const std::size_t n = std::min(kSegmentsAtOnce, stroke.segments.size() - at.segment);
+            lines.resize(n);
+            for (std::size_t i = 0; i < n; ++i) {
+                const nc::PixelSegment& s = stroke.segments[at.segment + i];
+                lines[i] = QLine(s.x1, s.y1, s.x2, s.y2);
+            }
+            painter.drawLines(lines.data(), int(n));
+            at.segment += n;
+            if (clock && clock->elapsed() >= kPaintBudgetMs && at.segment < stroke.segments.size())
+                return false;
+        }
     }
-    if (marker && frame.position)
-        drawMarker(painter, *frame.position);
+    return true;
 }
 
 void PathWidget::drawMarker(QPainter& painter, nc::Point2 at)
@@ -178,8 +196,18 @@ void PathWidget::paintEvent(QPaintEvent*)
         frame_ = nc::buildFrame(*path_, view_, base);
         picture_ = QPixmap(size());
         picture_.fill(Qt::white);
+        drawn_ = {};
+        complete_ = false;
+    }
+    if (!complete_) {
+        // A picture of many long lines is painted a part at a time, so the
+        // window answers meanwhile.
+        QElapsedTimer clock;
+        clock.start();
         QPainter onPicture(&picture_);
-        draw(onPicture, *frame_, false);
+        complete_ = drawSome(onPicture, *frame_, drawn_, &clock);
+        if (!complete_)
+            QTimer::singleShot(0, this, [this] { update(); });
     }
     if (!highlightFrame_) {
         nc::FrameOptions highlight = options_;
@@ -224,10 +252,12 @@ void PathWidget::render(QPainter& painter, QSize size) const
 void PathWidget::resizeEvent(QResizeEvent*)
 {
     // The path stays where it was on the screen's middle.
+    const bool same = view_.width == std::max(1, width()) && view_.height == std::max(1, height());
     syncSize();
     if (path_ && !placed_)
         fit();
-    frame_.reset();
+    else if (!same)
+        frame_.reset();
 }
 
 void PathWidget::mousePressEvent(QMouseEvent* event)

@@ -10,6 +10,7 @@
 
 #include <memory>
 
+class QElapsedTimer;
 class QPainter;
 
 namespace vordex::gui {
@@ -33,6 +34,9 @@ public:
     // Only the first `count` moves are drawn (the replay).
     void setLimit(std::size_t count);
     std::size_t limit() const { return options_.limit; }
+
+    // The picture on screen is all painted (a large one takes several paints).
+    bool complete() const { return frame_ && complete_; }
 
     // The picture as it is on screen, drawn into `painter` over `size`
     // pixels (a file or a printed page), fitted to it; a page larger than
@@ -61,7 +65,18 @@ protected:
 private:
     void changed();
     void syncSize();
+    // How far a picture is painted: the stroke, its pixels, its segments.
+    struct DrawnSoFar {
+        std::size_t stroke = 0;
+        bool pixels = false;
+        std::size_t segment = 0;
+    };
+    static constexpr std::size_t kSegmentsAtOnce = 4000;
+    static constexpr qint64 kPaintBudgetMs = 25;
     static void draw(QPainter& painter, const nc::Frame& frame, bool marker);
+    // Paints on from `at`; with a clock, stops once the budget is spent.
+    // True when all is painted.
+    static bool drawSome(QPainter& painter, const nc::Frame& frame, DrawnSoFar& at, const QElapsedTimer* clock);
     static void drawMarker(QPainter& painter, nc::Point2 at);
 
     std::shared_ptr<const nc::PathStore> path_;
@@ -71,6 +86,8 @@ private:
     std::optional<nc::Frame> frame_;           // without the highlight
     std::optional<nc::Frame> highlightFrame_;  // the highlight alone
     QPixmap picture_;     // the frame painted
+    DrawnSoFar drawn_;
+    bool complete_ = false;
     QPoint pictureShift_; // how far it was dragged since
     QPoint pressed_;
     QPoint last_;

@@ -19,6 +19,7 @@
 #include <thread>
 #include <QComboBox>
 #include <QImage>
+#include <QPainter>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSlider>
@@ -236,6 +237,37 @@ private slots:
         fakes_->printFile = file("masik.pdf");
         window()->findChild<QPushButton*>("Nyomtatas")->click();
         QCOMPARE(readFile(file("masik.pdf")), QByteArray("<missing>"));
+    }
+
+    // Many long lines are painted a part at a time; the picture at the end
+    // is the one painted at once.
+    void aLargePictureIsPaintedInParts()
+    {
+        auto store = std::make_shared<nc::PathStore>();
+        for (int i = 0; i < 200000; ++i) {
+            nc::Move m;
+            m.kind = nc::MoveKind::Feed;
+            m.line = std::uint32_t(i + 1);
+            m.from = store->size() ? store->moves().back().end() : nc::Vec3{};
+            m.to = {50 + 50 * std::cos(i * 0.618), 50 + 50 * std::sin(i * 0.618), 0};
+            store->move(m);
+        }
+        PathWidget widget;
+        widget.resize(800, 600);
+        widget.setPath(store, true);
+        int paints = 0;
+        QImage parts;
+        do {
+            parts = widget.grab().toImage();
+            ++paints;
+        } while (!widget.complete() && paints < 1000);
+        QVERIFY(widget.complete());
+        QVERIFY(paints > 1);
+        QImage whole(widget.size(), QImage::Format_RGB32);
+        QPainter painter(&whole);
+        widget.render(painter, whole.size());
+        painter.end();
+        QCOMPARE(parts.convertToFormat(QImage::Format_RGB32), whole);
     }
 
     void savesThePicture_data()
