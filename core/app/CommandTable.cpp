@@ -165,6 +165,10 @@ const std::array<CommandRow, CommandCount> kCommands{
     rule({.id = C::ASzerszamozas, .name = "ASzerszamozas", .caption = "Szerszám", .key = "F11",
           .hint = "NCT-szerszámozás táblázatba", .button = ncButton("SBSzerszamozas", 1)},
          ncHasProgram),
+    // Added: the tool path of the NC program, following its editor.
+    rule({.id = C::APalyarajz, .name = "APalyarajz", .caption = "Pályarajz", .key = "F12",
+          .hint = "Az NC program pályájának rajza"},
+         ncHasProgram),
 
     CommandRow{.id = C::Paramterek1, .name = "Paramterek1", .caption = "Paraméterek"},
     CommandRow{.id = C::Fejleszts1, .name = "Fejleszts1", .caption = "Fejlesztés"},

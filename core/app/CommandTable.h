@@ -31,6 +31,8 @@ enum class CommandId : std::uint8_t {
     AFeldolgoz, AForrasCodeStringAtir, APolyLine, ACodes,
     // Serial transfer and the NC text tools
     AElkuld, AFogad, ATagol, ANagybetu, APufferTorol, AGepValt, RS232Beallit, Folyamatjelzablak1, ASzerszamozas,
+    // The NC program's tool path, in a window of its own
+    APalyarajz,
     // Information windows
     Paramterek1, Fejleszts1, Nevjegy,
     // Buttons of the calculator bar: no action of their own, only enabling

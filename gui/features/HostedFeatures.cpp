@@ -1,5 +1,6 @@
 #include "gui/features/HostedFeatures.h"
 
+#include "gui/backplot/BackplotCommands.h"
 #include "gui/codegen/ProfileCommands.h"
 #include "gui/tooltables/ToolTableCommands.h"
 
@@ -10,6 +11,7 @@ void hostFeatures(FeatureHost& host)
 {
     hostToolTableCommands(host);
     hostProfileCommands(host);
+    hostBackplot(host);
 }
 
 } // namespace vordex::gui

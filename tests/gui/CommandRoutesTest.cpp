@@ -264,7 +264,7 @@ private slots:
         QCOMPARE(enabledCommands(),
                  "AForrasMent AForrasMentMaskent ANCKodMentMaskent AForrasBezar ANCKodBezar AForrasNyomtat "
                  "ANCKodNyomtat AFileMentMaskent AFileBezar AFileNyomtat AKeres AUjraKeres ASorraUgras AFeldolgoz "
-                 "AForrasCodeStringAtir ATagol ANagybetu ASzerszamozas Forrasba NCbe");
+                 "AForrasCodeStringAtir ATagol ANagybetu ASzerszamozas APalyarajz Forrasba NCbe");
         w_->setPortState(true, 1);
         QVERIFY(act("AElkuld")->isEnabled() && act("AFogad")->isEnabled() && act("APufferTorol")->isEnabled());
         QVERIFY(!act("AGepValt")->isEnabled());
@@ -279,7 +279,7 @@ private slots:
         act("AForrasBezar")->trigger();
         QCOMPARE(enabledCommands(),
                  "ANCKodMentMaskent ANCKodBezar ANCKodNyomtat AKeres AUjraKeres ASorraUgras AElkuld AFogad ATagol ANagybetu "
-                 "APufferTorol AGepValt ASzerszamozas NCbe");
+                 "APufferTorol AGepValt ASzerszamozas APalyarajz NCbe");
 
         w_->setPortState(false, 2);
         QVERIFY(!act("AElkuld")->isEnabled() && !act("AFogad")->isEnabled() && !act("APufferTorol")->isEnabled());
@@ -289,6 +289,7 @@ private slots:
         // A fresh NC program has nothing to send or to put into tables.
         act("ANCKodUj")->trigger();
         QVERIFY(!act("AElkuld")->isEnabled() && !act("ASzerszamozas")->isEnabled());
+        QVERIFY(!act("APalyarajz")->isEnabled());
     }
 };
 

@@ -75,7 +75,7 @@ private slots:
                                                "DXF feldolgozás paraméterei\tCtrl+Alt+P>APolyLine",
                                                "NC kód generáló paraméterek>ACodes"};
         QTest::newRow("RS232") << "RS232Menu"
-                               << QStringList{"Küld>AElkuld", "Fogad>AFogad", "-", "Tagol>ATagol", "-",
+                               << QStringList{"Küld>AElkuld", "Fogad>AFogad", "-", "Tagol>ATagol", "Pályarajz>APalyarajz", "-",
                                               "Puffer törlése>APufferTorol", "Gép/Soros port váltása>AGepValt", "-",
                                               "Folyamatjelző ablak>Folyamatjelzablak1",
                                               "Soros portok beállításai>RS232Beallit"};
@@ -165,6 +165,7 @@ private slots:
         row("RS232Beallit", "Soros portok beállításai", "Shift+F10", "");
         row("Folyamatjelzablak1", "Folyamatjelző ablak", "", "");
         row("ASzerszamozas", "Szerszám", "F11", "NCT-szerszámozás táblázatba");
+        row("APalyarajz", "Pályarajz", "F12", "Az NC program pályájának rajza");
         row("Paramterek1", "Paraméterek", "", "");
         row("Fejleszts1", "Fejlesztés", "", "");
         row("Nevjegy", "Névjegy", "", "");  // shows Ctrl+Alt+C but must not own it
@@ -194,8 +195,8 @@ private slots:
         QStringList names;
         for (QAction* action : w_->actions())
             names << action->objectName();
-        QCOMPARE(names.size(), 47);
-        QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), 47);
+        QCOMPARE(names.size(), 48);
+        QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), 48);
     }
 
     void buttonsFollowTheirCommands_data()

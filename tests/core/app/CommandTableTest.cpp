@@ -186,6 +186,8 @@ const std::map<CommandId, Situations> kEnabledIn{
     {C::AGepValt, {S::TwoMachineSetups}},
     {C::ASzerszamozas,
      {S::OpenedNc, S::OpenedNcPortOpen, S::EditedUntitledNc, S::FocusReceivedNc, S::FocusOpenedNc, S::FocusElsewhere}},
+    {C::APalyarajz,
+     {S::OpenedNc, S::OpenedNcPortOpen, S::EditedUntitledNc, S::FocusReceivedNc, S::FocusOpenedNc, S::FocusElsewhere}},
     {C::Forrasba, kSourceOpen},
     {C::NCbe, kNcOpen},
 };
