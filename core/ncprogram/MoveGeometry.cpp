@@ -29,31 +29,17 @@ ArcShape arcShape(const Move& arc)
     s.from = geometricPoint(arc.from, arc);
     s.to = geometricPoint(arc.to, arc);
     s.centre = geometricPoint(arc.centre, arc);
-    switch (arc.plane) {
-    case Plane::XY: s.a = 0; s.b = 1; s.n = 2; break;
-    case Plane::ZX: s.a = 2; s.b = 0; s.n = 1; break;
-    case Plane::YZ: s.a = 1; s.b = 2; s.n = 0; break;
-    }
+    const PlaneAxes axes = planeAxes(arc.plane);
+    s.a = axes.first;
+    s.b = axes.second;
+    s.n = axes.normal;
     const double sa = axisOf(s.from, s.a) - axisOf(s.centre, s.a);
     const double sb = axisOf(s.from, s.b) - axisOf(s.centre, s.b);
-    const double ea = axisOf(s.to, s.a) - axisOf(s.centre, s.a);
-    const double eb = axisOf(s.to, s.b) - axisOf(s.centre, s.b);
     s.radius = std::hypot(sa, sb);
     s.startAngle = std::atan2(sb, sa);
-    double sweep = std::atan2(eb, ea) - s.startAngle;
-    // Counter-clockwise into (0, 2π], clockwise into [-2π, 0): an end on
-    // the start is a whole circle.
-    const bool closed = std::hypot(ea - sa, eb - sb) <= 1e-9 * (1 + s.radius);
-    if (closed)
-        sweep = kTurn;
-    else if (!arc.clockwise)
-        sweep = sweep <= 0 ? sweep + kTurn : sweep;
-    else
-        sweep = sweep >= 0 ? sweep - kTurn : sweep;
-    if (closed && arc.clockwise)
-        sweep = -kTurn;
-    const double extra = kTurn * arc.turns;
-    s.sweep = arc.clockwise ? sweep - extra : sweep + extra;
+    // Counter-clockwise positive: the interpreter's sweep, turns included.
+    const double sweep = arcSweep(arc);
+    s.sweep = arc.clockwise ? -sweep : sweep;
     return s;
 }
 
