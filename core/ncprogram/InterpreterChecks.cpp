@@ -1,12 +1,16 @@
-// The checks that need more than one move: a rapid move below the lowest
-// feed depth of the whole program (a rapid into the part), and travel
+// The checks that need more than one move: a rapid move deeper than the
+// deepest feed move of the whole program (a rapid into the part), and travel
 // outside the machine's limits (an arc's quadrant points too).
 //
-// The lowest feed depth is only known at the end, so rapid moves that end
-// below the lowest feed depth (the lowest end of a feed move) seen so far are kept (line and depth), weeded
-// whenever their number doubles, and told at the end against the program's
-// lowest feed depth, in line order. Only a mill's Z counts, and not the
-// moves of G28 and G53, drawn where no offset is known.
+// Depth is a mill's Z and a lathe's radius (its X towards the centre line):
+// a rapid that goes down (a lathe's: inwards) and ends deeper than any feed
+// move reaches is reported. The deepest feed is only known at the end, so
+// rapid moves that end deeper than the deepest feed seen so far are kept
+// (line and depth), weeded whenever their number doubles, and told at the
+// end against the program's deepest feed, in line order. A lathe's rapid
+// that ends in front of the part (past the highest Z any feed move starts or ends at)
+// is in the air however small its X. The moves of G28
+// and G53, drawn where no offset is known, do not count.
 
 #include "core/ncprogram/InterpreterCore.h"
 
@@ -26,24 +30,30 @@ void appendNumber(std::string& out, double value)
     out.append(text, end);
 }
 
+double Machine::depthOf(const Vec3& p) const
+{
+    return kind_ == MachineKind::Mill ? p.z : std::abs(p.x) * scaleX();
+}
+
 void Machine::noteFeedDepth(const Move& m)
 {
-    if (kind_ != MachineKind::Mill)
-        return;
-    const double z = m.to.z;  // where the feed move goes: a rapid to its start is the rapid's own
-    if (!anyFeed_ || z < lowestFeed_) {
-        anyFeed_ = true;
-        lowestFeed_ = z;
-    }
+    const double depth = depthOf(m.to);  // where the feed move goes: a rapid to its start is the rapid's own
+    if (!anyFeed_ || depth < lowestFeed_)
+        lowestFeed_ = depth;
+    const double along = std::max(m.from.z, m.to.z);
+    if (!anyFeed_ || along > highestFeedZ_)
+        highestFeedZ_ = along;
+    anyFeed_ = true;
 }
 
 void Machine::noteRapid(const Move& m)
 {
-    if (kind_ != MachineKind::Mill || m.to.z >= m.from.z)
-        return;  // only a move down can go into the part
-    if (anyFeed_ && m.to.z >= lowestFeed_ - tolerance())
+    const double depth = depthOf(m.to);
+    if (depth >= depthOf(m.from))
+        return;  // only a move down (inwards) can go into the part
+    if (anyFeed_ && depth >= lowestFeed_ - tolerance())
         return;
-    lowRapids_.push_back({m.line, m.to.z});
+    lowRapids_.push_back({m.line, depth, m.to.z});
     if (lowRapids_.size() >= weedAt_) {
         const double lowest = lowestFeed_ - tolerance();
         if (anyFeed_)
@@ -57,14 +67,24 @@ void Machine::checkRapidsIntoPart()
     if (!anyFeed_)
         return;
     const double lowest = lowestFeed_ - tolerance();
+    // A lathe's depths are radii: told as the program writes X.
+    const bool lathe = kind_ != MachineKind::Mill;
+    const double shown = lathe && xDiameter_ ? 2 : 1;
     for (const LowRapid& r : lowRapids_) {
-        if (r.z >= lowest)
+        if (r.z >= lowest || (lathe && r.along >= highestFeedZ_ - tolerance()))
             continue;
         std::string& text = beginCheck();
-        text += "Gyorsmenet az anyagba: Z";
-        appendNumber(text, r.z);
-        text += " mélyebb a program legmélyebb előtolásos mélységénél (Z";
-        appendNumber(text, lowestFeed_);
+        if (!lathe) {
+            text += "Gyorsmenet az anyagba: Z";
+            appendNumber(text, r.z);
+            text += " mélyebb a program legmélyebb előtolásos mélységénél (Z";
+        } else {
+            text += "Gyorsmenet az anyagba: X";
+            appendNumber(text, r.z * shown);
+            text += xDiameter_ ? " kisebb a program legkisebb előtolásos átmérőjénél (X"
+                               : " kisebb a program legkisebb előtolásos sugaránál (X";
+        }
+        appendNumber(text, lowestFeed_ * shown);
         text += ")";
         tellCheck(r.line);
     }

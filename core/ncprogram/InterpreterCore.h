@@ -103,6 +103,8 @@ private:
     void checkTravel(const Move& move);
     void noteRapid(const Move& move);
     void noteFeedDepth(const Move& move);
+    // How deep a point is: a mill's Z, a lathe's radius.
+    double depthOf(const Vec3& p) const;
     void checkRapidsIntoPart();
 
     // What the geometry reads: a lathe's diameters as radii.
@@ -148,15 +150,17 @@ private:
     bool noFeedTold_ = false;
     bool rotaryTold_ = false;
 
-    // The rapid moves that end below the lowest feed depth so far: line and
+    // The rapid moves that end deeper than the deepest feed so far: line and
     // depth, weeded as the depth goes lower, told at the end.
     struct LowRapid {
         std::uint32_t line;
-        double z;
+        double z;      // the depth: depthOf()
+        double along;  // a lathe's Z
     };
     std::vector<LowRapid> lowRapids_;
     std::size_t weedAt_ = 1024;
     double lowestFeed_ = 0;
+    double highestFeedZ_ = 0;  // a lathe's: where its part begins
     bool anyFeed_ = false;
     std::uint32_t travelToldLine_ = 0;
 };

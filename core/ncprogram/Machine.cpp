@@ -23,8 +23,12 @@ Machine::Machine(const InterpretOptions& options, Dialect dialect, MachineKind k
                  InterpretResult& result)
     : options_(options), dialect_(dialect), kind_(kind), sink_(sink), result_(result)
 {
-    if (kind_ != MachineKind::Mill)
+    // A lathe starts in G18 and, as lathe controls do, with its feed per
+    // revolution (G95) until G94 is written.
+    if (kind_ != MachineKind::Mill) {
         plane_ = Plane::ZX;
+        feedMode_ = FeedMode::PerRevolution;
+    }
     xDiameter_ = kind_ == MachineKind::LatheDiameter;
 }
 

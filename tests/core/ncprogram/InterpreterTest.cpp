@@ -150,6 +150,36 @@ TEST(Interpreter, MachineCoordinatesAreNoRapidIntoThePart)
     EXPECT_EQ(told, "6: Gyorsmenet az anyagba: Z-3 mélyebb a program legmélyebb előtolásos mélységénél (Z-1)\n");
 }
 
+TEST(Interpreter, ALatheRapidIntoThePartIsOneInwardsPastTheSmallestCutAndBehindTheFace)
+{
+    struct Case {
+        const char* program;
+        const char* told;
+    };
+    const Case cases[] = {
+        // The approach in front of the face, below the chamfer's diameter.
+        {"G18\nG0 X60 Z5\nG0 X16 Z1\nG1 F0.15 X18 Z0\nG1 X20 Z-1\nZ-25\nG0 X60\nM30", ""},
+        // Inwards behind the face, below the smallest diameter cut.
+        {"G18\nG0 X52 Z2\nG1 Z-30 F0.2\nG0 X60\nG0 Z-10\nG0 X40\nG1 X50 Z-12\nM30",
+         "6: Gyorsmenet az anyagba: X40 kisebb a program legkisebb előtolásos átmérőjénél (X50)\n"},
+        // An outward rapid is never into the part.
+        {"G18\nG0 X10 Z-5\nG0 X60\nG1 X50 Z-5 F0.2\nM30", ""},
+        // In radius mode X is a radius.
+        {"G18\nDIAMOF\nG0 X30 Z2\nG1 Z-20 F0.2\nG0 X35\nG0 Z-10\nG0 X20\nM30",
+         "7: Gyorsmenet az anyagba: X20 kisebb a program legkisebb előtolásos sugaránál (X30)\n"},
+    };
+    InterpretOptions options;
+    options.machine = MachineKind::LatheDiameter;
+    for (const Case& c : cases) {
+        const auto sink = test::run(c.program, options);
+        std::string told;
+        for (const NcMessage& m : sink.messages)
+            if (m.text.starts_with("Gyorsmenet"))
+                told += std::to_string(m.line) + ": " + m.text + "\n";
+        EXPECT_EQ(told, c.told) << c.program;
+    }
+}
+
 TEST(Interpreter, AStopSetElsewhereEndsTheReading)
 {
     std::string program;

@@ -205,6 +205,18 @@ TEST(Summary, LatheExtentsAsDiameters)
     EXPECT_NE(text.find("  Z              -30.000 ..        0.000\n"), std::string::npos) << text;
 }
 
+TEST(Summary, ALatheFeedsPerRevolutionUntilG94)
+{
+    // 60 mm at 0.15 mm a revolution and 1200 a minute, then 60 mm at 300 mm/min.
+    const char* program = "G18\nS1200 M3\nG0 X20 Z2\nG1 Z-58 F0.15\nG94 G0 Z2\nG1 Z-58 F300\nM30";
+    InterpretOptions options;
+    options.machine = MachineKind::LatheDiameter;
+    SummarySink sink;
+    interpret(program, options, sink);
+    EXPECT_NEAR(sink.summary().feedMinutes, 60 / (0.15 * 1200) + 60 / 300.0, 1e-9);
+    EXPECT_EQ(sink.summary().feedsWithoutRate, 0u);
+}
+
 TEST(Summary, Durations)
 {
     EXPECT_EQ(durationText(0), "0:00:00");
