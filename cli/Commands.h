@@ -28,6 +28,7 @@ int ports(const ParsedOptions& options);
 int tools(const ParsedOptions& options);
 
 // plot PROGRAM [--mill|--lathe|--lathe-radius] [--summary] [--moves] [--svg FILE|--png FILE]
+//      [--rapid MM_PER_MIN] [--tool-change SECONDS] [--limits XMIN,XMAX,YMIN,YMAX,ZMIN,ZMAX]
 int plot(const ParsedOptions& options);
 
 } // namespace vordex::cli

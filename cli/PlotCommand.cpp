@@ -6,6 +6,7 @@
 #include "cli/Syntax.h"
 
 #include "core/ncprogram/Interpreter.h"
+#include "core/ncprogram/MachineData.h"
 #include "core/ncprogram/MoveJson.h"
 #include "core/ncprogram/PlotView.h"
 #include "core/ncprogram/PngPicture.h"
@@ -26,7 +27,7 @@ using namespace vordex::nc;
 // asked for, gathered and written a piece at a time.
 class PlotOutput : public MotionSink {
 public:
-    explicit PlotOutput(bool moves) : moves_(moves) {}
+    PlotOutput(bool moves, SummaryOptions options) : moves_(moves), summary_(options) {}
     ~PlotOutput() override = default;
     void move(const Move& move) override
     {
@@ -77,6 +78,25 @@ int plot(const ParsedOptions& options)
     const bool moves = options.has("--moves");
     // Without anything asked for, the summary.
     const bool summary = options.has("--summary") || (!moves && !picture);
+    MachineData machine;
+    if (options.has("--rapid")) {
+        const auto rate = parseSetting(options.value("--rapid"), kLeastRapidRate, kMostRapidRate);
+        if (!rate)
+            return badPlotUsage("a --rapid értéke 1 és 1000000 mm/perc közötti szám legyen");
+        machine.rapidRate = *rate;
+    }
+    if (options.has("--tool-change")) {
+        const auto seconds = parseSetting(options.value("--tool-change"), 0, kMostToolChangeSeconds);
+        if (!seconds)
+            return badPlotUsage("a --tool-change értéke 0 és 3600 másodperc közötti szám legyen");
+        machine.toolChangeSeconds = *seconds;
+    }
+    if (options.has("--limits")) {
+        machine.limits = parseTravelLimits(options.value("--limits"));
+        if (!machine.limits)
+            return badPlotUsage("a --limits értéke hat szám vesszővel elválasztva: XMIN,XMAX,YMIN,YMAX,ZMIN,ZMAX, "
+                                "mindegyik minimum legfeljebb a maximuma");
+    }
 
     DocumentFileError error;
     const std::optional<DecodedDocument> document = readDocumentFile(pathFromUtf8(file), &error);
@@ -93,13 +113,14 @@ int plot(const ParsedOptions& options)
     }
 
     InterpretOptions interpretOptions;
+    interpretOptions.limits = machine.limits;
     if (options.has("--mill"))
         interpretOptions.machine = MachineKind::Mill;
     else if (options.has("--lathe"))
         interpretOptions.machine = MachineKind::LatheDiameter;
     else if (options.has("--lathe-radius"))
         interpretOptions.machine = MachineKind::LatheRadius;
-    PlotOutput output(moves);
+    PlotOutput output(moves, machine.summaryOptions());
     const InterpretResult result = interpret(document->text, interpretOptions, output);
     bool written = output.flush();
     const ProgramSummary& s = output.summary();

@@ -102,15 +102,22 @@ std::vector<CommandSyntax> buildTable()
         tools)
         .options = {name, flag("--all")};
 
-    add("plot", "plot PROGRAM [--mill|--lathe|--lathe-radius] [--summary] [--moves] [--svg KÉP|--png KÉP]",
+    add("plot",
+        "plot PROGRAM [--mill|--lathe|--lathe-radius] [--summary] [--moves] [--svg KÉP|--png KÉP] "
+        "[--rapid MM/PERC] [--tool-change MP] [--limits XMIN,XMAX,YMIN,YMAX,ZMIN,ZMAX]",
         {"az NC program pályája: --summary (alapeset) az összegzés és az",
          "üzenetek, --moves mozgásonként egy JSON sor, --svg vagy --png a",
          "pálya képe (maró felülről, eszterga Z-X síkban); a gépet a program",
-         "adja, ha nincs megadva; hibás programnál a kilépési kód 1"},
+         "adja, ha nincs megadva; --rapid a gyorsmenet sebessége (alapeset",
+         "5000), --tool-change a szerszámcsere ideje (alapeset 5), --limits a",
+         "gép munkaterülete mm-ben; hibás programnál a kilépési kód 1"},
         plot)
         .options = {flag("--mill"), flag("--lathe"), flag("--lathe-radius"), flag("--summary"), flag("--moves"),
                     OptionSpec::valued("--svg", Takes::NonEmptyValue),
-                    OptionSpec::valued("--png", Takes::NonEmptyValue)};
+                    OptionSpec::valued("--png", Takes::NonEmptyValue),
+                    OptionSpec::valued("--rapid", Takes::NonEmptyValue),
+                    OptionSpec::valued("--tool-change", Takes::NonEmptyValue),
+                    OptionSpec::valued("--limits", Takes::NonEmptyValue)};
 
     add("help", "help", {"ez a súgó"}, nullptr);
     add("version", "version", {"a program változata"}, nullptr);

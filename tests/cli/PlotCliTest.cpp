@@ -127,6 +127,18 @@ TEST(PlotCli, PicturesOfTheMillFromTheTopAndOfTheLatheFromTheSide)
     EXPECT_EQ(png.substr(16, 8), std::string("\0\0\x02\xf4\0\0\x03\xe8", 8));  // 756 by 1000
 }
 
+TEST(PlotCli, TheMachinesRatesAndLimitsAreGiven)
+{
+    TempDir dir;
+    const std::string file = dir.write("p.nc", kMill).string();
+    const CliResult r = runCli({"plot", file, "--rapid", "10000", "--tool-change", "2.5", "--limits", "-10,20,-10,50,-5,10"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("  gyorsmenet 10000 mm/perc, szerszámcsere 2.5 mp\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("  4. sor: A mozgás kilép a gép munkaterületéről: X30 (megengedett: -10 … 20 mm)\n"),
+              std::string::npos)
+        << r.out;
+}
+
 TEST(PlotCli, BadUsageAndInputsLoseNothing)
 {
     TempDir dir;
@@ -141,6 +153,11 @@ TEST(PlotCli, BadUsageAndInputsLoseNothing)
         {"plot", file, "--svg", ""},
         {"plot", file, "--sum"},
         {"plot", file, file},
+        {"plot", file, "--rapid", "gyors"},
+        {"plot", file, "--rapid", "0"},
+        {"plot", file, "--tool-change", "-1"},
+        {"plot", file, "--limits", "0,10,0,10,0"},
+        {"plot", file, "--limits", "10,0,0,10,0,10"},
     };
     for (const auto& args : usages) {
         const CliResult r = runCli(args);
