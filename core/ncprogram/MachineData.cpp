@@ -76,12 +76,25 @@ std::optional<TravelLimits> parseTravelLimits(std::string_view text)
         v[i] = *value;
         text = i == 5 ? std::string_view() : text.substr(comma + 1);
     }
-    if (v[0] > v[1] || v[2] > v[3] || v[4] > v[5])
-        return std::nullopt;
     TravelLimits limits;
     limits.min = {v[0], v[2], v[4]};
     limits.max = {v[1], v[3], v[5]};
+    if (!travelLimitsProblem(limits).empty())
+        return std::nullopt;
     return limits;
+}
+
+std::string travelLimitsProblem(const TravelLimits& limits)
+{
+    const double lo[3] = {limits.min.x, limits.min.y, limits.min.z};
+    const double hi[3] = {limits.max.x, limits.max.y, limits.max.z};
+    for (int a = 0; a < 3; ++a) {
+        if (!(std::abs(lo[a]) <= kMostTravel && std::abs(hi[a]) <= kMostTravel))
+            return std::string("Az ") + "XYZ"[a] + " tengely határai legfeljebb ±100000 mm-esek lehetnek.";
+        if (lo[a] > hi[a])
+            return std::string("Az ") + "XYZ"[a] + " tengely legkisebb értéke nagyobb a legnagyobbnál.";
+    }
+    return {};
 }
 
 std::string travelLimitsText(const TravelLimits& limits)

@@ -44,6 +44,9 @@ inline constexpr double kMostTravel = 1e5;
 // "-500,500,-250,250,-400,0" (spaces allowed around the numbers): nothing
 // when it is not six numbers with each minimum at most its maximum.
 std::optional<TravelLimits> parseTravelLimits(std::string_view text);
+// Why limits cannot be used ("Az X tengely legkisebb értéke nagyobb a
+// legnagyobbnál."), empty when they can.
+std::string travelLimitsProblem(const TravelLimits& limits);
 std::string travelLimitsText(const TravelLimits& limits);
 // A number as the command line and the file write it ("12.5", no
 // exponent); nothing for anything else or one out of [least, most].

@@ -1,6 +1,7 @@
 #include "gui/backplot/BackplotCommands.h"
 
 #include "core/ncprogram/MachineChoice.h"
+#include "core/ncprogram/MachineData.h"
 #include "core/platform/FileIo.h"
 #include "core/settings/Beallitasok.h"
 #include "core/textio/IniFile.h"
@@ -47,17 +48,44 @@ std::optional<nc::MachineKind> loadMachineChoice(const Beallitasok& settings, co
     return nc::readMachineChoice(IniFile(settings.initPath("Vordex.ini")), setup);
 }
 
-void saveMachineChoice(const Beallitasok& settings, const std::string& setup, nc::MachineKind kind)
+namespace {
+
+// Vordex.ini to change a setup's choice in: nothing when there is no
+// settings folder or the file could not be read (it stays as it is).
+std::optional<IniFile> writableIni(const Beallitasok& settings)
 {
-    // A Vordex.ini that could not be read stays as it is.
     const auto& unreadable = settings.UnreadableFiles;
     std::error_code ec;
     if (settings.InitDir.empty() || !std::filesystem::is_directory(pathFromUtf8(settings.InitDir), ec) ||
         std::find(unreadable.begin(), unreadable.end(), "Vordex.ini") != unreadable.end())
-        return;
-    IniFile ini(settings.initPath("Vordex.ini"));
-    nc::writeMachineChoice(ini, setup, kind);
-    ini.save();
+        return std::nullopt;
+    return IniFile(settings.initPath("Vordex.ini"));
+}
+
+} // namespace
+
+void saveMachineChoice(const Beallitasok& settings, const std::string& setup, nc::MachineKind kind)
+{
+    if (auto ini = writableIni(settings)) {
+        nc::writeMachineChoice(*ini, setup, kind);
+        ini->save();
+    }
+}
+
+nc::MachineData loadMachineData(const Beallitasok& settings, const std::string& setup)
+{
+    if (settings.InitDir.empty())
+        return {};
+    return nc::readMachineData(IniFile(settings.initPath("Vordex.ini")), setup);
+}
+
+bool saveMachineData(const Beallitasok& settings, const std::string& setup, const nc::MachineData& data)
+{
+    auto ini = writableIni(settings);
+    if (!ini)
+        return true;  // nowhere to keep it: it holds for this run
+    nc::writeMachineData(*ini, setup, data);
+    return ini->save();
 }
 
 void hostBackplot(FeatureHost& host)
@@ -78,6 +106,13 @@ void hostBackplot(FeatureHost& host)
         if (settings)
             saveMachineChoice(*settings, setup, kind);
     };
+    env.loadMachineData = [settings](const std::string& setup) {
+        return settings ? loadMachineData(*settings, setup) : nc::MachineData{};
+    };
+    env.saveMachineData = [settings](const std::string& setup, const nc::MachineData& data) {
+        return !settings || saveMachineData(*settings, setup, data);
+    };
+    env.runModal = host.window.runModal;
     env.printDialog = host.printDialog ? host.printDialog : platformPrintDialog;
     env.chooseFile = [nc](QWidget* parent) -> std::optional<QString> {
         const QFileInfo program(nc->fileName());

@@ -1,6 +1,7 @@
 #include "gui/backplot/BackplotWindow.h"
 
 #include "core/ncprogram/FrameSvg.h"
+#include "gui/backplot/MachineDataDialog.h"
 #include "gui/backplot/PathWidget.h"
 
 #include <QComboBox>
@@ -87,6 +88,8 @@ void BackplotWindow::build()
     machineBox_->setObjectName(QStringLiteral("Gep"));
     for (nc::MachineKind kind : kMachines)
         machineBox_->addItem(machineCaption(kind));
+    auto* machineData = new QPushButton(QStringLiteral("Gépadatok..."), this);
+    machineData->setObjectName(QStringLiteral("GepadatokGomb"));
     auto* fit = new QPushButton(QStringLiteral("Illesztés (Home)"), this);
     fit->setObjectName(QStringLiteral("Illesztes"));
     auto* save = new QPushButton(QStringLiteral("Kép mentése..."), this);
@@ -97,6 +100,7 @@ void BackplotWindow::build()
     bar->addWidget(viewBox_);
     bar->addWidget(new QLabel(QStringLiteral("Gép:"), this));
     bar->addWidget(machineBox_);
+    bar->addWidget(machineData);
     bar->addStretch();
     bar->addWidget(fit);
     bar->addWidget(save);
@@ -150,6 +154,7 @@ void BackplotWindow::build()
 
     connect(viewBox_, &QComboBox::activated, this, &BackplotWindow::viewChosen);
     connect(machineBox_, &QComboBox::activated, this, &BackplotWindow::machineChosen);
+    connect(machineData, &QPushButton::clicked, this, &BackplotWindow::editMachineData);
     connect(fit, &QPushButton::clicked, plot_, &PathWidget::fit);
     connect(save, &QPushButton::clicked, this, &BackplotWindow::save);
     connect(print, &QPushButton::clicked, this, &BackplotWindow::print);
@@ -207,8 +212,10 @@ void BackplotWindow::readNow()
     debounce_.stop();
     nc::InterpretOptions options;
     options.machine = machineOfSetup();
+    const nc::MachineData& data = machineDataOfSetup();
+    options.limits = data.limits;
     ++asked_;
-    worker_->submit(env_.text ? env_.text() : std::string(), options, asked_);
+    worker_->submit(env_.text ? env_.text() : std::string(), options, data.summaryOptions(), asked_);
     if (!busyTimer_.isActive() && !busy_->isVisible())
         busyTimer_.start();
 }
@@ -272,9 +279,35 @@ bool BackplotWindow::busyShown() const { return busy_->isVisible(); }
 
 QString BackplotWindow::summaryText() const { return summary_->toPlainText(); }
 
+std::string BackplotWindow::setupName() const { return env_.setup ? env_.setup() : std::string(); }
+
+const nc::MachineData& BackplotWindow::machineDataOfSetup()
+{
+    const std::string setup = setupName();
+    auto found = machineData_.find(setup);
+    if (found == machineData_.end())
+        found = machineData_.emplace(setup, env_.loadMachineData ? env_.loadMachineData(setup) : nc::MachineData{}).first;
+    return found->second;
+}
+
+void BackplotWindow::editMachineData()
+{
+    const std::string setup = setupName();
+    MachineDataDialog dialog(QString::fromStdString(setup), machineDataOfSetup(), env_.dialogs, this);
+    if (!runAccepted(env_.runModal, dialog))
+        return;
+    const nc::MachineData chosen = dialog.data();
+    if (chosen == machineDataOfSetup())
+        return;
+    machineData_[setup] = chosen;
+    if (env_.saveMachineData && !env_.saveMachineData(setup, chosen) && env_.dialogs)
+        env_.dialogs->error(kTitle, "A gépadatok nem menthetők a Vordex.ini állományba; ebben a futásban érvényesek.");
+    readNow();
+}
+
 std::optional<nc::MachineKind> BackplotWindow::machineOfSetup()
 {
-    const std::string setup = env_.setup ? env_.setup() : std::string();
+    const std::string setup = setupName();
     auto found = machines_.find(setup);
     if (found == machines_.end())
         found = machines_.emplace(setup, env_.loadMachine ? env_.loadMachine(setup) : std::nullopt).first;
@@ -285,7 +318,7 @@ void BackplotWindow::machineChosen(int index)
 {
     if (index < 0 || index >= int(std::size(kMachines)))
         return;
-    const std::string setup = env_.setup ? env_.setup() : std::string();
+    const std::string setup = setupName();
     machines_[setup] = kMachines[index];
     if (env_.saveMachine)
         env_.saveMachine(setup, kMachines[index]);

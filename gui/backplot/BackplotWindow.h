@@ -6,8 +6,10 @@
 // lists the summary and the messages, prints and saves the picture.
 
 #include "core/ncprogram/Interpreter.h"
+#include "core/ncprogram/MachineData.h"
 #include "core/platform/Dialogs.h"
 #include "gui/backplot/BackplotWorker.h"
+#include "gui/widgets/ModalRun.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -39,6 +41,12 @@ struct BackplotEnvironment {
     std::function<std::string()> setup;
     std::function<std::optional<nc::MachineKind>(const std::string& setup)> loadMachine;
     std::function<void(const std::string& setup, nc::MachineKind)> saveMachine;
+    // The setup's rapid rate, tool change time and travel limits, and
+    // keeping them (false: they could not be written).
+    std::function<nc::MachineData(const std::string& setup)> loadMachineData;
+    std::function<bool(const std::string& setup, const nc::MachineData&)> saveMachineData;
+    // How "Gépadatok" is shown.
+    RunModal runModal;
     // The print dialog: true to print.
     std::function<bool(QPrinter& printer, QWidget* parent)> printDialog;
     // Reads the program (empty: the interpreter).
@@ -87,6 +95,7 @@ private:
     void received(PlotResult result);
     void showResult(const PlotResult& result);
     void machineChosen(int index);
+    void editMachineData();
     void viewChosen(int index);
     void replayTo(int count);
     void clickedMove(std::size_t index);
@@ -108,6 +117,9 @@ private:
     // guessed from the program.
     std::map<std::string, std::optional<nc::MachineKind>> machines_;
     std::optional<nc::MachineKind> machineOfSetup();
+    std::map<std::string, nc::MachineData> machineData_;
+    const nc::MachineData& machineDataOfSetup();
+    std::string setupName() const;
     std::optional<nc::MachineKind> shownMachine_;
     std::shared_ptr<const nc::PathStore> path_;
     int caretLine_ = 0;

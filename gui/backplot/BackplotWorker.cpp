@@ -24,11 +24,12 @@ BackplotWorker::~BackplotWorker()
     thread_.join();
 }
 
-void BackplotWorker::submit(std::string text, nc::InterpretOptions options, std::uint64_t generation)
+void BackplotWorker::submit(std::string text, nc::InterpretOptions options, nc::SummaryOptions summary,
+                            std::uint64_t generation)
 {
     {
         std::lock_guard lock(mutex_);
-        next_ = Job{std::move(text), std::move(options), generation};
+        next_ = Job{std::move(text), std::move(options), summary, generation};
     }
     wake_.notify_all();
 }
@@ -49,7 +50,7 @@ void BackplotWorker::run()
         out.generation = job.generation;
         try {
             auto path = std::make_shared<nc::PathStore>();
-            nc::SummarySink summary;
+            nc::SummarySink summary(job.summary);
             nc::TeeSink both(*path, summary);
             out.result = interpret_(job.text, job.options, both);
             out.summary = nc::summaryText(summary.summary(), out.result);

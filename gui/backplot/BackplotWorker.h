@@ -5,6 +5,7 @@
 
 #include "core/ncprogram/Interpreter.h"
 #include "core/ncprogram/PathStore.h"
+#include "core/ncprogram/Summary.h"
 
 #include <condition_variable>
 #include <cstdint>
@@ -37,12 +38,13 @@ public:
     BackplotWorker(const BackplotWorker&) = delete;
     BackplotWorker& operator=(const BackplotWorker&) = delete;
 
-    void submit(std::string text, nc::InterpretOptions options, std::uint64_t generation);
+    void submit(std::string text, nc::InterpretOptions options, nc::SummaryOptions summary, std::uint64_t generation);
 
 private:
     struct Job {
         std::string text;
         nc::InterpretOptions options;
+        nc::SummaryOptions summary;
         std::uint64_t generation = 0;
     };
     void run();

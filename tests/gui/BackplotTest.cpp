@@ -19,6 +19,8 @@
 #include <chrono>
 #include <thread>
 #include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QGroupBox>
 #include <QImage>
 #include <QPainter>
 #include <QListWidget>
@@ -228,6 +230,49 @@ private slots:
         openPlot(kProgram);
         QCOMPARE(window()->findChild<QComboBox*>("Gep")->currentIndex(), 2);
         QCOMPARE(plot()->transform().view, nc::ViewKind::Lathe);
+    }
+
+    void machineDataKeptPerSetupAndUsed()
+    {
+        openPlot(kProgram);
+        QVERIFY(window()->summaryText().contains("gyorsmenet 5000 mm/perc, szerszámcsere 5 mp"));
+        // Filled as a user would, then OK; limits whose minimum is above the
+        // maximum are refused with a message and the dialog stays.
+        int runs = 0;
+        bool badLimits = true;
+        fakes_->otherDialog = [&](QDialog& dialog) {
+            ++runs;
+            if (dialog.objectName() != "Gepadatok")
+                return int(QDialog::Rejected);
+            dialog.findChild<QDoubleSpinBox*>("Gyorsmenet")->setValue(10000);
+            dialog.findChild<QDoubleSpinBox*>("Szerszamcsere")->setValue(2.5);
+            dialog.findChild<QGroupBox*>("Munkaterulet")->setChecked(true);
+            dialog.findChild<QDoubleSpinBox*>("Xmin")->setValue(badLimits ? 100 : -10);
+            dialog.findChild<QDoubleSpinBox*>("Xmax")->setValue(20);
+            dialog.accept();
+            return dialog.result();
+        };
+        auto* button = window()->findChild<QPushButton*>("GepadatokGomb");
+        button->click();
+        QCOMPARE(runs, 1);
+        QCOMPARE(int(fakes_->dialogs.shown.size()), 1);
+        QCOMPARE(QString::fromStdString(fakes_->dialogs.shown.front().text),
+                 QStringLiteral("Az X tengely legkisebb értéke nagyobb a legnagyobbnál."));
+        QVERIFY(!readFile(workingDirFile("Vordex.ini")).contains("Gyorsmenet"));
+        badLimits = false;
+        button->click();
+        QTRY_VERIFY(window()->upToDate() && window()->summaryText().contains("gyorsmenet 10000 mm/perc, szerszámcsere 2.5 mp"));
+        bool outside = false;
+        for (int i = 0; i < window()->messages()->count(); ++i)
+            outside |= window()->messages()->item(i)->text().startsWith("3. sor: A mozgás kilép a gép munkaterületéről: X50");
+        QVERIFY(outside);
+        const QByteArray ini = readFile(workingDirFile("Vordex.ini"));
+        QVERIFY2(ini.contains("=10000\r\n") && ini.contains("=2.5\r\n") && ini.contains("=-10,20,"), ini.constData());
+        // The next run reads them back.
+        closeWindow();
+        QVERIFY(openWindow());
+        openPlot(kProgram);
+        QTRY_VERIFY(window()->summaryText().contains("gyorsmenet 10000 mm/perc"));
     }
 
     void printsThePicture()

@@ -131,6 +131,8 @@ int FakeServices::runModal(QDialog& dialog)
             separatorProfileDialog(*separators);
         return QDialog::Rejected;
     }
+    if (otherDialog)
+        return otherDialog(dialog);
     return dialog.exec();
 }
 

@@ -98,6 +98,8 @@ struct FakeServices {
     std::function<void(gui::TPar&)> codeProfileDialog;
     std::function<void(gui::TDXFElv&)> separatorProfileDialog;
     int profileDialogs = 0;
+    // Runs in place of the modal run of any other dialog; its result is the run's.
+    std::function<int(QDialog&)> otherDialog;
 
     gui::MainWindowServices services();
     // The window's modal run of any dialog: answered as the fields above say.
