@@ -1,0 +1,81 @@
+#pragma once
+// A backplot picture as pixels: a frame's strokes drawn into 32-bit pixels
+// (0xffRRGGBB, rows from the top, the frame's width a row), as the window
+// shows them and the PNG holds them. Rapid moves 1 px dashed (4 pixels on,
+// 2 off from each segment's start), feed moves 1 px solid, the highlight
+// 4 px wide, the strokes' single pixels; no antialiasing; a later stroke
+// over an earlier one, and in a stroke its segments over its pixels.
+//
+// The drawing goes last to first and sets only pixels not set yet, which
+// for opaque lines gives the same picture as painting in order. Each tile
+// of 16 x 16 pixels counts its set pixels and each super tile of 16 x 16
+// tiles its full tiles, so the part of a segment over full tiles is passed
+// a tile or a super tile at a time: a million long moves over one area cost
+// little more than the area.
+
+#include "core/ncprogram/PathFrame.h"
+#include "core/ncprogram/PngPicture.h"
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace vordex::nc {
+
+// One pixel of a segment of `width` pixels at step `i` of its
+// max(|dx|, |dy|) + 1 steps: the long axis a pixel a step, the other
+// rounded (half up) from the exact line.
+struct LineStep {
+    std::int32_t x, y;
+};
+LineStep lineStep(const PixelSegment& s, std::int64_t i);
+
+constexpr std::uint32_t kWhite = 0xffffffff;
+constexpr int kHighlightWidth = 4;
+
+// The reference: every stroke drawn in order, each pixel painted over,
+// into `pixels` (width x height, its ground as it is).
+void paintFrameForward(const Frame& frame, std::vector<std::uint32_t>& pixels);
+
+class FrameRaster {
+public:
+    // `frame` is read while drawing: it must stay as it is until then.
+    explicit FrameRaster(const Frame& frame);
+
+    using Clock = std::chrono::steady_clock;
+    // Draws on; with a deadline, stops soon after it has passed. True when
+    // all is drawn.
+    bool draw(std::optional<Clock::time_point> deadline = std::nullopt);
+    bool complete() const { return stroke_ == 0; }
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    // The pixels: the drawn ones opaque, the rest 0 (transparent) until
+    // the ground is filled in.
+    const std::vector<std::uint32_t>& pixels() const { return pixels_; }
+    void fillGround(std::uint32_t ground = kWhite);
+    RgbImage image() const;
+
+private:
+    // Sets a pixel of the screen not set yet.
+    void set(std::int32_t x, std::int32_t y, std::uint32_t colour);
+    void line(const PixelSegment& s, std::uint32_t colour, bool dashed);
+    void wideLine(const PixelSegment& s, std::uint32_t colour);
+    void strokePixels(const Stroke& stroke, std::uint32_t colour);
+
+    const Frame& frame_;
+    int width_, height_;
+    int tilesX_, tilesY_, superX_;
+    std::vector<std::uint32_t> pixels_;
+    std::vector<std::uint16_t> tileLeft_;   // pixels of each tile not set yet
+    std::vector<std::uint16_t> superLeft_;  // tiles of each super tile not full yet
+    // Where the drawing stands: the strokes from `stroke_` on are drawn; of
+    // the one before it, the segments from `segment_` on once begun.
+    std::size_t stroke_;
+    std::size_t segment_ = 0;
+    bool begun_ = false;
+};
+
+} // namespace vordex::nc
