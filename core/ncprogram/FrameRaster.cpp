@@ -4,14 +4,15 @@
 #include <bit>
 #include <cstdlib>
 #include <limits>
+#include <thread>
 
 namespace vordex::nc {
 namespace {
 
-constexpr int kTileShift = 4;   // 16 pixels
-constexpr int kSuperShift = 8;  // 16 tiles, 256 pixels
-constexpr int kTile = 1 << kTileShift;
-constexpr int kSuper = 1 << kSuperShift;
+constexpr int kBlockShift = 6;  // 64 pixels
+constexpr int kBlock = 1 << kBlockShift;
+// Steps walked between looks at the block a segment is in.
+constexpr std::int64_t kStepsBetweenBlocks = 16;
 constexpr std::int64_t kDashOn = 4;
 constexpr std::int64_t kDashPeriod = 6;
 constexpr int kWideBefore = (kHighlightWidth - 1) / 2;  // pixels of the wide line before its centre
@@ -126,22 +127,27 @@ void paintFrameForward(const Frame& frame, std::vector<std::uint32_t>& pixels)
     }
 }
 
-FrameRaster::FrameRaster(const Frame& frame)
+FrameRaster::FrameRaster(const Frame& frame, unsigned threads)
     : frame_(frame), width_(std::max(1, frame.width)), height_(std::max(1, frame.height)),
-      tilesX_((width_ + kTile - 1) / kTile), tilesY_((height_ + kTile - 1) / kTile),
-      superX_((width_ + kSuper - 1) / kSuper), pixels_(std::size_t(width_) * std::size_t(height_), 0),
-      tileLeft_(std::size_t(tilesX_) * std::size_t(tilesY_)),
-      superLeft_(std::size_t(superX_) * std::size_t((height_ + kSuper - 1) / kSuper), 0),
-      stroke_(frame.strokes.size())
+      blocksX_((width_ + kBlock - 1) / kBlock), pixels_(std::size_t(width_) * std::size_t(height_), 0),
+      blockLeft_(std::size_t(blocksX_) * std::size_t((height_ + kBlock - 1) / kBlock))
 {
-    for (int ty = 0; ty < tilesY_; ++ty) {
-        for (int tx = 0; tx < tilesX_; ++tx) {
-            const int w = std::min(kTile, width_ - tx * kTile), h = std::min(kTile, height_ - ty * kTile);
-            tileLeft_[std::size_t(ty) * std::size_t(tilesX_) + std::size_t(tx)] = std::uint16_t(w * h);
-            ++superLeft_[std::size_t(ty >> (kSuperShift - kTileShift)) * std::size_t(superX_) +
-                         std::size_t(tx >> (kSuperShift - kTileShift))];
-        }
-    }
+    for (int y = 0; y < height_; y += kBlock)
+        for (int x = 0; x < width_; x += kBlock)
+            blockLeft_[std::size_t(y >> kBlockShift) * std::size_t(blocksX_) + std::size_t(x >> kBlockShift)] =
+                std::uint16_t(std::min(kBlock, width_ - x) * std::min(kBlock, height_ - y));
+    if (threads == 0)
+        threads = std::clamp(std::thread::hardware_concurrency(), 1u, kMostThreads);
+    const int blockRows = (height_ + kBlock - 1) / kBlock;
+    const int bands = std::clamp(int(threads), 1, blockRows);
+    const int rowsOfBlocks = (blockRows + bands - 1) / bands;
+    for (int top = 0; top < height_; top += rowsOfBlocks * kBlock)
+        bands_.push_back({top, std::min(height_, top + rowsOfBlocks * kBlock) - 1, frame.strokes.size()});
+}
+
+bool FrameRaster::complete() const
+{
+    return std::all_of(bands_.begin(), bands_.end(), [](const Band& b) { return b.stroke == 0; });
 }
 
 void FrameRaster::set(std::int32_t x, std::int32_t y, std::uint32_t colour)
@@ -150,73 +156,75 @@ void FrameRaster::set(std::int32_t x, std::int32_t y, std::uint32_t colour)
     if (p != 0)
         return;
     p = colour;
-    if (--tileLeft_[std::size_t(y >> kTileShift) * std::size_t(tilesX_) + std::size_t(x >> kTileShift)] == 0)
-        --superLeft_[std::size_t(y >> kSuperShift) * std::size_t(superX_) + std::size_t(x >> kSuperShift)];
+    --blockLeft_[std::size_t(y >> kBlockShift) * std::size_t(blocksX_) + std::size_t(x >> kBlockShift)];
 }
 
-void FrameRaster::line(const PixelSegment& s, std::uint32_t colour, bool dashed)
+template <bool Dashed>
+void FrameRaster::line(const Band& band, const PixelSegment& s, std::uint32_t colour)
 {
+    if (std::max(s.y1, s.y2) < band.top || std::min(s.y1, s.y2) > band.bottom)
+        return;
     const Steps steps(s);
-    auto [i, last] = steps.within(0, 0, width_ - 1, height_ - 1);
+    auto [i, last] = steps.within(0, band.top, width_ - 1, band.bottom);
+    if (i > last)
+        return;
+    // A step moves along the major axis, and along the minor one too when
+    // the fraction of the minor offset (in 2 * major) runs over.
+    const std::int64_t twoMajor = 2 * std::max<std::int64_t>(steps.major, 1), twoMinor = 2 * steps.minor;
+    const std::int64_t majorX = steps.xMajor ? steps.majorSign : 0, majorY = steps.xMajor ? 0 : steps.majorSign;
+    const std::int64_t minorX = steps.xMajor ? 0 : steps.minorSign, minorY = steps.xMajor ? steps.minorSign : 0;
+    const std::size_t width = std::size_t(width_);
     while (i <= last) {
         const LineStep p = steps.at(i);
-        // Over a full super tile or tile: on to the step that leaves it.
-        const std::int64_t sx = p.x >> kSuperShift << kSuperShift, sy = p.y >> kSuperShift << kSuperShift;
-        if (superLeft_[std::size_t(p.y >> kSuperShift) * std::size_t(superX_) + std::size_t(p.x >> kSuperShift)] == 0) {
-            i = steps.within(sx, sy, sx + kSuper - 1, sy + kSuper - 1).second + 1;
+        const std::size_t block = std::size_t(p.y >> kBlockShift) * std::size_t(blocksX_) + std::size_t(p.x >> kBlockShift);
+        if (blockLeft_[block] == 0) {
+            // On to the step that leaves the full block.
+            const std::int64_t bx = p.x >> kBlockShift << kBlockShift, by = p.y >> kBlockShift << kBlockShift;
+            i = steps.within(bx, by, bx + kBlock - 1, by + kBlock - 1).second + 1;
             continue;
         }
-        const std::int64_t tx = p.x >> kTileShift << kTileShift, ty = p.y >> kTileShift << kTileShift;
-        const std::int64_t tileEnd = std::min(last, steps.within(tx, ty, tx + kTile - 1, ty + kTile - 1).second);
-        if (tileLeft_[std::size_t(p.y >> kTileShift) * std::size_t(tilesX_) + std::size_t(p.x >> kTileShift)] == 0) {
-            i = tileEnd + 1;
-            continue;
-        }
-        // Pixel by pixel through the tile, the minor offset kept as a
-        // fraction of 2 * major.
-        const std::int64_t twoMajor = 2 * std::max<std::int64_t>(steps.major, 1);
-        std::int64_t numerator = 2 * i * steps.minor + steps.major;
-        std::int64_t offset = numerator / twoMajor, rest = numerator % twoMajor;
-        for (; i <= tileEnd; ++i) {
-            if (!dashed || i % kDashPeriod < kDashOn) {
-                const std::int64_t a = steps.majorStart + steps.majorSign * i;
-                const std::int64_t b = steps.minorStart + steps.minorSign * offset;
-                if (steps.xMajor)
-                    set(std::int32_t(a), std::int32_t(b), colour);
-                else
-                    set(std::int32_t(b), std::int32_t(a), colour);
+        std::int64_t x = p.x, y = p.y;
+        std::int64_t rest = (2 * i * steps.minor + steps.major) % twoMajor;
+        const std::int64_t end = std::min(last, i + kStepsBetweenBlocks - 1);
+        for (; i <= end; ++i) {
+            std::uint32_t& q = pixels_[std::size_t(y) * width + std::size_t(x)];
+            if (q == 0 && (!Dashed || i % kDashPeriod < kDashOn)) {
+                q = colour;
+                --blockLeft_[std::size_t(y >> kBlockShift) * std::size_t(blocksX_) + std::size_t(x >> kBlockShift)];
             }
-            rest += 2 * steps.minor;
-            if (rest >= twoMajor) {
-                rest -= twoMajor;
-                ++offset;
-            }
+            rest += twoMinor;
+            const std::int64_t over = -std::int64_t(rest >= twoMajor);  // all ones when it runs over
+            rest -= twoMajor & over;
+            x += majorX + (minorX & over);
+            y += majorY + (minorY & over);
         }
     }
 }
 
-void FrameRaster::wideLine(const PixelSegment& s, std::uint32_t colour)
+void FrameRaster::wideLine(const Band& band, const PixelSegment& s, std::uint32_t colour)
 {
     const Steps steps(s);
-    const auto [first, last] = steps.within(-kWideAfter, -kWideAfter, width_ - 1 + kWideBefore, height_ - 1 + kWideBefore);
+    const auto [first, last] =
+        steps.within(-kWideAfter, band.top - kWideAfter, width_ - 1 + kWideBefore, band.bottom + kWideBefore);
     for (std::int64_t i = first; i <= last; ++i) {
         const LineStep p = steps.at(i);
         const std::int32_t x0 = std::max(0, p.x - kWideBefore), x1 = std::min(width_ - 1, p.x + kWideAfter);
-        const std::int32_t y0 = std::max(0, p.y - kWideBefore), y1 = std::min(height_ - 1, p.y + kWideAfter);
+        const std::int32_t y0 = std::max(band.top, p.y - kWideBefore), y1 = std::min(band.bottom, p.y + kWideAfter);
         for (std::int32_t y = y0; y <= y1; ++y)
             for (std::int32_t x = x0; x <= x1; ++x)
                 set(x, y, colour);
     }
 }
 
-void FrameRaster::strokePixels(const Stroke& stroke, std::uint32_t colour)
+void FrameRaster::strokePixels(const Band& band, const Stroke& stroke, std::uint32_t colour)
 {
-    const std::size_t count = std::size_t(width_) * std::size_t(height_);
+    const std::size_t count = std::size_t(band.bottom + 1) * std::size_t(width_);
+    const std::size_t from = std::size_t(band.top) * std::size_t(width_);
     const std::size_t words = std::min(stroke.pixels.size(), (count + 63) / 64);
-    for (std::size_t w = 0; w < words; ++w) {
+    for (std::size_t w = from / 64; w < words; ++w) {
         for (std::uint64_t bits = stroke.pixels[w]; bits != 0; bits &= bits - 1) {
             const std::size_t i = w * 64 + std::size_t(std::countr_zero(bits));
-            if (i < count)
+            if (i >= from && i < count)
                 set(std::int32_t(i % std::size_t(width_)), std::int32_t(i / std::size_t(width_)), colour);
         }
     }
@@ -224,29 +232,45 @@ void FrameRaster::strokePixels(const Stroke& stroke, std::uint32_t colour)
 
 bool FrameRaster::draw(std::optional<Clock::time_point> deadline)
 {
+    if (bands_.size() == 1)
+        return drawBand(bands_[0], deadline);
+    // The bands' rows and blocks are their own: each on a thread.
+    std::vector<std::thread> threads;
+    for (std::size_t b = 1; b < bands_.size(); ++b)
+        threads.emplace_back([this, b, deadline] { drawBand(bands_[b], deadline); });
+    drawBand(bands_[0], deadline);
+    for (std::thread& t : threads)
+        t.join();
+    return complete();
+}
+
+bool FrameRaster::drawBand(Band& band, std::optional<Clock::time_point> deadline)
+{
     unsigned sinceClock = 0;
-    while (stroke_ > 0) {
-        const Stroke& stroke = frame_.strokes[stroke_ - 1];
-        if (!begun_) {
-            segment_ = stroke.segments.size();
-            begun_ = true;
+    while (band.stroke > 0) {
+        const Stroke& stroke = frame_.strokes[band.stroke - 1];
+        if (!band.begun) {
+            band.segment = stroke.segments.size();
+            band.begun = true;
         }
         const std::uint32_t colour = opaque(stroke);
-        while (segment_ > 0) {
-            const PixelSegment& s = stroke.segments[--segment_];
+        while (band.segment > 0) {
+            const PixelSegment& s = stroke.segments[--band.segment];
             if (stroke.kind == StrokeKind::Highlight)
-                wideLine(s, colour);
+                wideLine(band, s, colour);
+            else if (stroke.kind == StrokeKind::Rapid)
+                line<true>(band, s, colour);
             else
-                line(s, colour, stroke.kind == StrokeKind::Rapid);
+                line<false>(band, s, colour);
             if (deadline && ++sinceClock == kSegmentsBetweenClocks) {
                 sinceClock = 0;
                 if (Clock::now() >= *deadline)
                     return false;
             }
         }
-        strokePixels(stroke, colour);
-        --stroke_;
-        begun_ = false;
+        strokePixels(band, stroke, colour);
+        --band.stroke;
+        band.begun = false;
     }
     return true;
 }

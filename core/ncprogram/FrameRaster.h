@@ -7,11 +7,12 @@
 // over an earlier one, and in a stroke its segments over its pixels.
 //
 // The drawing goes last to first and sets only pixels not set yet, which
-// for opaque lines gives the same picture as painting in order. Each tile
-// of 16 x 16 pixels counts its set pixels and each super tile of 16 x 16
-// tiles its full tiles, so the part of a segment over full tiles is passed
-// a tile or a super tile at a time: a million long moves over one area cost
-// little more than the area.
+// for opaque lines gives the same picture as painting in order. Each block
+// of 64 x 64 pixels counts its pixels not set yet, so the part of a segment
+// over a full block is passed at once; elsewhere a segment is walked a
+// pixel a step without a branch but the one for a pixel not set yet. The
+// screen is shared out in bands of whole blocks, each drawn by a thread of
+// its own (a few, as the processor has them).
 
 #include "core/ncprogram/PathFrame.h"
 #include "core/ncprogram/PngPicture.h"
@@ -42,13 +43,16 @@ void paintFrameForward(const Frame& frame, std::vector<std::uint32_t>& pixels);
 class FrameRaster {
 public:
     // `frame` is read while drawing: it must stay as it is until then.
-    explicit FrameRaster(const Frame& frame);
+    // `threads`: at most this many bands (0: as many as the processor has
+    // cores, up to kMostThreads).
+    explicit FrameRaster(const Frame& frame, unsigned threads = 0);
+    static constexpr unsigned kMostThreads = 4;
 
     using Clock = std::chrono::steady_clock;
     // Draws on; with a deadline, stops soon after it has passed. True when
     // all is drawn.
     bool draw(std::optional<Clock::time_point> deadline = std::nullopt);
-    bool complete() const { return stroke_ == 0; }
+    bool complete() const;
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -59,23 +63,29 @@ public:
     RgbImage image() const;
 
 private:
+    // Rows [top, bottom] of the screen and where their drawing stands: the
+    // strokes from `stroke` on are drawn; of the one before it, the
+    // segments from `segment` on once begun.
+    struct Band {
+        std::int32_t top, bottom;
+        std::size_t stroke;
+        std::size_t segment = 0;
+        bool begun = false;
+    };
+    bool drawBand(Band& band, std::optional<Clock::time_point> deadline);
     // Sets a pixel of the screen not set yet.
     void set(std::int32_t x, std::int32_t y, std::uint32_t colour);
-    void line(const PixelSegment& s, std::uint32_t colour, bool dashed);
-    void wideLine(const PixelSegment& s, std::uint32_t colour);
-    void strokePixels(const Stroke& stroke, std::uint32_t colour);
+    template <bool Dashed>
+    void line(const Band& band, const PixelSegment& s, std::uint32_t colour);
+    void wideLine(const Band& band, const PixelSegment& s, std::uint32_t colour);
+    void strokePixels(const Band& band, const Stroke& stroke, std::uint32_t colour);
 
     const Frame& frame_;
     int width_, height_;
-    int tilesX_, tilesY_, superX_;
+    int blocksX_;
     std::vector<std::uint32_t> pixels_;
-    std::vector<std::uint16_t> tileLeft_;   // pixels of each tile not set yet
-    std::vector<std::uint16_t> superLeft_;  // tiles of each super tile not full yet
-    // Where the drawing stands: the strokes from `stroke_` on are drawn; of
-    // the one before it, the segments from `segment_` on once begun.
-    std::size_t stroke_;
-    std::size_t segment_ = 0;
-    bool begun_ = false;
+    std::vector<std::uint16_t> blockLeft_;  // pixels of each block not set yet
+    std::vector<Band> bands_;
 };
 
 } // namespace vordex::nc

@@ -189,6 +189,8 @@ void PathWidget::paintEvent(QPaintEvent*)
         painter.drawImage(pictureShift_, imageOf(*raster_));
         return;
     }
+    // The budget counts from here: building the frame is part of it.
+    const auto deadline = nc::FrameRaster::Clock::now() + kPaintBudget;
     syncSize();
     const bool marker = options_.limit < path_->size();
     if (!frame_) {
@@ -201,7 +203,7 @@ void PathWidget::paintEvent(QPaintEvent*)
     if (!raster_->complete()) {
         // A picture of many long lines is drawn a part at a time, so the
         // window answers meanwhile.
-        if (raster_->draw(nc::FrameRaster::Clock::now() + kPaintBudget))
+        if (raster_->draw(deadline))
             raster_->fillGround();
         else
             QTimer::singleShot(0, this, [this] { update(); });

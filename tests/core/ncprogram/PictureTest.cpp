@@ -211,8 +211,8 @@ TEST(FrameRaster, RapidDashedFeedSolidHighlightWideLaterOverEarlier)
     EXPECT_EQ(image.at(0, 0), (Rgb{255, 255, 255}));
 }
 
-// Frames of every kind of stroke, drawn backwards (at once and in parts)
-// and forwards: the same pixels.
+// Frames of every kind of stroke, drawn backwards (at once, in bands and in
+// parts) and forwards: the same pixels.
 TEST(FrameRaster, DrawingLastToFirstGivesThePictureOfDrawingInOrder)
 {
     struct Case {
@@ -265,9 +265,11 @@ TEST(FrameRaster, DrawingLastToFirstGivesThePictureOfDrawingInOrder)
         }
         std::vector<std::uint32_t> forward;
         paintFrameForward(frame, forward);
-        FrameRaster once(frame);
-        once.draw();
-        EXPECT_EQ(once.pixels(), forward) << c.name;
+        for (unsigned threads : {1u, 3u, 0u}) {
+            FrameRaster once(frame, threads);
+            once.draw();
+            EXPECT_EQ(once.pixels(), forward) << c.name << ", " << threads << " threads";
+        }
         // With no time at all, a few segments a call.
         FrameRaster parts(frame);
         int calls = 1;
