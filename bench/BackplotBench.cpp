@@ -1,10 +1,11 @@
 // The backplot of a program of a million moves: reading it into the path
 // store (bytes per move), the first picture after that (fit, strokes and
-// painting), and a frame at the fit and at a deep zoom, as the window's
-// drawing widget paints it (offscreen unless QT_QPA_PLATFORM says
-// otherwise). Two programs: a surface milled in short moves (a
-// finishing pass as CAM writes it) and long moves all across the part (the
-// worst case for thinning).
+// drawing until complete), and a frame at the fit, at 20x and 1000x zoom and
+// in the isometric view, as the window's drawing widget paints it (offscreen
+// unless QT_QPA_PLATFORM says otherwise), with the core's shares: the frame
+// and its raster (on the bands' threads and on one). Two programs: a
+// surface milled in short moves (a finishing pass as CAM writes it) and
+// long moves all across a ring (the worst case for thinning).
 
 #include "BestTime.h"
 
