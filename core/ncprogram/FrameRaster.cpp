@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <bit>
 #include <cstdlib>
-#include <limits>
 #include <thread>
 
 namespace vordex::nc {
 namespace {
+
+struct LineStep {
+    std::int32_t x, y;
+};
 
 constexpr int kBlockShift = 6;  // 64 pixels
 constexpr int kBlock = 1 << kBlockShift;
@@ -92,8 +95,6 @@ bool dashOn(StrokeKind kind, std::int64_t step) { return kind != StrokeKind::Rap
 std::uint32_t opaque(const Stroke& stroke) { return 0xff000000u | strokeColour(stroke); }
 
 } // namespace
-
-LineStep lineStep(const PixelSegment& s, std::int64_t i) { return Steps(s).at(i); }
 
 void paintFrameForward(const Frame& frame, std::vector<std::uint32_t>& pixels)
 {

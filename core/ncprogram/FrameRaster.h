@@ -25,13 +25,8 @@
 
 namespace vordex::nc {
 
-// One pixel of a segment of `width` pixels at step `i` of its
-// max(|dx|, |dy|) + 1 steps: the long axis a pixel a step, the other
-// rounded (half up) from the exact line.
-struct LineStep {
-    std::int32_t x, y;
-};
-LineStep lineStep(const PixelSegment& s, std::int64_t i);
+// A segment's pixels: max(|dx|, |dy|) + 1 steps, the long axis a pixel a
+// step, the other rounded (half up) from the exact line.
 
 constexpr std::uint32_t kWhite = 0xffffffff;
 constexpr int kHighlightWidth = 4;
