@@ -1,13 +1,15 @@
 // The backplot of a program of a million moves: reading it into the path
 // store (bytes per move), the first picture after that (fit, strokes and
-// painting), and a frame at the fit and at a deep zoom, as the window's
-// drawing widget paints it (offscreen unless QT_QPA_PLATFORM says
-// otherwise). Two programs: a surface milled in short moves (a
-// finishing pass as CAM writes it) and long moves all across the part (the
-// worst case for thinning).
+// drawing until complete), and a frame at the fit, at 20x and 1000x zoom and
+// in the isometric view, as the window's drawing widget paints it (offscreen
+// unless QT_QPA_PLATFORM says otherwise), with the core's shares: the frame
+// and its raster (on the bands' threads and on one). Two programs: a
+// surface milled in short moves (a finishing pass as CAM writes it) and
+// long moves all across a ring (the worst case for thinning).
 
 #include "BestTime.h"
 
+#include "core/ncprogram/FrameRaster.h"
 #include "core/ncprogram/Interpreter.h"
 #include "core/ncprogram/PathStore.h"
 #include "gui/backplot/PathWidget.h"
@@ -107,9 +109,12 @@ void run(const char* name, const std::string& text)
         } while (!widget.complete());
         strokes = nc::buildFrame(*path, widget.transform());
         const double build = bestSeconds(runs, [&] { nc::buildFrame(*path, widget.transform()); });
-        std::printf("      %7.1f ms a frame (%.1f ms of it the strokes), %zu segments drawn, %d paints, "
-                    "the longest %.1f ms\n",
-                    s * 1e3, build * 1e3, strokes.segments(), paints, longest * 1e3);
+        // The raster alone, on the bands' threads and on one.
+        const double raster = bestSeconds(runs, [&] { nc::FrameRaster(strokes).draw(); });
+        const double oneThread = bestSeconds(runs, [&] { nc::FrameRaster(strokes, 1).draw(); });
+        std::printf("      %7.1f ms a frame (%.1f ms of it the strokes, %.1f ms the raster, %.1f ms on one thread), "
+                    "%zu segments drawn, %d paints, the longest %.1f ms\n",
+                    s * 1e3, build * 1e3, raster * 1e3, oneThread * 1e3, strokes.segments(), paints, longest * 1e3);
     };
     nc::ViewTransform fitted = widget.transform();
     std::printf("  at the fit:\n");

@@ -5,13 +5,14 @@
 #include "cli/StandardOutput.h"
 #include "cli/Syntax.h"
 
+#include "core/ncprogram/FrameRaster.h"
+#include "core/ncprogram/FrameSvg.h"
 #include "core/ncprogram/Interpreter.h"
 #include "core/ncprogram/MachineData.h"
 #include "core/ncprogram/MoveJson.h"
-#include "core/ncprogram/PlotView.h"
+#include "core/ncprogram/PathStore.h"
 #include "core/ncprogram/PngPicture.h"
 #include "core/ncprogram/Summary.h"
-#include "core/ncprogram/SvgPicture.h"
 #include "core/platform/FileIo.h"
 #include "core/platform/ReplacedFile.h"
 #include "core/textio/DocumentFile.h"
@@ -140,21 +141,23 @@ int plot(const ParsedOptions& options)
         written = writeStandardOutput(text);
 
     if (picture) {
-        // Drawn in a second reading, in the view of the machine the first
-        // one found, to the extents it measured.
+        // Read again into the window's path store, in the machine the first
+        // reading found, and drawn as the window draws it: fitted to a
+        // picture 1000 pixels on its longer side, a mill from the top.
         interpretOptions.machine = result.machine;
-        const PlotView view(result.machine, s.allExtents);
+        PathStore path;
+        interpret(document->text, interpretOptions, path);
+        path.finish();
+        const ViewTransform view =
+            pictureView(path, result.machine == MachineKind::Mill ? ViewKind::Top : ViewKind::Lathe);
         std::string bytes;
         if (svg) {
-            SvgCanvas canvas(view);
-            PlotTracer tracer(view, canvas);
-            interpret(document->text, interpretOptions, tracer);
-            bytes = canvas.finish();
+            bytes = frameSvg(svgFrame(path, view), view.width, view.height);
         } else {
-            RasterCanvas canvas(view);
-            PlotTracer tracer(view, canvas);
-            interpret(document->text, interpretOptions, tracer);
-            bytes = encodePng(canvas.image());
+            const Frame frame = buildFrame(path, view);
+            FrameRaster raster(frame);
+            raster.draw();
+            bytes = encodePng(raster.image());
         }
         if (!out.write(bytes) || !out.commit()) {
             std::cerr << "vordex-cli: " << pictureFile << ": " << osErrorText(out.error()) << '\n';

@@ -1,16 +1,48 @@
 #include "core/ncprogram/FrameSvg.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace vordex::nc {
 namespace {
 
-void append(std::string& out, std::int32_t v) { out += std::to_string(v); }
+// v / grid in the shortest decimals (the grid a power of two up to 8: at
+// most three).
+void append(std::string& out, std::int32_t v, int grid)
+{
+    if (grid <= 1) {
+        out += std::to_string(v);
+        return;
+    }
+    const std::div_t d = std::div(std::abs(v), grid);
+    if (v < 0)
+        out += '-';
+    out += std::to_string(d.quot);
+    if (d.rem == 0)
+        return;
+    char fraction[16];
+    std::snprintf(fraction, sizeof fraction, "%.3f", double(d.rem) / grid);
+    std::string digits(fraction + 1);  // ".125"
+    while (digits.back() == '0')
+        digits.pop_back();
+    out += digits;
+}
 
 } // namespace
 
+Frame svgFrame(const PathStore& path, const ViewTransform& view, FrameOptions options)
+{
+    ViewTransform fine = view;
+    fine.width = std::max(1, view.width) * kSvgGrid;
+    fine.height = std::max(1, view.height) * kSvgGrid;
+    fine.scale = view.scale * kSvgGrid;
+    options.pixels = false;
+    return buildFrame(path, fine, options);
+}
+
 std::string frameSvg(const Frame& frame, int width, int height)
 {
+    const int grid = width > 0 && frame.width >= width ? frame.width / width : 1;
     std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                       "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" +
                       std::to_string(width) + "\" height=\"" + std::to_string(height) + "\" viewBox=\"0 0 " +
@@ -37,14 +69,14 @@ std::string frameSvg(const Frame& frame, int width, int height)
                 if (!first)
                     out += ' ';
                 out += 'M';
-                append(out, s.x1);
+                append(out, s.x1, grid);
                 out += ' ';
-                append(out, s.y1);
+                append(out, s.y1, grid);
             }
             out += 'L';
-            append(out, s.x2);
+            append(out, s.x2, grid);
             out += ' ';
-            append(out, s.y2);
+            append(out, s.y2, grid);
             x = s.x2;
             y = s.y2;
             first = false;

@@ -88,6 +88,23 @@ void ViewTransform::fit(const PathStore& path, int marginPixels)
     scale = std::clamp(s, kMinScale, kMaxScale);
 }
 
+ViewTransform pictureView(const PathStore& path, ViewKind kind, int longSide, int margin)
+{
+    ViewTransform view;
+    view.view = kind;
+    const Box2 box = pathExtent(path, kind);
+    const double w = box.empty ? 0 : box.maxX - box.minX, h = box.empty ? 0 : box.maxY - box.minY;
+    const double span = std::max(w, h);
+    const int inner = std::max(longSide - 2 * margin - 1, 1);
+    // A single point: ten pixels a unit around it, as fitting does.
+    view.scale = span > 0 ? std::min(inner / span, ViewTransform::kMaxScale) : 10.0;
+    view.width = int(std::ceil(w * view.scale - 1e-6)) + 2 * margin + 1;
+    view.height = int(std::ceil(h * view.scale - 1e-6)) + 2 * margin + 1;
+    if (!box.empty)
+        view.centre = {(box.minX + box.maxX) / 2, (box.minY + box.maxY) / 2};
+    return view;
+}
+
 void ViewTransform::pan(double dx, double dy)
 {
     centre.x -= dx / scale;

@@ -56,4 +56,9 @@ public:
     static constexpr double kMaxScale = 1e6;
 };
 
+// The view of a picture of the whole path of its own size (a file): the
+// longer side `longSide` pixels, the other as long as the path's extent
+// makes it, each with a margin of `margin` pixels and one more.
+ViewTransform pictureView(const PathStore& path, ViewKind view, int longSide = 1000, int margin = 10);
+
 } // namespace vordex::nc

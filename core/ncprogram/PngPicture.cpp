@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 
 namespace vordex::nc {
 namespace {
@@ -38,9 +37,6 @@ void appendChunk(std::string& out, const char* type, std::string_view data)
     out += data;
     appendBig32(out, crc32(std::string_view(out).substr(start)));
 }
-
-constexpr double kDash = 4;  // px drawn, then
-constexpr double kGap = 3;   // px left
 
 } // namespace
 
@@ -138,38 +134,6 @@ std::string encodePng(const RgbImage& image)
     appendChunk(png, "IDAT", z);
     appendChunk(png, "IEND", {});
     return png;
-}
-
-RasterCanvas::RasterCanvas(const PlotView& view) : image_(view.width(), view.height(), {255, 255, 255}) {}
-
-void RasterCanvas::begin(const PlotStyle& style, PlotPoint from)
-{
-    style_ = style;
-    pen_ = from;
-    dash_ = 0;
-}
-
-void RasterCanvas::lineTo(PlotPoint to)
-{
-    const Rgb colour = toolColour(style_.tool);
-    const double dx = to.x - pen_.x, dy = to.y - pen_.y;
-    const double length = std::hypot(dx, dy);
-    const int steps = std::clamp(static_cast<int>(std::ceil(length * 2)), 1, 1 << 22);
-    for (int i = 0; i <= steps; ++i) {
-        const double t = static_cast<double>(i) / steps;
-        if (style_.rapid && std::fmod(dash_ + length * t, kDash + kGap) >= kDash)
-            continue;
-        const int x = static_cast<int>(std::lround(pen_.x + dx * t));
-        const int y = static_cast<int>(std::lround(pen_.y + dy * t));
-        image_.set(x, y, colour);
-        if (!style_.rapid) {  // 2 px wide
-            image_.set(x + 1, y, colour);
-            image_.set(x, y + 1, colour);
-            image_.set(x + 1, y + 1, colour);
-        }
-    }
-    dash_ += length;
-    pen_ = to;
 }
 
 } // namespace vordex::nc

@@ -1,7 +1,7 @@
 #include "gui/backplot/PathWidget.h"
 
-#include <QElapsedTimer>
-#include <QImage>
+#include "core/ncprogram/FrameSvg.h"
+
 #include <QKeyEvent>
 #include <QLine>
 #include <QMouseEvent>
@@ -12,6 +12,7 @@
 
 #include <bit>
 #include <cmath>
+#include <utility>
 
 namespace vordex::gui {
 namespace {
@@ -116,25 +117,25 @@ void PathWidget::setLimit(std::size_t count)
 
 void PathWidget::changed()
 {
-    frame_.reset();
-    highlightFrame_.reset();
+    forgetPicture();
     update();
 }
 
-void PathWidget::draw(QPainter& painter, const nc::Frame& frame, bool marker)
+void PathWidget::forgetPicture()
 {
-    DrawnSoFar all;
-    drawSome(painter, frame, all, nullptr);
-    if (marker && frame.position)
-        drawMarker(painter, *frame.position);
+    // The rasters read their frames: they go first.
+    raster_.reset();
+    frame_.reset();
+    highlightRaster_.reset();
+    highlightFrame_.reset();
 }
 
-bool PathWidget::drawSome(QPainter& painter, const nc::Frame& frame, DrawnSoFar& at, const QElapsedTimer* clock)
+void PathWidget::drawLines(QPainter& painter, const nc::Frame& frame)
 {
+    constexpr std::size_t kSegmentsAtOnce = 4000;
     std::vector<QLine> lines;
-    for (; at.stroke < frame.strokes.size(); ++at.stroke, at.segment = 0, at.pixels = false) {
-        const nc::Stroke& stroke = frame.strokes[at.stroke];
-        if (!at.pixels && !stroke.pixels.empty()) {
+    for (const nc::Stroke& stroke : frame.strokes) {
+        if (!stroke.pixels.empty()) {
             // The stroke's single pixels, one image over the screen.
             QImage image(frame.width, frame.height, QImage::Format_ARGB32_Premultiplied);
             image.fill(Qt::transparent);
@@ -150,24 +151,17 @@ bool PathWidget::drawSome(QPainter& painter, const nc::Frame& frame, DrawnSoFar&
             }
             painter.drawImage(0, 0, image);
         }
-        at.pixels = true;
-        if (at.segment >= stroke.segments.size())
-            continue;
         painter.setPen(strokePen(stroke));
-        while (at.segment < stroke.segments.size()) {
-            const std::size_t n = std::min(kSegmentsAtOnce, stroke.segments.size() - at.segment);
+        for (std::size_t at = 0; at < stroke.segments.size(); at += kSegmentsAtOnce) {
+            const std::size_t n = std::min(kSegmentsAtOnce, stroke.segments.size() - at);
             lines.resize(n);
             for (std::size_t i = 0; i < n; ++i) {
-                const nc::PixelSegment& s = stroke.segments[at.segment + i];
+                const nc::PixelSegment& s = stroke.segments[at + i];
                 lines[i] = QLine(s.x1, s.y1, s.x2, s.y2);
             }
             painter.drawLines(lines.data(), int(n));
-            at.segment += n;
-            if (clock && clock->elapsed() >= kPaintBudgetMs && at.segment < stroke.segments.size())
-                return false;
         }
     }
-    return true;
 }
 
 void PathWidget::drawMarker(QPainter& painter, nc::Point2 at)
@@ -177,47 +171,61 @@ void PathWidget::drawMarker(QPainter& painter, nc::Point2 at)
     painter.drawEllipse(QPointF(at.x, at.y), 5, 5);
 }
 
+QImage PathWidget::imageOf(const nc::FrameRaster& raster)
+{
+    return QImage(reinterpret_cast<const uchar*>(raster.pixels().data()), raster.width(), raster.height(),
+                  qsizetype(raster.width()) * 4,
+                  raster.complete() ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+}
+
 void PathWidget::paintEvent(QPaintEvent*)
 {
     if (!path_)
         return;
     QPainter painter(this);
-    if (dragging_ && !picture_.isNull()) {
+    if (dragging_ && raster_) {
         // While dragging, the picture moves as it is; it is drawn afresh
         // when the button is let go.
-        painter.drawPixmap(pictureShift_, picture_);
+        painter.drawImage(pictureShift_, imageOf(*raster_));
         return;
     }
+    // The budget counts from here: building the frame is part of it.
+    const auto deadline = nc::FrameRaster::Clock::now() + kPaintBudget;
     syncSize();
     const bool marker = options_.limit < path_->size();
     if (!frame_) {
         nc::FrameOptions base = options_;
         base.highlight = {};
+        raster_.reset();
         frame_ = nc::buildFrame(*path_, view_, base);
-        picture_ = QPixmap(size());
-        picture_.fill(Qt::white);
-        drawn_ = {};
-        complete_ = false;
+        raster_ = std::make_unique<nc::FrameRaster>(*frame_);
     }
-    if (!complete_) {
-        // A picture of many long lines is painted a part at a time, so the
+    if (!raster_->complete()) {
+        // A picture of many long lines is drawn a part at a time, so the
         // window answers meanwhile.
-        QElapsedTimer clock;
-        clock.start();
-        QPainter onPicture(&picture_);
-        complete_ = drawSome(onPicture, *frame_, drawn_, &clock);
-        if (!complete_)
+        if (raster_->draw(deadline))
+            raster_->fillGround();
+        else
             QTimer::singleShot(0, this, [this] { update(); });
     }
     if (!highlightFrame_) {
         nc::FrameOptions highlight = options_;
         highlight.from = options_.highlight.first;
         highlight.limit = std::min(options_.limit, options_.highlight.last);
+        highlightRaster_.reset();
         highlightFrame_ = nc::buildFrame(*path_, view_, highlight);
+        if (highlightFrame_->segments() > 0) {
+            highlightRaster_ = std::make_unique<nc::FrameRaster>(*highlightFrame_);
+            highlightRaster_->draw();
+        }
     }
     pictureShift_ = {};
-    painter.drawPixmap(0, 0, picture_);
-    draw(painter, *highlightFrame_, false);
+    painter.drawImage(0, 0, imageOf(*raster_));
+    if (highlightRaster_)
+        painter.drawImage(0, 0,
+                          QImage(reinterpret_cast<const uchar*>(highlightRaster_->pixels().data()),
+                                 highlightRaster_->width(), highlightRaster_->height(),
+                                 qsizetype(highlightRaster_->width()) * 4, QImage::Format_ARGB32_Premultiplied));
     if (marker && frame_->position)
         drawMarker(painter, *frame_->position);
 }
@@ -230,13 +238,27 @@ nc::Frame PathWidget::frameFor(QSize size, bool pixels) const
     view.width = std::max(1, size.width());
     view.height = std::max(1, size.height());
     view.fit(*path_);
-    nc::FrameOptions options = options_;
-    options.pixels = pixels;
-    return nc::buildFrame(*path_, view, options);
+    if (!pixels)
+        return nc::svgFrame(*path_, view, options_);
+    return nc::buildFrame(*path_, view, options_);
 }
 
 void PathWidget::render(QPainter& painter, QSize size) const
 {
+    if (painter.device() && painter.device()->devType() == QInternal::Image) {
+        // An image gets the screen's pixels.
+        painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
+        if (!path_)
+            return;
+        const nc::Frame frame = frameFor(size);
+        nc::FrameRaster raster(frame);
+        raster.draw();
+        raster.fillGround();
+        painter.drawImage(0, 0, imageOf(raster));
+        if (options_.limit < path_->size() && frame.position)
+            drawMarker(painter, *frame.position);
+        return;
+    }
     // A page of a printer's resolution gets the picture of a large screen,
     // scaled up: lines keep a width one sees, the pixels an image one can hold.
     const double scale = std::max(1.0, std::max(size.width(), size.height()) / double(kMostPicturePixels));
@@ -244,8 +266,12 @@ void PathWidget::render(QPainter& painter, QSize size) const
     painter.save();
     painter.scale(scale, scale);
     painter.fillRect(QRect(QPoint(0, 0), picture), Qt::white);
-    if (path_)
-        draw(painter, frameFor(picture), options_.limit < path_->size());
+    if (path_) {
+        const nc::Frame frame = frameFor(picture);
+        drawLines(painter, frame);
+        if (options_.limit < path_->size() && frame.position)
+            drawMarker(painter, *frame.position);
+    }
     painter.restore();
 }
 
@@ -257,7 +283,7 @@ void PathWidget::resizeEvent(QResizeEvent*)
     if (path_ && !placed_)
         fit();
     else if (!same)
-        frame_.reset();
+        forgetPicture();
 }
 
 void PathWidget::mousePressEvent(QMouseEvent* event)

@@ -3,14 +3,14 @@
 // the view and the replay, and turns the mouse into panning (drag), zooming
 // at the cursor (wheel), fitting (Home) and picking a move (click).
 
+#include "core/ncprogram/FrameRaster.h"
 #include "core/ncprogram/PathFrame.h"
 
-#include <QPixmap>
+#include <QImage>
 #include <QWidget>
 
 #include <memory>
 
-class QElapsedTimer;
 class QPainter;
 
 namespace vordex::gui {
@@ -35,16 +35,18 @@ public:
     void setLimit(std::size_t count);
     std::size_t limit() const { return options_.limit; }
 
-    // The picture on screen is all painted (a large one takes several paints).
-    bool complete() const { return frame_ && complete_; }
+    // The picture on screen is all drawn (a large one takes several paints).
+    bool complete() const { return raster_ && raster_->complete(); }
 
     // The picture as it is on screen, drawn into `painter` over `size`
-    // pixels (a file or a printed page), fitted to it; a page larger than
+    // pixels (a file or a printed page), fitted to it: into an image as
+    // the screen's pixels; on a page as lines, and a page larger than
     // kMostPicturePixels across gets that picture scaled up.
     static constexpr int kMostPicturePixels = 2400;
     void render(QPainter& painter, QSize size) const;
-    // The picture's strokes over `size` pixels, fitted to it.
-    // `pixels` off: all of it as lines (for a drawing of lines only).
+    // The picture's strokes over `size` pixels, fitted to it. `pixels`
+    // off: for a drawing of lines (SVG), all of it as lines on a grid finer
+    // than the pixels (nc::svgFrame).
     nc::Frame frameFor(QSize size, bool pixels = true) const;
 
     QSize sizeHint() const override { return {640, 480}; }
@@ -64,30 +66,26 @@ protected:
 
 private:
     void changed();
+    void forgetPicture();
     void syncSize();
-    // How far a picture is painted: the stroke, its pixels, its segments.
-    struct DrawnSoFar {
-        std::size_t stroke = 0;
-        bool pixels = false;
-        std::size_t segment = 0;
-    };
-    static constexpr std::size_t kSegmentsAtOnce = 4000;
-    static constexpr qint64 kPaintBudgetMs = 25;
-    static void draw(QPainter& painter, const nc::Frame& frame, bool marker);
-    // Paints on from `at`; with a clock, stops once the budget is spent.
-    // True when all is painted.
-    static bool drawSome(QPainter& painter, const nc::Frame& frame, DrawnSoFar& at, const QElapsedTimer* clock);
+    // How long one paint draws on a picture, so the window answers.
+    static constexpr std::chrono::milliseconds kPaintBudget{25};
+    // The frame's strokes as lines (a printed page, a PDF).
+    static void drawLines(QPainter& painter, const nc::Frame& frame);
     static void drawMarker(QPainter& painter, nc::Point2 at);
+    // The raster's pixels as an image (no copy): opaque once complete, the
+    // pixels not drawn yet transparent until then.
+    static QImage imageOf(const nc::FrameRaster& raster);
 
     std::shared_ptr<const nc::PathStore> path_;
     nc::ViewTransform view_;
     nc::FrameOptions options_;
-    // The frame of the last paint, kept while nothing it depends on changes.
+    // The frame of the last paint, kept while nothing it depends on changes,
+    // and its pixels (drawn over several paints when there are many).
     std::optional<nc::Frame> frame_;           // without the highlight
+    std::unique_ptr<nc::FrameRaster> raster_;
     std::optional<nc::Frame> highlightFrame_;  // the highlight alone
-    QPixmap picture_;     // the frame painted
-    DrawnSoFar drawn_;
-    bool complete_ = false;
+    std::unique_ptr<nc::FrameRaster> highlightRaster_;
     QPoint pictureShift_; // how far it was dragged since
     QPoint pressed_;
     QPoint last_;

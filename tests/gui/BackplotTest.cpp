@@ -291,11 +291,12 @@ private slots:
     }
 
     // Many long lines are painted a part at a time; the picture at the end
-    // is the one painted at once.
+    // is the one painted at once. (Enough of them for several paints of the
+    // raster on a fast machine.)
     void aLargePictureIsPaintedInParts()
     {
         auto store = std::make_shared<nc::PathStore>();
-        for (int i = 0; i < 200000; ++i) {
+        for (int i = 0; i < 600000; ++i) {
             nc::Move m;
             m.kind = nc::MoveKind::Feed;
             m.line = std::uint32_t(i + 1);

@@ -1,9 +1,13 @@
+#include "core/ncprogram/FrameRaster.h"
+#include "core/ncprogram/FrameSvg.h"
+#include "core/ncprogram/PathView.h"
 #include "core/ncprogram/PngPicture.h"
-#include "core/ncprogram/PlotView.h"
-#include "core/ncprogram/SvgPicture.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
+#include <regex>
 #include <string>
 
 namespace vordex::nc {
@@ -17,14 +21,6 @@ std::uint32_t big32(const std::string& s, std::size_t at)
            static_cast<unsigned char>(s[at + 3]);
 }
 
-Extents box(Vec3 a, Vec3 b)
-{
-    Extents e;
-    e.add(a);
-    e.add(b);
-    return e;
-}
-
 Move moveOf(MoveKind kind, Vec3 from, Vec3 to, std::int32_t tool = 1)
 {
     Move m;
@@ -36,82 +32,85 @@ Move moveOf(MoveKind kind, Vec3 from, Vec3 to, std::int32_t tool = 1)
     return m;
 }
 
-TEST(PlotView, MillFromTheTopLatheWithZAcrossAndXUp)
+PathStore storeOf(std::initializer_list<Move> moves)
+{
+    PathStore store;
+    for (const Move& m : moves)
+        store.move(m);
+    return store;
+}
+
+TEST(PictureView, MillFromTheTopLatheWithZAcrossAndXUp)
 {
     // 100 by 50 mm into 1001 pixels across: 10 px margins, 9.8 px a mm.
-    const PlotView mill(MachineKind::Mill, box({0, 0, -5}, {100, 50, 5}), 1001);
-    EXPECT_EQ(mill.width(), 1001);
-    EXPECT_EQ(mill.height(), 10 + 490 + 10 + 1);
-    const PlotPoint origin = mill.pixel({0, 0, 3});
-    EXPECT_DOUBLE_EQ(origin.x, 10);
-    EXPECT_DOUBLE_EQ(origin.y, mill.height() - 11);
-    const PlotPoint corner = mill.pixel({100, 50, 0});
-    EXPECT_DOUBLE_EQ(corner.x, 990);
-    EXPECT_NEAR(corner.y, 10, 1e-9);
+    PathStore mill = storeOf({moveOf(MoveKind::Feed, {0, 0, -5}, {100, 50, 5})});
+    const ViewTransform top = pictureView(mill, ViewKind::Top, 1001);
+    EXPECT_EQ(top.width, 1001);
+    EXPECT_EQ(top.height, 10 + 490 + 10 + 1);
+    EXPECT_DOUBLE_EQ(top.scale, 9.8);
+    EXPECT_NEAR(top.toScreen(Vec3{0, 0, 3}, false).x, 10.5, 1e-9);
+    EXPECT_NEAR(top.toScreen(Vec3{0, 0, 3}, false).y, top.height - 10.5, 1e-9);
+    EXPECT_NEAR(top.toScreen(Vec3{100, 50, 0}, false).x, 990.5, 1e-9);
 
-    // A lathe: X (a radius in the geometry) up, Z across.
-    const PlotView lathe(MachineKind::LatheDiameter, box({0, 0, -100}, {20, 0, 0}), 1001);
-    EXPECT_EQ(lathe.facePlane(), Plane::ZX);
-    EXPECT_GT(lathe.width(), lathe.height());
-    EXPECT_DOUBLE_EQ(lathe.pixel({0, 0, -100}).x, 10);
-    EXPECT_NEAR(lathe.pixel({20, 0, 0}).y, 10, 1e-9);
+    // A lathe: Z across, X (a diameter, halved) up.
+    Move turn = moveOf(MoveKind::Feed, {0, 0, 0}, {40, 0, -100});
+    turn.xIsDiameter = true;
+    const ViewTransform lathe = pictureView(storeOf({turn}), ViewKind::Lathe, 1001);
+    EXPECT_EQ(lathe.width, 1001);
+    EXPECT_EQ(lathe.height, 196 + 21);
+    EXPECT_NEAR(lathe.toScreen(Vec3{40, 0, 0}, true).y, 10.5, 0.5);  // diameter 40 at the top
+    // A single point: a small picture around it.
+    const ViewTransform point = pictureView(PathStore{}, ViewKind::Top);
+    EXPECT_EQ(point.width, 21);
+    EXPECT_EQ(point.height, 21);
 }
 
-TEST(SvgPicture, RapidDashedFeedSolidArcsAsArcs)
+// The drawing's numbers in order, "M" and "L" alike.
+std::vector<double> svgNumbers(const std::string& path)
 {
-    const PlotView view(MachineKind::Mill, box({-10, -10, 0}, {10, 10, 0}), 221);  // 10 px a mm
-    SvgCanvas canvas(view);
-    PlotTracer tracer(view, canvas);
-    tracer.move(moveOf(MoveKind::Rapid, {0, 0, 0}, {10, 0, 0}, 1));
-    tracer.move(moveOf(MoveKind::Feed, {10, 0, 0}, {10, 0, -1}, 1));  // straight down: a point
-    Move ccw = moveOf(MoveKind::Arc, {10, 0, -1}, {-10, 0, -1}, 1);  // half circle over +Y
-    tracer.move(ccw);
-    Move cw = moveOf(MoveKind::Arc, {-10, 0, -1}, {10, 0, -1}, 2);  // clockwise: back over +Y
-    cw.clockwise = true;
-    tracer.move(cw);
-    const std::string svg = canvas.finish();
-    EXPECT_NE(svg.find("width=\"221\" height=\"221\""), std::string::npos) << svg;
-    // Rapid: thin, dashed, tool 1's colour, from the centre to the right.
-    EXPECT_NE(svg.find("stroke=\"#005ac8\" stroke-width=\"1\" stroke-dasharray=\"4 3\" d=\"M110 110 L210 110\"/>"),
-              std::string::npos)
-        << svg;
-    // The feed and the ccw half circle in two pieces of 90°, upwards on the
-    // picture (y down): SVG's negative sweep.
-    EXPECT_NE(svg.find("stroke=\"#005ac8\" stroke-width=\"2\" d=\"M210 110 L210 110 A100 100 0 0 0 110 10 "
-                       "A100 100 0 0 0 10 110\"/>"),
-              std::string::npos)
-        << svg;
-    // Tool 2: another colour, clockwise back over the top.
-    EXPECT_NE(svg.find("stroke=\"#c81e1e\" stroke-width=\"2\" d=\"M10 110 A100 100 0 0 1 110 10 "
-                       "A100 100 0 0 1 210 110\"/>"),
-              std::string::npos)
-        << svg;
+    std::vector<double> out;
+    static const std::regex number("-?[0-9]+(\\.[0-9]+)?");
+    for (auto it = std::sregex_iterator(path.begin(), path.end(), number); it != std::sregex_iterator(); ++it)
+        out.push_back(std::stod(it->str()));
+    return out;
+}
+
+TEST(SvgPicture, ArcsAndShortMovesOnAGridFinerThanThePixels)
+{
+    // A circle of radius 10 mm at 1.5 px a mm: on whole pixels its chords
+    // would stand up to half a pixel off the curve; on the drawing's grid
+    // every corner lies on it within a tenth of a pixel. A rapid in
+    // front, a short feed move of a third of a pixel inwards after.
+    Move circle = moveOf(MoveKind::Arc, {10, 0, 0}, {10, 0, 0}, 2);
+    circle.centre = {0, 0, 0};
+    PathStore store = storeOf({moveOf(MoveKind::Rapid, {-10, 0, 0}, {10, 0, 0}, 1), circle,
+                               moveOf(MoveKind::Feed, {10, 0, 0}, {9.8, 0, 0}, 2)});
+    const ViewTransform view = pictureView(store, ViewKind::Top, 51);
+    ASSERT_DOUBLE_EQ(view.scale, 1.5);
+    const std::string svg = frameSvg(svgFrame(store, view), view.width, view.height);
+    EXPECT_NE(svg.find("width=\"51\" height=\"51\" viewBox=\"0 0 51 51\""), std::string::npos) << svg;
+    // Colours by the order of use: tool 1 first, tool 2 the second colour.
+    const std::size_t rapid = svg.find("stroke=\"#c82828\" stroke-width=\"1\" stroke-dasharray=\"4 3\" d=\"");
+    const std::size_t feed = svg.find(std::string("stroke=\"#008c3c\" stroke-width=\"2\" d=\""));
+    ASSERT_NE(rapid, std::string::npos) << svg;
+    ASSERT_NE(feed, std::string::npos) << svg;
+    EXPECT_EQ(svg.find("#005ac8"), std::string::npos) << svg;
+    const std::size_t from = svg.find("d=\"", feed) + 3;
+    const std::vector<double> xy = svgNumbers(svg.substr(from, svg.find('"', from) - from));
+    ASSERT_GT(xy.size(), 40u);
+    const Point2 centre = view.toScreen(Vec3{0, 0, 0}, false);
+    bool fractions = false;
+    for (std::size_t i = 0; i + 1 < xy.size(); i += 2) {
+        EXPECT_DOUBLE_EQ(xy[i] * 8, std::round(xy[i] * 8)) << xy[i];
+        fractions = fractions || xy[i] != std::round(xy[i]);
+        if (i + 3 < xy.size()) {  // the short feed move at the end leaves the circle
+            EXPECT_NEAR(std::hypot(xy[i] - centre.x, xy[i + 1] - centre.y), 15, 0.1) << i;
+        }
+    }
+    EXPECT_TRUE(fractions);
+    // The short move: a third of a pixel to the left of the circle's start.
+    EXPECT_NEAR(xy[xy.size() - 2] - xy[0], -0.3, 1.0 / 16);
     EXPECT_EQ(svg.substr(svg.size() - 7), "</svg>\n");
-}
-
-TEST(SvgPicture, LatheArcsInTheirPlaneSeenFromTheSide)
-{
-    // Z across, X (a diameter, halved) up: a G18 quarter counter-clockwise
-    // (G3) from X20 Z0 to X40 Z-10 about X20 Z-10, seen from +Y as the lathe
-    // view is; the same points clockwise go three quarters the other way.
-    Move m = moveOf(MoveKind::Arc, {20, 0, 0}, {40, 0, -10}, 1);
-    m.plane = Plane::ZX;
-    m.centre = {20, 0, -10};
-    m.xIsDiameter = true;
-    const PlotView view(MachineKind::LatheDiameter, box({10, 0, -10}, {20, 0, 0}), 121);  // 10 px a mm
-    SvgCanvas canvas(view);
-    PlotTracer tracer(view, canvas);
-    tracer.move(m);
-    m.tool = 2;
-    m.clockwise = true;
-    tracer.move(m);
-    const std::string svg = canvas.finish();
-    // From the right end at radius 10 (bottom right) up to radius 20 (top
-    // left) about the bottom left: counter-clockwise on the picture.
-    EXPECT_NE(svg.find("d=\"M110 110 A100 100 0 0 0 10 10\"/>"), std::string::npos) << svg;
-    EXPECT_NE(svg.find("d=\"M110 110 A100 100 0 0 1 10 210 A100 100 0 0 1 -90 110 A100 100 0 0 1 10 10\"/>"),
-              std::string::npos)
-        << svg;
 }
 
 TEST(PngPicture, Checksums)
@@ -174,33 +173,148 @@ TEST(PngPicture, ChunksSizeAndStoredData)
     EXPECT_EQ(raw.substr(raw.size() - 6, 3), "\xff\xff\xff");
 }
 
-TEST(PngPicture, FeedSolidRapidDashedInTheToolsColour)
+std::uint32_t opaque(std::uint32_t rgb) { return 0xff000000u | rgb; }
+
+TEST(FrameRaster, RapidDashedFeedSolidHighlightWideLaterOverEarlier)
 {
-    const PlotView view(MachineKind::Mill, box({0, 0, 0}, {100, 100, 0}), 121);  // 1 px a mm
-    RasterCanvas canvas(view);
-    PlotTracer tracer(view, canvas);
-    tracer.move(moveOf(MoveKind::Feed, {0, 50, 0}, {100, 50, 0}, 2));
-    tracer.move(moveOf(MoveKind::Rapid, {0, 20, 0}, {100, 20, 0}, 3));
-    Move circle = moveOf(MoveKind::Arc, {90, 90, 0}, {90, 90, 0}, 2);
+    Frame frame;
+    frame.width = 40;
+    frame.height = 20;
+    frame.strokes.push_back({StrokeKind::Rapid, 0, {{0, 2, 20, 2}}, {}});
+    frame.strokes.push_back({StrokeKind::Feed, 0, {{3, 0, 3, 19}, {0, 5, 39, 5}}, {}});
+    Stroke dots{StrokeKind::Feed, 1, {}, std::vector<std::uint64_t>(40 * 20 / 64 + 1)};
+    dots.pixels[(10 * 40 + 30) / 64] |= std::uint64_t{1} << ((10 * 40 + 30) % 64);
+    frame.strokes.push_back(dots);
+    frame.strokes.push_back({StrokeKind::Highlight, 0, {{10, 15, 12, 15}}, {}});
+    FrameRaster raster(frame);
+    EXPECT_FALSE(raster.complete());
+    EXPECT_TRUE(raster.draw());
+    EXPECT_TRUE(raster.complete());
+    raster.fillGround();
+    auto at = [&](int x, int y) { return raster.pixels()[std::size_t(y) * 40 + std::size_t(x)]; };
+    for (int x = 0; x <= 20; ++x)
+        if (x != 3) {
+            EXPECT_EQ(at(x, 2), x % 6 < 4 ? opaque(kRapidColour) : kWhite) << x;
+        }
+    EXPECT_EQ(at(3, 2), opaque(kToolColours[0]));  // the feed drawn after
+    for (int x = 0; x < 40; ++x)
+        EXPECT_EQ(at(x, 5), opaque(kToolColours[0])) << x;
+    EXPECT_EQ(at(4, 6), kWhite);  // 1 px
+    EXPECT_EQ(at(30, 10), opaque(kToolColours[1]));
+    EXPECT_EQ(at(31, 10), kWhite);
+    for (int y = 13; y <= 18; ++y)
+        for (int x = 8; x <= 15; ++x)
+            EXPECT_EQ(at(x, y), y >= 14 && y <= 17 && x >= 9 && x <= 14 ? opaque(kHighlightColour) : kWhite)
+                << x << "," << y;
+    const RgbImage image = raster.image();
+    EXPECT_EQ(image.at(0, 5), (Rgb{0x00, 0x5a, 0xc8}));
+    EXPECT_EQ(image.at(0, 0), (Rgb{255, 255, 255}));
+}
+
+// Frames of every kind of stroke, drawn backwards (at once, in bands and in
+// parts) and forwards: the same pixels.
+TEST(FrameRaster, DrawingLastToFirstGivesThePictureOfDrawingInOrder)
+{
+    struct Case {
+        const char* name;
+        int width, height;
+        int segments;
+        int reach;     // ends up to this far beyond the screen
+        int longest;   // the longest segment, pixels (0: any)
+        bool pixels;
+    };
+    const Case cases[] = {
+        {"few long, ends far off", 300, 200, 200, 16384, 0, false},
+        {"odd size, short and long", 517, 263, 3000, 40, 60, true},
+        {"wider than a super tile", 1100, 90, 2000, 300, 0, true},
+        {"saturated", 70, 50, 20000, 10, 0, true},
+        {"a pixel", 1, 1, 50, 3, 0, true},
+        {"a column", 3, 700, 500, 20, 0, false},
+    };
+    std::mt19937 random(7);
+    for (const Case& c : cases) {
+        Frame frame;
+        frame.width = c.width;
+        frame.height = c.height;
+        auto coordinate = [&](int size) {
+            return std::uniform_int_distribution<int>(-c.reach, size - 1 + c.reach)(random);
+        };
+        const StrokeKind kinds[] = {StrokeKind::Rapid, StrokeKind::Feed, StrokeKind::Feed, StrokeKind::Highlight};
+        for (int k = 0; k < 4; ++k) {
+            Stroke stroke{kinds[k], std::uint16_t(k), {}, {}};
+            for (int i = 0; i < c.segments / 4; ++i) {
+                PixelSegment s{coordinate(c.width), coordinate(c.height), 0, 0};
+                if (c.longest > 0) {
+                    std::uniform_int_distribution<int> d(-c.longest, c.longest);
+                    s.x2 = s.x1 + d(random) * (i % 3 != 0);  // across, up and slanted
+                    s.y2 = s.y1 + d(random) * (i % 3 != 1);
+                } else {
+                    s.x2 = coordinate(c.width);
+                    s.y2 = coordinate(c.height);
+                }
+                // The highlight is one block: a few segments.
+                if (stroke.kind != StrokeKind::Highlight || i < 20)
+                    stroke.segments.push_back(s);
+            }
+            if (c.pixels && stroke.kind != StrokeKind::Highlight) {
+                stroke.pixels.resize((std::size_t(c.width) * std::size_t(c.height) + 63) / 64);
+                for (std::uint64_t& w : stroke.pixels)
+                    w = std::uniform_int_distribution<std::uint64_t>()(random) & std::uniform_int_distribution<std::uint64_t>()(random);
+            }
+            frame.strokes.push_back(std::move(stroke));
+        }
+        std::vector<std::uint32_t> forward;
+        paintFrameForward(frame, forward);
+        for (unsigned threads : {1u, 3u, 0u}) {
+            FrameRaster once(frame, threads);
+            once.draw();
+            EXPECT_EQ(once.pixels(), forward) << c.name << ", " << threads << " threads";
+        }
+        // With no time at all, a few segments a call.
+        FrameRaster parts(frame);
+        int calls = 1;
+        while (!parts.draw(FrameRaster::Clock::now()))
+            ++calls;
+        EXPECT_EQ(parts.pixels(), forward) << c.name;
+        if (c.segments >= 1000) {
+            EXPECT_GT(calls, 3) << c.name;
+        }
+    }
+}
+
+TEST(FrameRaster, ThePngPictureOfAPath)
+{
+    // 1 px a mm: the feed solid in the first tool's colour, the rapid
+    // dashed, a circle of tool 3 in the second colour.
+    Move circle = moveOf(MoveKind::Arc, {90, 90, 0}, {90, 90, 0}, 3);
     circle.centre = {80, 90, 0};
-    tracer.move(circle);
-    const RgbImage& image = canvas.image();
-    const Rgb white{255, 255, 255};
-    const PlotPoint feed = view.pixel({40, 50, 0});
-    for (int x = 12; x < 108; ++x)
-        EXPECT_EQ(image.at(x, static_cast<int>(feed.y)), toolColour(2)) << x;
-    EXPECT_EQ(image.at(50, static_cast<int>(feed.y) - 1), white);
-    const int rapidY = static_cast<int>(view.pixel({0, 20, 0}).y);
+    const PathStore store = storeOf({moveOf(MoveKind::Feed, {0, 50, 0}, {100, 50, 0}, 2),
+                                     moveOf(MoveKind::Rapid, {100, 50, 0}, {0, 20, 0}, 2),
+                                     moveOf(MoveKind::Rapid, {0, 20, 0}, {100, 20, 0}, 2),
+                                     moveOf(MoveKind::Rapid, {100, 20, 0}, {90, 90, 0}, 2), circle,
+                                     moveOf(MoveKind::Rapid, {90, 90, 0}, {0, 0, 0}, 3)});
+    const ViewTransform view = pictureView(store, ViewKind::Top, 121);
+    ASSERT_DOUBLE_EQ(view.scale, 1);
+    const Frame frame = buildFrame(store, view);
+    FrameRaster raster(frame);
+    raster.draw();
+    const RgbImage image = raster.image();
+    const Rgb white{255, 255, 255}, first{0x00, 0x5a, 0xc8}, second{0x00, 0x8c, 0x3c}, rapid{0xc8, 0x28, 0x28};
+    const int feedY = int(std::floor(view.toScreen(Vec3{0, 50, 0}, false).y + 0.5));
+    for (int x = 11; x < 110; ++x)
+        EXPECT_EQ(image.at(x, feedY), first) << x;
+    EXPECT_EQ(image.at(50, feedY - 1), white);
+    const int rapidY = int(std::floor(view.toScreen(Vec3{0, 20, 0}, false).y + 0.5));
     int on = 0;
-    for (int x = 10; x <= 110; ++x)
-        on += image.at(x, rapidY) == toolColour(3);
-    EXPECT_GT(on, 45);  // 4 px of every 7, a pixel more at the ends of a dash
-    EXPECT_LT(on, 85);
-    EXPECT_EQ(image.at(50, rapidY + 1), white);  // thin
-    // The whole circle of radius 10 around (80, 90): its leftmost point.
-    const PlotPoint left = view.pixel({70, 90, 0});
-    EXPECT_EQ(image.at(static_cast<int>(left.x), static_cast<int>(left.y)), toolColour(2));
-    EXPECT_EQ(image.at(static_cast<int>(view.pixel({80, 90, 0}).x), static_cast<int>(left.y)), white);
+    for (int x = 11; x <= 110; ++x)
+        on += image.at(x, rapidY) == rapid;
+    EXPECT_GT(on, 60);  // 4 px of every 6
+    EXPECT_LT(on, 72);
+    EXPECT_EQ(image.at(50, rapidY + 1), white);
+    const Point2 left = view.toScreen(Vec3{70, 90, 0}, false), centre = view.toScreen(Vec3{80, 90, 0}, false);
+    EXPECT_EQ(image.at(int(left.x + 0.5), int(left.y + 0.5)), second);
+    EXPECT_EQ(image.at(int(centre.x + 0.5), int(centre.y + 0.5)), white);
+    EXPECT_EQ(encodePng(image).substr(16, 8), std::string("\0\0\0\x79\0\0\0\x79", 8));  // 121 by 121
 }
 
 } // namespace
