@@ -13,6 +13,7 @@
 #include "core/ncprogram/PathStore.h"
 #include "core/ncprogram/PngPicture.h"
 #include "core/ncprogram/Summary.h"
+#include "core/ncprogram/TeeSink.h"
 #include "core/platform/FileIo.h"
 #include "core/platform/ReplacedFile.h"
 #include "core/textio/DocumentFile.h"
@@ -122,7 +123,11 @@ int plot(const ParsedOptions& options)
     else if (options.has("--lathe-radius"))
         interpretOptions.machine = MachineKind::LatheRadius;
     PlotOutput output(moves, machine.summaryOptions());
-    const InterpretResult result = interpret(document->text, interpretOptions, output);
+    // The picture's path is kept in the same reading as the summary.
+    PathStore path;
+    TeeSink both(output, path);
+    const InterpretResult result = picture ? interpret(document->text, interpretOptions, both)
+                                           : interpret(document->text, interpretOptions, output);
     bool written = output.flush();
     const ProgramSummary& s = output.summary();
 
@@ -141,12 +146,8 @@ int plot(const ParsedOptions& options)
         written = writeStandardOutput(text);
 
     if (picture) {
-        // Read again into the window's path store, in the machine the first
-        // reading found, and drawn as the window draws it: fitted to a
-        // picture 1000 pixels on its longer side, a mill from the top.
-        interpretOptions.machine = result.machine;
-        PathStore path;
-        interpret(document->text, interpretOptions, path);
+        // Drawn as the window draws it: fitted to a picture 1000 pixels on
+        // its longer side, a mill from the top, a lathe with Z across.
         path.finish();
         const ViewTransform view =
             pictureView(path, result.machine == MachineKind::Mill ? ViewKind::Top : ViewKind::Lathe);
