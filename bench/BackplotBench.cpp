@@ -5,7 +5,8 @@
 // unless QT_QPA_PLATFORM says otherwise), with the core's shares: the frame
 // and its raster (on the bands' threads and on one). Two programs: a
 // surface milled in short moves (a finishing pass as CAM writes it) and
-// long moves all across a ring (the worst case for thinning).
+// long moves all across a ring (the worst case for thinning), and long
+// moves through the middle of the part, each nearly a diameter.
 
 #include "BestTime.h"
 
@@ -50,12 +51,14 @@ std::string surface(long moves)
 }
 
 // Long moves from one side of the part to the other and back.
-std::string across(long moves)
+// Long moves from point to point of a circle, `step` radians apart: 0.618
+// keeps them near the circle (a ring), 2.4 sends each nearly across it.
+std::string across(long moves, double step)
 {
     std::string text = "G0 X0 Y0 Z5\nG1 Z0 F1200\n";
     char line[96];
     for (long i = 0; i < moves; ++i) {
-        const double a = i * 0.618;
+        const double a = i * step;
         std::snprintf(line, sizeof line, "G1 X%.3f Y%.3f\n", 50 + 50 * std::cos(a), 50 + 50 * std::sin(a));
         text += line;
     }
@@ -143,6 +146,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const long moves = argc > 1 ? std::atol(argv[1]) : 1000000;
     run("surface", surface(moves));
-    run("across", across(moves));
+    run("across", across(moves, 0.618));
+    run("through", across(moves, 2.4));
     return 0;
 }
