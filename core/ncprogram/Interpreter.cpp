@@ -328,30 +328,4 @@ InterpretResult interpret(std::string_view text, const InterpretOptions& options
     return result;
 }
 
-MachineKind guessMachine(std::string_view text)
-{
-    bool g18 = false, otherPlane = false, x = false, z = false;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        const char* nl = static_cast<const char*>(std::memchr(text.data() + start, '\n', text.size() - start));
-        const std::size_t end = nl ? std::size_t(nl - text.data()) : text.size();
-        NcLexer lexer(text.substr(start, end - start), Dialect::Iso);
-        start = end + 1;
-        for (NcToken t = lexer.next(); t.kind != TokenKind::End; t = lexer.next()) {
-            if (t.kind == TokenKind::Word && t.letter == 'Y')
-                return MachineKind::Mill;
-            if (t.kind == TokenKind::Assign && sameName(t.name, "Y"))
-                return MachineKind::Mill;
-            if (t.kind == TokenKind::Word && t.letter == 'G' && t.value == 18)
-                g18 = true;
-            if (t.kind == TokenKind::Word && t.letter == 'G' && (t.value == 17 || t.value == 19))
-                otherPlane = true;
-            x = x || (t.kind == TokenKind::Word && t.letter == 'X');
-            z = z || (t.kind == TokenKind::Word && t.letter == 'Z');
-        }
-    }
-    // A lathe's own plane is G18, which its programs need not write.
-    return g18 || (!otherPlane && x && z) ? MachineKind::LatheDiameter : MachineKind::Mill;
-}
-
 } // namespace vordex::nc

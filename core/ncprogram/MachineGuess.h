@@ -1,0 +1,19 @@
+#pragma once
+// The lathe guess of guessMachine (Interpreter.h), and the plain reading it
+// must agree with. The plain reading lexes every line of the program; a
+// lathe's program has no Y word, so it reads all of it. guessMachine lexes
+// only the lines, and of them only the stretch, that can still change the
+// guess: a word that counts begins with its letter (G, Y, and X or Z while
+// none has been seen), so a line, or the rest of one, without any of those
+// bytes is passed over, found by a walk over the text eight bytes at a time.
+
+#include "core/ncprogram/Interpreter.h"
+
+#include <string_view>
+
+namespace vordex::nc {
+
+// Every line through the lexer: what guessMachine gives for any text.
+MachineKind plainGuessMachine(std::string_view text);
+
+} // namespace vordex::nc
