@@ -58,7 +58,9 @@ Vec3 ArcShape::at(double t) const
 
 double ArcShape::length() const
 {
-    return std::hypot(radius * sweep, axisOf(to, n) - axisOf(from, n));
+    const double rise = axisOf(to, n) - axisOf(from, n);
+    // hypot(x, 0) is |x| exactly: a flat arc needs no hypot.
+    return rise == 0 ? std::fabs(radius * sweep) : std::hypot(radius * sweep, rise);
 }
 
 double ArcShape::fractionAt(double angle) const
@@ -72,15 +74,16 @@ double ArcShape::fractionAt(double angle) const
     return d / std::fabs(sweep);
 }
 
+double straightLength(const Vec3& a, const Vec3& b)
+{
+    return std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y) + (b.z - a.z) * (b.z - a.z));
+}
+
 double pathLength(const Move& move)
 {
     switch (move.kind) {
     case MoveKind::Rapid:
-    case MoveKind::Feed: {
-        const Vec3 a = geometricPoint(move.from, move);
-        const Vec3 b = geometricPoint(move.to, move);
-        return std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y) + (b.z - a.z) * (b.z - a.z));
-    }
+    case MoveKind::Feed: return straightLength(geometricPoint(move.from, move), geometricPoint(move.to, move));
     case MoveKind::Arc: return arcShape(move).length();
     case MoveKind::Dwell:
     case MoveKind::ToolChange: return 0;

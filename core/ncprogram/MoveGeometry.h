@@ -39,6 +39,8 @@ ArcShape arcShape(const Move& arc);
 
 // The geometric length of a rapid, feed or arc move; 0 for the others.
 double pathLength(const Move& move);
+// The length of a straight move between two geometric points.
+double straightLength(const Vec3& a, const Vec3& b);
 
 // An axis of a point to change in place (ArcGeometry.h reads one).
 double& axisOf(Vec3& point, int axis);
@@ -47,8 +49,8 @@ template <class F> void ArcShape::extremes(F&& point) const
 {
     constexpr double kQuarter = 1.5707963267948966;
     for (int k = 0; k < 4; ++k)
-        if (fractionAt(k * kQuarter) <= 1)
-            point(at(fractionAt(k * kQuarter)));
+        if (const double t = fractionAt(k * kQuarter); t <= 1)
+            point(at(t));
 }
 
 } // namespace vordex::nc
