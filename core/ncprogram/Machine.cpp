@@ -344,10 +344,17 @@ void Machine::emit(Move& m)
 
 void Machine::straight(MoveKind kind, const Vec3& to)
 {
-    Move m;
+    // As a new Move, with what emit() does not set: the one kept is not
+    // cleared whole for each of the many straight moves.
+    Move& m = straight_;
     m.kind = kind;
     m.from = pos_;
     m.to = to;
+    m.centre = {};
+    m.plane = Plane::XY;
+    m.clockwise = false;
+    m.turns = 0;
+    m.seconds = 0;
     pos_ = to;
     emit(m);
 }
