@@ -2,8 +2,13 @@
 
 #include "core/ncprogram/NcLexer.h"
 
-#include <cstdint>
+#include <array>
+#include <bit>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace vordex::nc {
 namespace {
@@ -31,8 +36,8 @@ struct Guess {
     MachineKind kind() const { return g18 || (!otherPlane && x && z) ? MachineKind::LatheDiameter : MachineKind::Mill; }
 };
 
-// The letters whose words can still change a guess, as bytes ORed with
-// 0x20 (which takes 'G' and 'g', and nothing else, to 'g'): at most four.
+// The letters whose words can still change a guess, lower case: at most
+// four, found in either case.
 struct Letters {
     char letter[4];
     int count = 0;
@@ -51,44 +56,52 @@ Letters lettersThatCount(const Guess& g)
     return l;
 }
 
-constexpr std::uint64_t kOnes = 0x0101010101010101ull;
-constexpr std::uint64_t kHighs = 0x8080808080808080ull;
-
-// Some byte of `w` is zero (exact as a yes or no).
-constexpr bool anyZero(std::uint64_t w) { return ((w - kOnes) & ~w & kHighs) != 0; }
-
-bool counts(char c, const Letters& l)
-{
-    const char lower = static_cast<char>(c | 0x20);
-    for (int k = 0; k < l.count; ++k)
-        if (lower == l.letter[k])
-            return true;
-    return false;
-}
-
-// The first byte in [p, end) that is one of the letters, in either case;
-// nullptr when none is.
-const char* findLetter(const char* p, const char* end, const Letters& l)
-{
-    std::uint64_t pattern[4];
-    for (int k = 0; k < l.count; ++k)
-        pattern[k] = kOnes * static_cast<unsigned char>(l.letter[k]);
-    while (end - p >= 8) {
-        std::uint64_t w;
-        std::memcpy(&w, p, 8);
-        w |= kOnes * 0x20;
-        bool hit = false;
-        for (int k = 0; k < l.count; ++k)
-            hit = hit || anyZero(w ^ pattern[k]);
-        if (hit)
-            break;
-        p += 8;
+// Finds the next byte that is one of the letters: sixteen bytes at a time
+// where SSE2 is there (a byte ORed with 0x20 is the lower-case letter for
+// both cases of it, and for nothing else), a byte at a time otherwise and
+// for what is left at the end.
+class LetterFinder {
+public:
+    explicit LetterFinder(const Letters& l) : count_(l.count)
+    {
+        for (int k = 0; k < l.count; ++k) {
+            const auto lower = static_cast<unsigned char>(l.letter[k]);
+            wanted_[lower] = wanted_[lower & ~0x20u] = true;
+        }
+#if defined(__SSE2__)
+        for (int k = 0; k < 4; ++k)  // the unused ones repeat the first
+            pattern_[k] = _mm_set1_epi8(l.letter[k < l.count ? k : 0]);
+#endif
     }
-    for (; p < end; ++p)
-        if (counts(*p, l))
-            return p;
-    return nullptr;
-}
+    int count() const { return count_; }
+
+    // The first byte in [p, end) that is one of the letters; nullptr when
+    // none is.
+    const char* find(const char* p, const char* end) const
+    {
+#if defined(__SSE2__)
+        const __m128i caseBit = _mm_set1_epi8(0x20);
+        for (; end - p >= 16; p += 16) {
+            const __m128i v = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), caseBit);
+            const __m128i hits = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, pattern_[0]), _mm_cmpeq_epi8(v, pattern_[1])),
+                                              _mm_or_si128(_mm_cmpeq_epi8(v, pattern_[2]), _mm_cmpeq_epi8(v, pattern_[3])));
+            if (const int bits = _mm_movemask_epi8(hits))
+                return p + std::countr_zero(static_cast<unsigned>(bits));
+        }
+#endif
+        for (; p < end; ++p)
+            if (wanted_[static_cast<unsigned char>(*p)])
+                return p;
+        return nullptr;
+    }
+
+private:
+    int count_;
+    std::array<bool, 256> wanted_{};
+#if defined(__SSE2__)
+    __m128i pattern_[4];
+#endif
+};
 
 } // namespace
 
@@ -111,25 +124,27 @@ MachineKind plainGuessMachine(std::string_view text)
 MachineKind guessMachine(std::string_view text)
 {
     Guess guess;
+    LetterFinder finder(lettersThatCount(guess));
     const char* const end = text.data() + text.size();
     const char* p = text.data();  // always the start of a line
-    while (const char* hit = findLetter(p, end, lettersThatCount(guess))) {
+    while (const char* hit = finder.find(p, end)) {
         const char* lineStart = hit;
         while (lineStart > p && lineStart[-1] != '\n')
             --lineStart;
         const char* lineEnd = static_cast<const char*>(std::memchr(hit, '\n', std::size_t(end - hit)));
         if (!lineEnd)
             lineEnd = end;
-        const std::string_view line(lineStart, std::size_t(lineEnd - lineStart));
-        NcLexer lexer(line, Dialect::Iso);
+        NcLexer lexer(std::string_view(lineStart, std::size_t(lineEnd - lineStart)), Dialect::Iso);
         // A token that counts begins with its letter: past the last one of
         // the line, nothing more of it can change the guess.
-        while (findLetter(lineStart + lexer.position(), lineEnd, lettersThatCount(guess))) {
+        while (finder.find(lineStart + lexer.position(), lineEnd)) {
             const NcToken t = lexer.next();
             if (t.kind == TokenKind::End)
                 break;
             if (!guess.take(t))
                 return MachineKind::Mill;
+            if (const Letters now = lettersThatCount(guess); now.count != finder.count())
+                finder = LetterFinder(now);  // letters only ever drop out
         }
         if (lineEnd == end)
             break;

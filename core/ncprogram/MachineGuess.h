@@ -5,7 +5,8 @@
 // only the lines, and of them only the stretch, that can still change the
 // guess: a word that counts begins with its letter (G, Y, and X or Z while
 // none has been seen), so a line, or the rest of one, without any of those
-// bytes is passed over, found by a walk over the text eight bytes at a time.
+// bytes is passed over, found by a walk over the text sixteen bytes at a
+// time.
 
 #include "core/ncprogram/Interpreter.h"
 
