@@ -5,13 +5,13 @@
 
 #include "core/ncprogram/Interpreter.h"
 
+#include "core/ncprogram/ByteFinder.h"
 #include "core/ncprogram/InterpreterCore.h"
 #include "core/ncprogram/NcLexer.h"
 #include "core/nctext/Tagolas.h"
 #include "core/textio/AsciiText.h"
 #include "core/textio/Cp1250.h"
 
-#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -268,17 +268,10 @@ bool readBlock(std::string_view line, Dialect dialect, Block& b)
 // text is walked for those four bytes alone.
 bool siemensText(std::string_view text)
 {
-    static constexpr auto kMark = [] {
-        std::array<bool, 256> mark{};
-        for (unsigned char c : std::string_view("%;_\""))
-            mark[c] = true;
-        return mark;
-    }();
+    static const ByteFinder marks("%;_\"", false);
     const char* const begin = text.data();
     const char* const end = begin + text.size();
-    for (const char* p = begin; p < end; ++p) {
-        if (!kMark[static_cast<unsigned char>(*p)])
-            continue;
+    for (const char* p = begin; (p = marks.find(p, end)) != nullptr; ++p) {
         const char* lineStart = p;
         while (lineStart > begin && lineStart[-1] != '\n')
             --lineStart;
@@ -287,6 +280,8 @@ bool siemensText(std::string_view text)
             lineEnd = end;
         if (SiemensSor(std::string_view(lineStart, std::size_t(lineEnd - lineStart))))
             return true;
+        if (lineEnd == end)
+            break;
         p = lineEnd;
     }
     return false;

@@ -1,14 +1,9 @@
 #include "core/ncprogram/MachineGuess.h"
 
+#include "core/ncprogram/ByteFinder.h"
 #include "core/ncprogram/NcLexer.h"
 
-#include <array>
-#include <bit>
 #include <cstring>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace vordex::nc {
 namespace {
@@ -36,72 +31,19 @@ struct Guess {
     MachineKind kind() const { return g18 || (!otherPlane && x && z) ? MachineKind::LatheDiameter : MachineKind::Mill; }
 };
 
-// The letters whose words can still change a guess, lower case: at most
-// four, found in either case.
-struct Letters {
-    char letter[4];
-    int count = 0;
-};
-
-Letters lettersThatCount(const Guess& g)
+// The letters whose words can still change a guess, in lower case.
+std::string_view lettersThatCount(const Guess& g, char (&room)[4])
 {
-    Letters l;
-    l.letter[l.count++] = 'y';
+    int count = 0;
+    room[count++] = 'y';
     if (!g.g18)  // after a G18 no G word changes the answer
-        l.letter[l.count++] = 'g';
+        room[count++] = 'g';
     if (!g.x)
-        l.letter[l.count++] = 'x';
+        room[count++] = 'x';
     if (!g.z)
-        l.letter[l.count++] = 'z';
-    return l;
+        room[count++] = 'z';
+    return {room, std::size_t(count)};
 }
-
-// Finds the next byte that is one of the letters: sixteen bytes at a time
-// where SSE2 is there (a byte ORed with 0x20 is the lower-case letter for
-// both cases of it, and for nothing else), a byte at a time otherwise and
-// for what is left at the end.
-class LetterFinder {
-public:
-    explicit LetterFinder(const Letters& l) : count_(l.count)
-    {
-        for (int k = 0; k < l.count; ++k) {
-            const auto lower = static_cast<unsigned char>(l.letter[k]);
-            wanted_[lower] = wanted_[lower & ~0x20u] = true;
-        }
-#if defined(__SSE2__)
-        for (int k = 0; k < 4; ++k)  // the unused ones repeat the first
-            pattern_[k] = _mm_set1_epi8(l.letter[k < l.count ? k : 0]);
-#endif
-    }
-    int count() const { return count_; }
-
-    // The first byte in [p, end) that is one of the letters; nullptr when
-    // none is.
-    const char* find(const char* p, const char* end) const
-    {
-#if defined(__SSE2__)
-        const __m128i caseBit = _mm_set1_epi8(0x20);
-        for (; end - p >= 16; p += 16) {
-            const __m128i v = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), caseBit);
-            const __m128i hits = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, pattern_[0]), _mm_cmpeq_epi8(v, pattern_[1])),
-                                              _mm_or_si128(_mm_cmpeq_epi8(v, pattern_[2]), _mm_cmpeq_epi8(v, pattern_[3])));
-            if (const int bits = _mm_movemask_epi8(hits))
-                return p + std::countr_zero(static_cast<unsigned>(bits));
-        }
-#endif
-        for (; p < end; ++p)
-            if (wanted_[static_cast<unsigned char>(*p)])
-                return p;
-        return nullptr;
-    }
-
-private:
-    int count_;
-    std::array<bool, 256> wanted_{};
-#if defined(__SSE2__)
-    __m128i pattern_[4];
-#endif
-};
 
 } // namespace
 
@@ -124,7 +66,8 @@ MachineKind plainGuessMachine(std::string_view text)
 MachineKind guessMachine(std::string_view text)
 {
     Guess guess;
-    LetterFinder finder(lettersThatCount(guess));
+    char room[4];
+    ByteFinder finder(lettersThatCount(guess, room), true);
     const char* const end = text.data() + text.size();
     const char* p = text.data();  // always the start of a line
     while (const char* hit = finder.find(p, end)) {
@@ -143,8 +86,8 @@ MachineKind guessMachine(std::string_view text)
                 break;
             if (!guess.take(t))
                 return MachineKind::Mill;
-            if (const Letters now = lettersThatCount(guess); now.count != finder.count())
-                finder = LetterFinder(now);  // letters only ever drop out
+            if (const std::string_view now = lettersThatCount(guess, room); int(now.size()) != finder.count())
+                finder = ByteFinder(now, true);  // letters only ever drop out
         }
         if (lineEnd == end)
             break;
