@@ -111,7 +111,11 @@ bool readNumberPlain(std::string_view text, std::size_t& i, double& value, std::
     return true;
 }
 
-bool readNumber(std::string_view text, std::size_t& i, double& value, std::uint8_t* digits, bool* point)
+namespace {
+
+// readNumber, written into the lexer's loop: it reads a number of every word.
+[[gnu::always_inline]] inline bool readShortNumber(std::string_view text, std::size_t& i, double& value,
+                                                   std::uint8_t* digits, bool* point)
 {
     // At most 17 digits, as NC numbers are: every digit goes into the
     // mantissa, none is dropped, and the point's place is a power of ten
@@ -156,6 +160,13 @@ bool readNumber(std::string_view text, std::size_t& i, double& value, std::uint8
         *point = hasPoint;
     i = std::size_t(p - text.data());
     return true;
+}
+
+} // namespace
+
+bool readNumber(std::string_view text, std::size_t& i, double& value, std::uint8_t* digits, bool* point)
+{
+    return readShortNumber(text, i, value, digits, point);
 }
 
 bool sameName(std::string_view text, std::string_view upper)
@@ -239,7 +250,7 @@ NcToken NcLexer::next()
         while (j < line_.size() && blank(line_[j]))
             ++j;
         std::size_t k = j;
-        if (readNumber(line_, k, t.value, &t.digits, &t.point)) {
+        if (readShortNumber(line_, k, t.value, &t.digits, &t.point)) {
             std::size_t e = k;
             while (e < line_.size() && blank(line_[e]))
                 ++e;
