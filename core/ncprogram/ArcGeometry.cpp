@@ -45,7 +45,7 @@ bool centreFromRadius(const Vec3& start, const Vec3& end, Plane plane, bool cloc
     return true;
 }
 
-double arcSweep(const Move& arc)
+double arcSweep(const Move& arc, double* startAngle)
 {
     const PlaneAxes ax = planeAxes(arc.plane);
     const double sx = arc.xIsDiameter ? 0.5 : 1;  // a lathe's diameters as radii
@@ -56,6 +56,8 @@ double arcSweep(const Move& arc)
     const double a0 = std::atan2(axisOf(from, ax.second) - cv, axisOf(from, ax.first) - cu);
     const double a1 = std::atan2(axisOf(to, ax.second) - cv, axisOf(to, ax.first) - cu);
     constexpr double kTwoPi = 2 * std::numbers::pi;
+    if (startAngle)
+        *startAngle = a0;
     double sweep = arc.clockwise ? a0 - a1 : a1 - a0;
     while (sweep <= 1e-12)
         sweep += kTwoPi;

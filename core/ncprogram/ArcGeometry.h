@@ -30,7 +30,9 @@ bool centreFromRadius(const Vec3& start, const Vec3& end, Plane plane, bool cloc
 // The angle the arc sweeps, in radians, in (0, 2π], plus 2π for each of its
 // `turns`; start and end at one place in the plane make a whole circle.
 // A lathe's diameters (xIsDiameter) are taken as the radii they stand for.
-double arcSweep(const Move& arc);
+// With `startAngle`, also the angle of the start seen from the centre, from
+// the plane's first axis toward its second, as atan2 gives it.
+double arcSweep(const Move& arc, double* startAngle = nullptr);
 
 // The points where the arc reaches the least or the greatest value of its
 // plane's two axes between its ends (at most four: the circle's quadrant

@@ -36,9 +36,13 @@ ArcShape arcShape(const Move& arc)
     const double sa = axisOf(s.from, s.a) - axisOf(s.centre, s.a);
     const double sb = axisOf(s.from, s.b) - axisOf(s.centre, s.b);
     s.radius = std::hypot(sa, sb);
-    s.startAngle = std::atan2(sb, sa);
     // Counter-clockwise positive: the interpreter's sweep, turns included.
-    const double sweep = arcSweep(arc);
+    double start = 0;
+    const double sweep = arcSweep(arc, &start);
+    // In millimetres the sweep's start angle is this one's, from the same
+    // two differences (a diameter halved is the same number whether
+    // multiplied by 0.5 or divided by 2); in inches these are scaled first.
+    s.startAngle = arc.units == Units::Millimetre ? start : std::atan2(sb, sa);
     s.sweep = arc.clockwise ? -sweep : sweep;
     return s;
 }
