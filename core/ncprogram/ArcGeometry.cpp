@@ -5,20 +5,6 @@
 
 namespace vordex::nc {
 
-PlaneAxes planeAxes(Plane plane)
-{
-    switch (plane) {
-    case Plane::XY: return {0, 1, 2};
-    case Plane::ZX: return {2, 0, 1};
-    case Plane::YZ: return {1, 2, 0};
-    }
-    return {0, 1, 2};
-}
-
-double axisOf(const Vec3& p, int axis) { return axis == 0 ? p.x : axis == 1 ? p.y : p.z; }
-
-void setAxis(Vec3& p, int axis, double value) { (axis == 0 ? p.x : axis == 1 ? p.y : p.z) = value; }
-
 bool centreFromRadius(const Vec3& start, const Vec3& end, Plane plane, bool clockwise, double r, double tolerance,
                       Vec3& centre)
 {

@@ -14,10 +14,18 @@ struct PlaneAxes {
     int second;
     int normal;
 };
-PlaneAxes planeAxes(Plane plane);
+inline PlaneAxes planeAxes(Plane plane)
+{
+    switch (plane) {
+    case Plane::XY: return {0, 1, 2};
+    case Plane::ZX: return {2, 0, 1};
+    case Plane::YZ: return {1, 2, 0};
+    }
+    return {0, 1, 2};
+}
 
-double axisOf(const Vec3& p, int axis);
-void setAxis(Vec3& p, int axis, double value);
+inline double axisOf(const Vec3& p, int axis) { return axis == 0 ? p.x : axis == 1 ? p.y : p.z; }
+inline void setAxis(Vec3& p, int axis, double value) { (axis == 0 ? p.x : axis == 1 ? p.y : p.z) = value; }
 
 // The centre of the arc from `start` to `end` of radius |r| in `plane`, the
 // shorter way for r > 0 and the longer (over 180°) for r < 0; on the

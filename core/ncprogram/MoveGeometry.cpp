@@ -9,20 +9,6 @@ constexpr double kTurn = 6.283185307179586;
 
 } // namespace
 
-double& axisOf(Vec3& point, int axis)
-{
-    return axis == 0 ? point.x : axis == 1 ? point.y : point.z;
-}
-
-Vec3 geometricPoint(const Vec3& point, const Move& move)
-{
-    const double scale = move.units == Units::Inch ? 25.4 : 1.0;
-    Vec3 p{point.x * scale, point.y * scale, point.z * scale};
-    if (move.xIsDiameter)
-        p.x /= 2;
-    return p;
-}
-
 ArcShape arcShape(const Move& arc)
 {
     ArcShape s;
