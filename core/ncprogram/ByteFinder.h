@@ -7,6 +7,7 @@
 
 #include <array>
 #include <bit>
+#include <cstring>
 #include <string_view>
 
 #if defined(__SSE2__)
@@ -64,5 +65,16 @@ private:
     __m128i pattern_[4];
 #endif
 };
+
+// The line that holds `hit`, without its line end: from the "\n" before it
+// (`lineStart` at the latest, a line's start) to the next one or `end`.
+inline std::string_view lineHolding(const char* lineStart, const char* hit, const char* end)
+{
+    const char* start = hit;
+    while (start > lineStart && start[-1] != '\n')
+        --start;
+    const char* lineEnd = static_cast<const char*>(std::memchr(hit, '\n', std::size_t(end - hit)));
+    return {start, std::size_t((lineEnd ? lineEnd : end) - start)};
+}
 
 } // namespace vordex::nc

@@ -269,20 +269,16 @@ bool readBlock(std::string_view line, Dialect dialect, Block& b)
 bool siemensText(std::string_view text)
 {
     static const ByteFinder marks("%;_\"", false);
-    const char* const begin = text.data();
-    const char* const end = begin + text.size();
-    for (const char* p = begin; (p = marks.find(p, end)) != nullptr; ++p) {
-        const char* lineStart = p;
-        while (lineStart > begin && lineStart[-1] != '\n')
-            --lineStart;
-        const char* lineEnd = static_cast<const char*>(std::memchr(p, '\n', std::size_t(end - p)));
-        if (!lineEnd)
-            lineEnd = end;
-        if (SiemensSor(std::string_view(lineStart, std::size_t(lineEnd - lineStart))))
+    const char* const end = text.data() + text.size();
+    const char* p = text.data();  // always the start of a line
+    while (const char* hit = marks.find(p, end)) {
+        const std::string_view line = lineHolding(p, hit, end);
+        if (SiemensSor(line))
             return true;
-        if (lineEnd == end)
+        p = line.data() + line.size();
+        if (p == end)
             break;
-        p = lineEnd;
+        ++p;
     }
     return false;
 }

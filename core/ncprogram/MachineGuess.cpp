@@ -71,13 +71,10 @@ MachineKind guessMachine(std::string_view text)
     const char* const end = text.data() + text.size();
     const char* p = text.data();  // always the start of a line
     while (const char* hit = finder.find(p, end)) {
-        const char* lineStart = hit;
-        while (lineStart > p && lineStart[-1] != '\n')
-            --lineStart;
-        const char* lineEnd = static_cast<const char*>(std::memchr(hit, '\n', std::size_t(end - hit)));
-        if (!lineEnd)
-            lineEnd = end;
-        NcLexer lexer(std::string_view(lineStart, std::size_t(lineEnd - lineStart)), Dialect::Iso);
+        const std::string_view line = lineHolding(p, hit, end);
+        const char* const lineStart = line.data();
+        const char* const lineEnd = lineStart + line.size();
+        NcLexer lexer(line, Dialect::Iso);
         // A token that counts begins with its letter: past the last one of
         // the line, nothing more of it can change the guess.
         while (finder.find(lineStart + lexer.position(), lineEnd)) {
