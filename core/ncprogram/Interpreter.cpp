@@ -285,7 +285,9 @@ bool siemensText(std::string_view text)
 
 } // namespace
 
-InterpretResult interpret(std::string_view text, const InterpretOptions& options, MotionSink& sink)
+// On a cache line of its own, as NcLexer::next: its loop runs for every line.
+[[gnu::aligned(64)]] InterpretResult interpret(std::string_view text, const InterpretOptions& options,
+                                               MotionSink& sink)
 {
     InterpretResult result;
     result.dialect = options.dialect ? *options.dialect : siemensText(text) ? Dialect::Siemens : Dialect::Iso;

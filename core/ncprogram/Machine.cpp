@@ -102,7 +102,8 @@ Vec3 Machine::target(const Block& b) const
     return to;
 }
 
-bool Machine::run(const Block& b, std::uint32_t line)
+// On a cache line of its own, as NcLexer::next: it runs for every block.
+[[gnu::aligned(64)]] bool Machine::run(const Block& b, std::uint32_t line)
 {
     line_ = line;
     skippable_ = b.skippable;
@@ -342,7 +343,8 @@ void Machine::emit(Move& m)
         checkTravel(m);
 }
 
-void Machine::straight(MoveKind kind, const Vec3& to)
+// On a cache line of its own, as NcLexer::next: it runs for most moves.
+[[gnu::aligned(64)]] void Machine::straight(MoveKind kind, const Vec3& to)
 {
     // As a new Move, with what emit() does not set: the one kept is not
     // cleared whole for each of the many straight moves.

@@ -184,7 +184,10 @@ bool startsWithName(std::string_view text, std::string_view upper)
     return true;
 }
 
-NcToken NcLexer::next()
+// On a cache line of its own: it runs for every word of a program, and
+// how fast its loops go should not hang on where the linker puts it (a
+// shift of 32 bytes cost the summary of a long program a tenth).
+[[gnu::aligned(64)]] NcToken NcLexer::next()
 {
     NcToken t;
     while (i_ < line_.size() && blank(line_[i_]))

@@ -71,7 +71,8 @@ ToolUse& SummarySink::toolOf(const Move& move)
     return summary_.tools.back();
 }
 
-void SummarySink::move(const Move& move)
+// On a cache line of its own, as NcLexer::next: it runs for every move.
+[[gnu::aligned(64)]] void SummarySink::move(const Move& move)
 {
     ProgramSummary& s = summary_;
     switch (move.kind) {
