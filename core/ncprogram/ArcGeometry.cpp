@@ -5,20 +5,6 @@
 
 namespace vordex::nc {
 
-PlaneAxes planeAxes(Plane plane)
-{
-    switch (plane) {
-    case Plane::XY: return {0, 1, 2};
-    case Plane::ZX: return {2, 0, 1};
-    case Plane::YZ: return {1, 2, 0};
-    }
-    return {0, 1, 2};
-}
-
-double axisOf(const Vec3& p, int axis) { return axis == 0 ? p.x : axis == 1 ? p.y : p.z; }
-
-void setAxis(Vec3& p, int axis, double value) { (axis == 0 ? p.x : axis == 1 ? p.y : p.z) = value; }
-
 bool centreFromRadius(const Vec3& start, const Vec3& end, Plane plane, bool clockwise, double r, double tolerance,
                       Vec3& centre)
 {
@@ -45,7 +31,7 @@ bool centreFromRadius(const Vec3& start, const Vec3& end, Plane plane, bool cloc
     return true;
 }
 
-double arcSweep(const Move& arc)
+double arcSweep(const Move& arc, double* startAngle)
 {
     const PlaneAxes ax = planeAxes(arc.plane);
     const double sx = arc.xIsDiameter ? 0.5 : 1;  // a lathe's diameters as radii
@@ -56,6 +42,8 @@ double arcSweep(const Move& arc)
     const double a0 = std::atan2(axisOf(from, ax.second) - cv, axisOf(from, ax.first) - cu);
     const double a1 = std::atan2(axisOf(to, ax.second) - cv, axisOf(to, ax.first) - cu);
     constexpr double kTwoPi = 2 * std::numbers::pi;
+    if (startAngle)
+        *startAngle = a0;
     double sweep = arc.clockwise ? a0 - a1 : a1 - a0;
     while (sweep <= 1e-12)
         sweep += kTwoPi;

@@ -14,10 +14,18 @@ struct PlaneAxes {
     int second;
     int normal;
 };
-PlaneAxes planeAxes(Plane plane);
+inline PlaneAxes planeAxes(Plane plane)
+{
+    switch (plane) {
+    case Plane::XY: return {0, 1, 2};
+    case Plane::ZX: return {2, 0, 1};
+    case Plane::YZ: return {1, 2, 0};
+    }
+    return {0, 1, 2};
+}
 
-double axisOf(const Vec3& p, int axis);
-void setAxis(Vec3& p, int axis, double value);
+inline double axisOf(const Vec3& p, int axis) { return axis == 0 ? p.x : axis == 1 ? p.y : p.z; }
+inline void setAxis(Vec3& p, int axis, double value) { (axis == 0 ? p.x : axis == 1 ? p.y : p.z) = value; }
 
 // The centre of the arc from `start` to `end` of radius |r| in `plane`, the
 // shorter way for r > 0 and the longer (over 180°) for r < 0; on the
@@ -30,7 +38,9 @@ bool centreFromRadius(const Vec3& start, const Vec3& end, Plane plane, bool cloc
 // The angle the arc sweeps, in radians, in (0, 2π], plus 2π for each of its
 // `turns`; start and end at one place in the plane make a whole circle.
 // A lathe's diameters (xIsDiameter) are taken as the radii they stand for.
-double arcSweep(const Move& arc);
+// With `startAngle`, also the angle of the start seen from the centre, from
+// the plane's first axis toward its second, as atan2 gives it.
+double arcSweep(const Move& arc, double* startAngle = nullptr);
 
 // The points where the arc reaches the least or the greatest value of its
 // plane's two axes between its ends (at most four: the circle's quadrant

@@ -5,13 +5,13 @@
 
 #include "core/ncprogram/Interpreter.h"
 
+#include "core/ncprogram/ByteFinder.h"
 #include "core/ncprogram/InterpreterCore.h"
 #include "core/ncprogram/NcLexer.h"
 #include "core/nctext/Tagolas.h"
 #include "core/textio/AsciiText.h"
 #include "core/textio/Cp1250.h"
 
-#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -268,33 +268,26 @@ bool readBlock(std::string_view line, Dialect dialect, Block& b)
 // text is walked for those four bytes alone.
 bool siemensText(std::string_view text)
 {
-    static constexpr auto kMark = [] {
-        std::array<bool, 256> mark{};
-        for (unsigned char c : std::string_view("%;_\""))
-            mark[c] = true;
-        return mark;
-    }();
-    const char* const begin = text.data();
-    const char* const end = begin + text.size();
-    for (const char* p = begin; p < end; ++p) {
-        if (!kMark[static_cast<unsigned char>(*p)])
-            continue;
-        const char* lineStart = p;
-        while (lineStart > begin && lineStart[-1] != '\n')
-            --lineStart;
-        const char* lineEnd = static_cast<const char*>(std::memchr(p, '\n', std::size_t(end - p)));
-        if (!lineEnd)
-            lineEnd = end;
-        if (SiemensSor(std::string_view(lineStart, std::size_t(lineEnd - lineStart))))
+    static const ByteFinder marks("%;_\"", false);
+    const char* const end = text.data() + text.size();
+    const char* p = text.data();  // always the start of a line
+    while (const char* hit = marks.find(p, end)) {
+        const std::string_view line = lineHolding(p, hit, end);
+        if (SiemensSor(line))
             return true;
-        p = lineEnd;
+        p = line.data() + line.size();
+        if (p == end)
+            break;
+        ++p;
     }
     return false;
 }
 
 } // namespace
 
-InterpretResult interpret(std::string_view text, const InterpretOptions& options, MotionSink& sink)
+// On a cache line of its own, as NcLexer::next: its loop runs for every line.
+[[gnu::aligned(64)]] InterpretResult interpret(std::string_view text, const InterpretOptions& options,
+                                               MotionSink& sink)
 {
     InterpretResult result;
     result.dialect = options.dialect ? *options.dialect : siemensText(text) ? Dialect::Siemens : Dialect::Iso;
@@ -326,32 +319,6 @@ InterpretResult interpret(std::string_view text, const InterpretOptions& options
     }
     machine.finish();
     return result;
-}
-
-MachineKind guessMachine(std::string_view text)
-{
-    bool g18 = false, otherPlane = false, x = false, z = false;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        const char* nl = static_cast<const char*>(std::memchr(text.data() + start, '\n', text.size() - start));
-        const std::size_t end = nl ? std::size_t(nl - text.data()) : text.size();
-        NcLexer lexer(text.substr(start, end - start), Dialect::Iso);
-        start = end + 1;
-        for (NcToken t = lexer.next(); t.kind != TokenKind::End; t = lexer.next()) {
-            if (t.kind == TokenKind::Word && t.letter == 'Y')
-                return MachineKind::Mill;
-            if (t.kind == TokenKind::Assign && sameName(t.name, "Y"))
-                return MachineKind::Mill;
-            if (t.kind == TokenKind::Word && t.letter == 'G' && t.value == 18)
-                g18 = true;
-            if (t.kind == TokenKind::Word && t.letter == 'G' && (t.value == 17 || t.value == 19))
-                otherPlane = true;
-            x = x || (t.kind == TokenKind::Word && t.letter == 'X');
-            z = z || (t.kind == TokenKind::Word && t.letter == 'Z');
-        }
-    }
-    // A lathe's own plane is G18, which its programs need not write.
-    return g18 || (!otherPlane && x && z) ? MachineKind::LatheDiameter : MachineKind::Mill;
 }
 
 } // namespace vordex::nc

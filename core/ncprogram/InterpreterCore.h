@@ -117,6 +117,7 @@ private:
     MotionSink& sink_;
     InterpretResult& result_;
     NcMessage message_;  // reused: its text keeps its room
+    Move straight_;      // reused by straight()
 
     // The modal state.
     Vec3 pos_;

@@ -106,7 +106,8 @@ Vec3 Machine::target(const Block& b) const
     return to;
 }
 
-bool Machine::run(const Block& b, std::uint32_t line)
+// On a cache line of its own, as NcLexer::next: it runs for every block.
+[[gnu::aligned(64)]] bool Machine::run(const Block& b, std::uint32_t line)
 {
     line_ = line;
     skippable_ = b.skippable;
@@ -346,12 +347,20 @@ void Machine::emit(Move& m)
         checkTravel(m);
 }
 
-void Machine::straight(MoveKind kind, const Vec3& to)
+// On a cache line of its own, as NcLexer::next: it runs for most moves.
+[[gnu::aligned(64)]] void Machine::straight(MoveKind kind, const Vec3& to)
 {
-    Move m;
+    // As a new Move, with what emit() does not set: the one kept is not
+    // cleared whole for each of the many straight moves.
+    Move& m = straight_;
     m.kind = kind;
     m.from = pos_;
     m.to = to;
+    m.centre = {};
+    m.plane = Plane::XY;
+    m.clockwise = false;
+    m.turns = 0;
+    m.seconds = 0;
     pos_ = to;
     emit(m);
 }

@@ -9,20 +9,6 @@ constexpr double kTurn = 6.283185307179586;
 
 } // namespace
 
-double& axisOf(Vec3& point, int axis)
-{
-    return axis == 0 ? point.x : axis == 1 ? point.y : point.z;
-}
-
-Vec3 geometricPoint(const Vec3& point, const Move& move)
-{
-    const double scale = move.units == Units::Inch ? 25.4 : 1.0;
-    Vec3 p{point.x * scale, point.y * scale, point.z * scale};
-    if (move.xIsDiameter)
-        p.x /= 2;
-    return p;
-}
-
 ArcShape arcShape(const Move& arc)
 {
     ArcShape s;
@@ -36,9 +22,13 @@ ArcShape arcShape(const Move& arc)
     const double sa = axisOf(s.from, s.a) - axisOf(s.centre, s.a);
     const double sb = axisOf(s.from, s.b) - axisOf(s.centre, s.b);
     s.radius = std::hypot(sa, sb);
-    s.startAngle = std::atan2(sb, sa);
     // Counter-clockwise positive: the interpreter's sweep, turns included.
-    const double sweep = arcSweep(arc);
+    double start = 0;
+    const double sweep = arcSweep(arc, &start);
+    // In millimetres the sweep's start angle is this one's, from the same
+    // two differences (a diameter halved is the same number whether
+    // multiplied by 0.5 or divided by 2); in inches these are scaled first.
+    s.startAngle = arc.units == Units::Millimetre ? start : std::atan2(sb, sa);
     s.sweep = arc.clockwise ? -sweep : sweep;
     return s;
 }
@@ -58,7 +48,9 @@ Vec3 ArcShape::at(double t) const
 
 double ArcShape::length() const
 {
-    return std::hypot(radius * sweep, axisOf(to, n) - axisOf(from, n));
+    const double rise = axisOf(to, n) - axisOf(from, n);
+    // hypot(x, 0) is |x| exactly: a flat arc needs no hypot.
+    return rise == 0 ? std::fabs(radius * sweep) : std::hypot(radius * sweep, rise);
 }
 
 double ArcShape::fractionAt(double angle) const
@@ -72,15 +64,16 @@ double ArcShape::fractionAt(double angle) const
     return d / std::fabs(sweep);
 }
 
+double straightLength(const Vec3& a, const Vec3& b)
+{
+    return std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y) + (b.z - a.z) * (b.z - a.z));
+}
+
 double pathLength(const Move& move)
 {
     switch (move.kind) {
     case MoveKind::Rapid:
-    case MoveKind::Feed: {
-        const Vec3 a = geometricPoint(move.from, move);
-        const Vec3 b = geometricPoint(move.to, move);
-        return std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y) + (b.z - a.z) * (b.z - a.z));
-    }
+    case MoveKind::Feed: return straightLength(geometricPoint(move.from, move), geometricPoint(move.to, move));
     case MoveKind::Arc: return arcShape(move).length();
     case MoveKind::Dwell:
     case MoveKind::ToolChange: return 0;

@@ -11,7 +11,14 @@
 namespace vordex::nc {
 
 // A point of `move` (its from, to or centre) in the geometry's terms.
-Vec3 geometricPoint(const Vec3& point, const Move& move);
+inline Vec3 geometricPoint(const Vec3& point, const Move& move)
+{
+    const double scale = move.units == Units::Inch ? 25.4 : 1.0;
+    Vec3 p{point.x * scale, point.y * scale, point.z * scale};
+    if (move.xIsDiameter)
+        p.x /= 2;
+    return p;
+}
 
 struct ArcShape {
     Vec3 from;    // geometric
@@ -39,16 +46,18 @@ ArcShape arcShape(const Move& arc);
 
 // The geometric length of a rapid, feed or arc move; 0 for the others.
 double pathLength(const Move& move);
+// The length of a straight move between two geometric points.
+double straightLength(const Vec3& a, const Vec3& b);
 
 // An axis of a point to change in place (ArcGeometry.h reads one).
-double& axisOf(Vec3& point, int axis);
+inline double& axisOf(Vec3& point, int axis) { return axis == 0 ? point.x : axis == 1 ? point.y : point.z; }
 
 template <class F> void ArcShape::extremes(F&& point) const
 {
     constexpr double kQuarter = 1.5707963267948966;
     for (int k = 0; k < 4; ++k)
-        if (fractionAt(k * kQuarter) <= 1)
-            point(at(fractionAt(k * kQuarter)));
+        if (const double t = fractionAt(k * kQuarter); t <= 1)
+            point(at(t));
 }
 
 } // namespace vordex::nc

@@ -62,7 +62,7 @@ std::size_t valueEnd(std::string_view line, std::size_t i) { return stretchEnd(l
 
 } // namespace
 
-bool readNumber(std::string_view text, std::size_t& i, double& value, std::uint8_t* digits, bool* point)
+bool readNumberPlain(std::string_view text, std::size_t& i, double& value, std::uint8_t* digits, bool* point)
 {
     std::size_t j = i;
     bool negative = false;
@@ -111,6 +111,64 @@ bool readNumber(std::string_view text, std::size_t& i, double& value, std::uint8
     return true;
 }
 
+namespace {
+
+// readNumber, written into the lexer's loop: it reads a number of every word.
+[[gnu::always_inline]] inline bool readShortNumber(std::string_view text, std::size_t& i, double& value,
+                                                   std::uint8_t* digits, bool* point)
+{
+    // At most 17 digits, as NC numbers are: every digit goes into the
+    // mantissa, none is dropped, and the point's place is a power of ten
+    // of the table, so the plain reading's arithmetic comes down to one
+    // conversion and at most one division. Longer numbers are read plainly.
+    const char* const begin = text.data() + i;
+    const char* const end = text.data() + text.size();
+    const char* p = begin;
+    bool negative = false;
+    if (p < end && (*p == '+' || *p == '-')) {
+        negative = *p == '-';
+        ++p;
+    }
+    std::uint64_t mantissa = 0;  // wraps past 19 digits: such a number is read plainly
+    const char* const first = p;
+    while (p < end && static_cast<unsigned char>(*p - '0') < 10) {
+        mantissa = mantissa * 10 + static_cast<unsigned char>(*p - '0');
+        ++p;
+    }
+    const std::ptrdiff_t before = p - first;
+    std::ptrdiff_t after = 0;
+    const bool hasPoint = p < end && *p == '.';
+    if (hasPoint) {
+        const char* const fraction = ++p;
+        while (p < end && static_cast<unsigned char>(*p - '0') < 10) {
+            mantissa = mantissa * 10 + static_cast<unsigned char>(*p - '0');
+            ++p;
+        }
+        after = p - fraction;
+    }
+    if (before + after == 0)
+        return false;
+    if (before + after > 17)
+        return readNumberPlain(text, i, value, digits, point);
+    double v = static_cast<double>(mantissa);
+    if (after > 0)
+        v /= kPow10[after];
+    value = negative ? -v : v;
+    if (digits)
+        *digits = static_cast<std::uint8_t>(before > 255 ? 255 : before);
+    if (point)
+        *point = hasPoint;
+    i = std::size_t(p - text.data());
+    return true;
+}
+
+} // namespace
+
+bool readNumber(std::string_view text, std::size_t& i, double& value, std::uint8_t* digits, bool* point)
+{
+    return readShortNumber(text, i, value, digits, point);
+}
+
 bool sameName(std::string_view text, std::string_view upper)
 {
     return text.size() == upper.size() && startsWithName(text, upper);
@@ -126,7 +184,10 @@ bool startsWithName(std::string_view text, std::string_view upper)
     return true;
 }
 
-NcToken NcLexer::next()
+// On a cache line of its own: it runs for every word of a program, and
+// how fast its loops go should not hang on where the linker puts it (a
+// shift of 32 bytes cost the summary of a long program a tenth).
+[[gnu::aligned(64)]] NcToken NcLexer::next()
 {
     NcToken t;
     while (i_ < line_.size() && blank(line_[i_]))
@@ -192,7 +253,7 @@ NcToken NcLexer::next()
         while (j < line_.size() && blank(line_[j]))
             ++j;
         std::size_t k = j;
-        if (readNumber(line_, k, t.value, &t.digits, &t.point)) {
+        if (readShortNumber(line_, k, t.value, &t.digits, &t.point)) {
             std::size_t e = k;
             while (e < line_.size() && blank(line_[e]))
                 ++e;

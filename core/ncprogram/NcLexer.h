@@ -65,6 +65,12 @@ private:
 // digits; at least one digit. `i` moves past it. No exponent.
 bool readNumber(std::string_view text, std::size_t& i, double& value, std::uint8_t* digits = nullptr,
                 bool* point = nullptr);
+// The same, digit by digit for any length: the digits go into an integer
+// mantissa while it is below 10^17 (those past it count as tens before the
+// point and are dropped after it), the point's place a division by a power
+// of ten. readNumber gives what this gives, bit for bit.
+bool readNumberPlain(std::string_view text, std::size_t& i, double& value, std::uint8_t* digits = nullptr,
+                     bool* point = nullptr);
 
 // `text` is `upper` in any case (a-z count as A-Z).
 bool sameName(std::string_view text, std::string_view upper);

@@ -71,7 +71,8 @@ ToolUse& SummarySink::toolOf(const Move& move)
     return summary_.tools.back();
 }
 
-void SummarySink::move(const Move& move)
+// On a cache line of its own, as NcLexer::next: it runs for every move.
+[[gnu::aligned(64)]] void SummarySink::move(const Move& move)
 {
     ProgramSummary& s = summary_;
     switch (move.kind) {
@@ -86,13 +87,14 @@ void SummarySink::move(const Move& move)
         s.dwellMinutes += move.seconds / 60;
         return;
     case MoveKind::Rapid: {
-        const double length = pathLength(move);
+        const Vec3 from = geometricPoint(move.from, move), to = geometricPoint(move.to, move);
+        const double length = straightLength(from, to);
         ++s.rapidMoves;
         s.rapidLength += length;
         if (s.options.rapidRate > 0)
             s.rapidMinutes += length / s.options.rapidRate;
-        s.allExtents.add(geometricPoint(move.from, move));
-        s.allExtents.add(geometricPoint(move.to, move));
+        s.allExtents.add(from);
+        s.allExtents.add(to);
         return;
     }
     case MoveKind::Feed:
@@ -104,16 +106,21 @@ void SummarySink::move(const Move& move)
         const ArcShape arc = arcShape(move);
         length = arc.length();
         ++s.arcs;
+        Vec3 extremes[4];
+        int count = 0;
+        arc.extremes([&](const Vec3& p) { extremes[count++] = p; });
         for (Extents* e : {&s.feedExtents, &s.allExtents}) {
             e->add(arc.from);
             e->add(arc.to);
-            arc.extremes([&](const Vec3& p) { e->add(p); });
+            for (int k = 0; k < count; ++k)
+                e->add(extremes[k]);
         }
     } else {
-        length = pathLength(move);
+        const Vec3 from = geometricPoint(move.from, move), to = geometricPoint(move.to, move);
+        length = straightLength(from, to);
         for (Extents* e : {&s.feedExtents, &s.allExtents}) {
-            e->add(geometricPoint(move.from, move));
-            e->add(geometricPoint(move.to, move));
+            e->add(from);
+            e->add(to);
         }
     }
     ++s.feedMoves;

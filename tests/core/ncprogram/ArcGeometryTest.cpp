@@ -3,12 +3,16 @@
 // it turns the programmed way, and a negative R sweeps more than 180°.
 
 #include "core/ncprogram/ArcGeometry.h"
+#include "core/ncprogram/MoveGeometry.h"
 #include "tests/core/ncprogram/RecordingSink.h"
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
+#include <random>
 
 namespace vordex::nc {
 namespace {
@@ -132,6 +136,33 @@ TEST(ArcGeometry, ExtremesAreTheQuadrantPointsPassed)
     arc.centre = {20, 0, 0};
     ASSERT_EQ(arcExtremes(arc, points), 3);
     EXPECT_EQ(points[1].x, 40);
+}
+
+// The start angle an arc's shape takes over from its sweep is the angle of
+// its start in the shape's own (geometric) coordinates, bit for bit, in
+// every plane, for diameters and radii, in millimetres and inches.
+TEST(ArcGeometry, ShapeStartsAtTheAngleOfItsGeometricStart)
+{
+    std::mt19937 random(20270103);
+    std::uniform_real_distribution<double> coordinate(-500, 500);
+    for (int n = 0; n < 20000; ++n) {
+        Move arc;
+        arc.kind = MoveKind::Arc;
+        arc.plane = static_cast<Plane>(n % 3);
+        arc.xIsDiameter = n % 2 == 0;
+        arc.units = n % 5 == 0 ? Units::Inch : Units::Millimetre;
+        arc.clockwise = n % 7 < 3;
+        arc.from = {coordinate(random), coordinate(random), coordinate(random)};
+        arc.to = {coordinate(random), coordinate(random), coordinate(random)};
+        arc.centre = {coordinate(random), coordinate(random), coordinate(random)};
+        if (n % 11 == 0)
+            arc.from.x = -0.0;
+        const ArcShape shape = arcShape(arc);
+        const Vec3 from = geometricPoint(arc.from, arc), centre = geometricPoint(arc.centre, arc);
+        const double plain = std::atan2(axisOf(from, shape.b) - axisOf(centre, shape.b),
+                                        axisOf(from, shape.a) - axisOf(centre, shape.a));
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(shape.startAngle), std::bit_cast<std::uint64_t>(plain)) << n;
+    }
 }
 
 } // namespace

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
+
 namespace vordex::nc {
 namespace {
 
@@ -21,6 +24,38 @@ TEST(Interpreter, RecognisesSiemensProgramsAsTheEditorDoes)
         const InterpretResult result = interpret(text, {}, sink);
         EXPECT_EQ(result.dialect == Dialect::Siemens, SiemensProgram("", text)) << text;
     }
+}
+
+// The marks looked for sixteen bytes at a time: generated programs, their
+// marks anywhere in long and short lines, read as the editor reads them.
+TEST(Interpreter, RecognisesGeneratedSiemensProgramsAsTheEditorDoes)
+{
+    static constexpr const char* kPieces[] = {
+        "G0 X1 Y2 Z3", "%_N_A_MPF", "%", ";$PATH=/_N_MPF_DIR", "; comment", "T=\"DRILL\"", "\"", "(_N_WKS_DIR)",
+        "_n_wks_dir", "_", "N10 G1 X100.125 Y-20.5 F300", "MSG(\"a\")", "O100", "t=\"a\"",
+    };
+    std::mt19937 random(20270103);
+    int siemens = 0;
+    for (int program = 0; program < 3000; ++program) {
+        std::string text;
+        for (int l = int(random() % 8); l > 0; --l) {
+            for (int w = int(random() % 4); w > 0; --w) {
+                // Marks rare, so that many programs are ISO.
+                const char* p = kPieces[random() % std::size(kPieces)];
+                text += random() % 6 == 0 || std::string_view(p).find_first_of("%;_\"") == std::string_view::npos
+                            ? p
+                            : "X1";
+                text += ' ';
+            }
+            text += random() % 2 ? "\r\n" : "\n";
+        }
+        test::RecordingSink sink;
+        const bool expected = SiemensProgram("", text);
+        ASSERT_EQ(interpret(text, {}, sink).dialect == Dialect::Siemens, expected) << text;
+        siemens += expected;
+    }
+    EXPECT_GT(siemens, 300);
+    EXPECT_LT(siemens, 2700);
 }
 
 TEST(Interpreter, GuessesTheMachine)

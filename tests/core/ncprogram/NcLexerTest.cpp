@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -72,6 +75,43 @@ TEST(NcLexer, NumbersAsWritten)
         double v = 0;
         EXPECT_FALSE(readNumber(text, i, v)) << text;
         EXPECT_EQ(i, 0u);
+    }
+}
+
+// The short way of reading a number gives the plain reading's double bit
+// for bit, its digits, point and end, over numbers of every length around
+// the 17 digits where the short way stops.
+TEST(NcLexer, NumbersReadTheShortWayAsPlainly)
+{
+    std::mt19937_64 random(20270103);
+    std::uniform_int_distribution<int> length(0, 24);
+    const auto digitsOf = [&](int n) {
+        std::string d;
+        for (int k = 0; k < n; ++k)
+            d += static_cast<char>('0' + random() % 10);
+        if (n > 0 && random() % 4 == 0)
+            d[0] = '0';  // leading zeros
+        return d;
+    };
+    static constexpr const char* kSigns[] = {"", "", "-", "+"};
+    static constexpr const char* kTails[] = {"", "", " X1", ".", ".5", "=", "A", ")"};
+    for (int n = 0; n < 200000; ++n) {
+        std::string text = kSigns[random() % 4] + digitsOf(length(random) % (n % 2 ? 25 : 8));
+        if (random() % 3 != 0)
+            text += '.' + digitsOf(length(random) % (n % 2 ? 25 : 8));
+        text += kTails[random() % 8];
+        std::size_t fastEnd = 0, plainEnd = 0;
+        double fast = -1, plain = -2;
+        std::uint8_t fastDigits = 0, plainDigits = 1;
+        bool fastPoint = false, plainPoint = true;
+        const bool fastRead = readNumber(text, fastEnd, fast, &fastDigits, &fastPoint);
+        ASSERT_EQ(fastRead, readNumberPlain(text, plainEnd, plain, &plainDigits, &plainPoint)) << text;
+        ASSERT_EQ(fastEnd, plainEnd) << text;
+        if (!fastRead)
+            continue;
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(fast), std::bit_cast<std::uint64_t>(plain)) << text;
+        ASSERT_EQ(fastDigits, plainDigits) << text;
+        ASSERT_EQ(fastPoint, plainPoint) << text;
     }
 }
 
