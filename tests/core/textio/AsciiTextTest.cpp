@@ -18,6 +18,17 @@ TEST(AsciiText, IsAscii)
     };
     for (const Case& c : cases)
         EXPECT_EQ(isAscii(c.text), c.ascii) << c.text;
+    // Read many bytes a look: a high byte is found wherever it stands, and
+    // every byte from 0x80 up counts.
+    for (std::size_t size : {1u, 31u, 32u, 33u, 64u, 100u}) {
+        EXPECT_TRUE(isAscii(std::string(size, '\x7F'))) << size;
+        for (std::size_t at = 0; at < size; ++at)
+            for (int high : {0x80, 0xC5, 0xFF}) {
+                std::string text(size, 'G');
+                text[at] = static_cast<char>(high);
+                EXPECT_FALSE(isAscii(text)) << size << " " << at << " " << high;
+            }
+    }
 }
 
 TEST(AsciiText, UpperCasesOnlyAToZ)
