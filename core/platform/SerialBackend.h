@@ -150,8 +150,12 @@ public:
     virtual void close() = 0;
 };
 
-// The backend of this operating system.
+// The backend the port object uses: for a network port name
+// ("tcp://HOST:PORT", "rfc2217://HOST:PORT", NetworkAddress.h) a serial line
+// over the network device, for any other name the OS's backend.
 std::unique_ptr<SerialBackend> makeSystemSerialBackend();
+// The backend of this operating system's serial devices.
+std::unique_ptr<SerialBackend> makeOsSerialBackend();
 
 // The device the port name "COM<number>" stands for when no mapping is
 // configured: /dev/ttyS0 for COM1 on POSIX, \\.\COM1 on Windows.

@@ -1,0 +1,388 @@
+// The network ports: a raw TCP connection and RFC 2217, against a listening
+// socket of the test, a scripted Telnet server, and Debian's ser2net serving
+// a pseudo-terminal with the pty peer playing the machine behind it.
+
+#include "core/platform/NetworkDevice.h"
+#include "core/platform/SerialBackend.h"
+#include "core/platform/SerialLine.h"
+#include "core/platform/TelnetComPort.h"
+#include "tests/support/PtyPeer.h"
+#include "tests/support/Ser2net.h"
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <functional>
+#include <mutex>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <termios.h>
+#include <thread>
+#include <unistd.h>
+
+namespace vordex {
+namespace {
+
+using namespace std::chrono_literals;
+using test::PtyPeer;
+using test::PtyPeerOptions;
+using test::Ser2net;
+using Bytes = std::vector<std::uint8_t>;
+
+constexpr LineSettings kFast{115200, 'n', 8, 1, FlowControl::None};
+
+#define SKIP_WITHOUT_SER2NET()                                                                                         \
+    if (!Ser2net::available())                                                                                         \
+    GTEST_SKIP() << "ser2net is not installed (scripts/deps.sh installs it)"
+
+// Every byte value, `rounds` times over.
+std::string everyByte(int rounds)
+{
+    std::string bytes;
+    for (int r = 0; r < rounds; ++r)
+        for (int b = 0; b < 256; ++b)
+            bytes.push_back(static_cast<char>(b));
+    return bytes;
+}
+
+PortIo writeAll(SerialBackend& line, const std::string& data, std::chrono::milliseconds wait = 10s)
+{
+    std::size_t written = 0;
+    return line.writeSome(reinterpret_cast<const std::uint8_t*>(data.data()), data.size(), written, wait);
+}
+
+std::string readBytes(SerialBackend& line, std::size_t count, std::chrono::milliseconds wait = 3s)
+{
+    std::string bytes;
+    std::uint8_t b = 0;
+    while (bytes.size() < count && line.read(b, wait) == PortIo::Done)
+        bytes.push_back(static_cast<char>(b));
+    return bytes;
+}
+
+// A listening socket on 127.0.0.1 whose one connection `serve` handles on a
+// thread of its own.
+class Listener {
+public:
+    explicit Listener(std::function<void(int)> serve)
+    {
+        listen_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof address;
+        EXPECT_EQ(::bind(listen_, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        EXPECT_EQ(::listen(listen_, 1), 0);
+        ::getsockname(listen_, reinterpret_cast<sockaddr*>(&address), &size);
+        port_ = ntohs(address.sin_port);
+        thread_ = std::thread([this, serve = std::move(serve)] {
+            pollfd p{listen_, POLLIN, 0};
+            if (::poll(&p, 1, 10000) <= 0)
+                return;
+            const int fd = ::accept4(listen_, nullptr, nullptr, SOCK_CLOEXEC);
+            if (fd < 0)
+                return;
+            serve(fd);
+            ::close(fd);
+        });
+    }
+    ~Listener()
+    {
+        thread_.join();
+        ::close(listen_);
+    }
+    std::string name(const char* scheme) const { return std::string(scheme) + "://127.0.0.1:" + std::to_string(port_); }
+
+private:
+    int listen_ = -1;
+    int port_ = 0;
+    std::thread thread_;
+};
+
+// Reads exactly `count` bytes (less when the connection ends or 5 s pass).
+std::string receiveExactly(int fd, std::size_t count)
+{
+    std::string bytes;
+    char buffer[4096];
+    while (bytes.size() < count) {
+        pollfd p{fd, POLLIN, 0};
+        if (::poll(&p, 1, 5000) <= 0)
+            break;
+        const ssize_t n = ::recv(fd, buffer, std::min(sizeof buffer, count - bytes.size()), 0);
+        if (n <= 0)
+            break;
+        bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+    return bytes;
+}
+
+// A Telnet server of the test's own: it takes the COM port option (or
+// refuses it), answers each setting with the value asked for except the
+// parity, which it answers with `parityAnswer` when that is set, and keeps
+// the commands it got. It ends when the client closes.
+struct ScriptedComPortServer {
+    bool acceptComPort = true;
+    int parityAnswer = -1;
+    std::mutex mutex;
+    std::vector<std::pair<int, Bytes>> commands;
+
+    void operator()(int fd)
+    {
+        using namespace telnet;
+        const Bytes hello{kIac, acceptComPort ? kDo : kDont, kComPort};
+        ::send(fd, hello.data(), hello.size(), MSG_NOSIGNAL);
+        Bytes sub;
+        enum { Data, Iac, Option, Sub, SubIac } state = Data;
+        std::uint8_t buffer[512];
+        for (;;) {
+            pollfd p{fd, POLLIN, 0};
+            if (::poll(&p, 1, 10000) <= 0)
+                return;
+            const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+            if (n <= 0)
+                return;
+            for (ssize_t i = 0; i < n; ++i) {
+                const std::uint8_t b = buffer[i];
+                switch (state) {
+                case Data: state = b == kIac ? Iac : Data; break;
+                case Iac: state = b == kSb ? Sub : b == kIac ? Data : Option; sub.clear(); break;
+                case Option: state = Data; break;
+                case Sub: if (b == kIac) state = SubIac; else sub.push_back(b); break;
+                case SubIac:
+                    if (b != kSe) {
+                        sub.push_back(b);
+                        state = Sub;
+                        break;
+                    }
+                    state = Data;
+                    if (sub.size() >= 2 && sub[0] == kComPort) {
+                        Bytes value(sub.begin() + 2, sub.end());
+                        {
+                            std::lock_guard lock(mutex);
+                            commands.emplace_back(sub[1], value);
+                        }
+                        if (sub[1] == 3 && parityAnswer >= 0)
+                            value = {static_cast<std::uint8_t>(parityAnswer)};
+                        const Bytes answer = TelnetComPort::command(static_cast<ComPortCommand>(sub[1] + 100), value);
+                        ::send(fd, answer.data(), answer.size(), MSG_NOSIGNAL);
+                    }
+                    break;
+                }
+            }
+        }
+    }
+};
+
+// The line settings of the pty as ser2net left them. A pty keeps no
+// character frame (always 8 bits, no parity), but the speed, the stop bits
+// and the flow control it does.
+termios ptySettings(const std::string& device)
+{
+    termios t{};
+    const int fd = ::open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    EXPECT_GE(fd, 0);
+    EXPECT_EQ(::tcgetattr(fd, &t), 0);
+    ::close(fd);
+    return t;
+}
+
+TEST(NetworkPort, OpenFailuresSayWhy)
+{
+    struct Case {
+        std::string name;
+        OsError error;
+    };
+    const Case cases[] = {
+        {"tcp://127.0.0.1:" + std::to_string(Ser2net::freePort()), OsError::Refused},
+        {"rfc2217://127.0.0.1:" + std::to_string(Ser2net::freePort()), OsError::Refused},
+        {"tcp://nincs-ilyen-gep.invalid:4001", OsError::HostNotFound},
+        {"tcp://127.0.0.1:70000", OsError::InvalidAddress},
+        {"rfc2217://host name:4001", OsError::InvalidAddress},
+    };
+    for (const Case& c : cases) {
+        auto port = makeSystemSerialBackend();
+        EXPECT_EQ(port->open(c.name), c.error) << c.name;
+        EXPECT_EQ(port->lastError(), c.error) << c.name;
+        std::uint8_t b = 0;
+        EXPECT_EQ(port->read(b, 10ms), PortIo::Failed) << c.name;
+    }
+    EXPECT_STREQ(osErrorText(OsError::Refused), "A kapcsolatot a másik fél elutasította.");
+    EXPECT_STREQ(osErrorText(OsError::HostNotFound), "A gép neve nem található.");
+}
+
+// Raw TCP: the bytes as they are, both ways; the other end closing fails
+// the line with its reason.
+TEST(NetworkPort, RawTcpPassesEveryByteAndTellsTheCloseOfTheOtherEnd)
+{
+    const std::string data = everyByte(8);
+    std::string got;
+    Listener listener([&](int fd) {
+        got = receiveExactly(fd, data.size());
+        ::send(fd, data.data(), data.size(), MSG_NOSIGNAL);
+    });
+    auto port = makeSystemSerialBackend();
+    ASSERT_EQ(port->open(listener.name("tcp")), OsError::None);
+    ASSERT_EQ(port->configure(kFast), OsError::None);
+    ASSERT_EQ(writeAll(*port, data), PortIo::Done);
+    EXPECT_EQ(readBytes(*port, data.size()), data);
+    std::uint8_t b = 0;
+    EXPECT_EQ(port->read(b, 3s), PortIo::Failed);
+    EXPECT_EQ(port->lastError(), OsError::ClosedByPeer);
+    EXPECT_EQ(writeAll(*port, "x", 1s), PortIo::Failed);
+    EXPECT_EQ(got, data);
+}
+
+TEST(NetworkPort, ComPortServerThatRefusesASettingIsAnError)
+{
+    ScriptedComPortServer server;
+    server.parityAnswer = 1;  // none, whatever was asked
+    {
+        Listener listener(std::ref(server));
+        auto port = makeSystemSerialBackend();
+        ASSERT_EQ(port->open(listener.name("rfc2217")), OsError::None);
+        EXPECT_EQ(port->configure({9600, 'e', 7, 2, FlowControl::XonXoff}), OsError::Other);
+        EXPECT_EQ(port->lastRefusal(), LineRefusal::Parity);
+        port->close();
+    }
+    const std::vector<std::pair<int, Bytes>> asked{{1, {0, 0, 0x25, 0x80}}, {2, {7}}, {3, {3}}};
+    EXPECT_EQ(server.commands, asked);
+
+    ScriptedComPortServer refusing;
+    refusing.acceptComPort = false;
+    Listener listener(std::ref(refusing));
+    auto port = makeSystemSerialBackend();
+    EXPECT_EQ(port->open(listener.name("rfc2217")), OsError::NoComPortOption);
+}
+
+// Every setting is sent and answered; the flow control goes to the server
+// (XON/XOFF or RTS/CTS), and a discard purges its buffers.
+TEST(NetworkPort, ComPortSendsEverySettingAndPurgesOnDiscard)
+{
+    ScriptedComPortServer server;
+    {
+        Listener listener(std::ref(server));
+        auto port = makeSystemSerialBackend();
+        ASSERT_EQ(port->open(listener.name("rfc2217")), OsError::None);
+        ASSERT_EQ(port->configure({115200, 'o', 8, 1, FlowControl::Hardware}), OsError::None);
+        ASSERT_EQ(port->configure({4800, 'n', 5, 2, FlowControl::XonXoff}), OsError::None);
+        port->discard();
+        ASSERT_EQ(writeAll(*port, "x"), PortIo::Done);  // the purge is on the wire before it
+        std::this_thread::sleep_for(100ms);
+        port->close();
+    }
+    const std::vector<std::pair<int, Bytes>> asked{
+        {1, {0, 1, 0xc2, 0x00}}, {2, {8}}, {3, {2}}, {4, {1}}, {5, {3}},
+        {1, {0, 0, 0x12, 0xc0}}, {2, {5}}, {3, {1}}, {4, {2}}, {5, {2}},
+        {12, {3}},
+    };
+    EXPECT_EQ(server.commands, asked);
+}
+
+TEST(NetworkPort, Ser2netRawModePassesEveryByteBothWays)
+{
+    SKIP_WITHOUT_SER2NET();
+    const std::string toMachine = everyByte(16);
+    const std::string fromMachine = everyByte(4);
+    PtyPeerOptions o;
+    o.expect = static_cast<long>(toMachine.size());
+    o.send = fromMachine;
+    o.sendDelay = 500ms;
+    PtyPeer peer(o);
+    Ser2net server(peer.device(), Ser2net::Mode::Raw);
+    auto port = makeSystemSerialBackend();
+    ASSERT_EQ(port->open(server.portName()), OsError::None);
+    ASSERT_EQ(port->configure(kFast), OsError::None);
+    ASSERT_EQ(port->setQueueSizes(102400), OsError::None);
+    // The machine's bytes first: the peer ends once it has sent them and
+    // received the program.
+    EXPECT_EQ(readBytes(*port, fromMachine.size()), fromMachine);
+    ASSERT_EQ(writeAll(*port, toMachine), PortIo::Done);
+    ASSERT_TRUE(peer.waitFinished(10s));
+    EXPECT_EQ(peer.received(), toMachine);
+}
+
+// Byte 255 doubled on the wire both ways, the settings seen on the pty.
+TEST(NetworkPort, Ser2netComPortPassesEveryByteAndSetsTheLine)
+{
+    SKIP_WITHOUT_SER2NET();
+    const std::string toMachine = everyByte(4) + std::string(1000, '\xff');
+    const std::string fromMachine = std::string(500, '\xff') + everyByte(2);
+    PtyPeerOptions o;
+    o.expect = static_cast<long>(toMachine.size());
+    o.send = fromMachine;
+    o.sendDelay = 500ms;
+    PtyPeer peer(o);
+    Ser2net server(peer.device(), Ser2net::Mode::Rfc2217);
+    auto port = makeSystemSerialBackend();
+    ASSERT_EQ(port->open(server.portName()), OsError::None);
+    ASSERT_EQ(port->configure({19200, 'e', 7, 2, FlowControl::XonXoff}), OsError::None);
+    termios t = ptySettings(peer.device());
+    EXPECT_EQ(cfgetospeed(&t), speed_t(B19200));
+    EXPECT_NE(t.c_cflag & CSTOPB, 0u);
+    EXPECT_EQ(t.c_iflag & (IXON | IXOFF), tcflag_t(IXON | IXOFF));
+    EXPECT_EQ(t.c_cflag & CRTSCTS, 0u);
+    ASSERT_EQ(port->configure({115200, 'n', 8, 1, FlowControl::Hardware}), OsError::None);
+    t = ptySettings(peer.device());
+    EXPECT_EQ(cfgetospeed(&t), speed_t(B115200));
+    EXPECT_EQ(t.c_cflag & CSTOPB, 0u);
+    EXPECT_EQ(t.c_iflag & (IXON | IXOFF), 0u);
+    EXPECT_NE(t.c_cflag & CRTSCTS, 0u);
+    ASSERT_EQ(port->configure(kFast), OsError::None);
+    ASSERT_EQ(port->setQueueSizes(102400), OsError::None);
+    EXPECT_EQ(readBytes(*port, fromMachine.size()), fromMachine);
+    ASSERT_EQ(writeAll(*port, toMachine), PortIo::Done);
+    ASSERT_TRUE(peer.waitFinished(10s));
+    EXPECT_EQ(peer.received(), toMachine);
+}
+
+// The send is paced at the line's byte rate, so an XOFF of the machine
+// finds no more than kNetworkInFlight bytes on their way, however the
+// network buffers.
+TEST(NetworkPort, XoffHoldsWithFewBytesInFlight)
+{
+    SKIP_WITHOUT_SER2NET();
+    const std::string data = everyByte(6);
+    PtyPeerOptions o;
+    o.expect = static_cast<long>(data.size());
+    o.xoffAfter = 300;
+    o.hold = 300ms;
+    PtyPeer peer(o);
+    Ser2net server(peer.device(), Ser2net::Mode::Raw);
+    auto port = makeSystemSerialBackend();
+    ASSERT_EQ(port->open(server.portName()), OsError::None);
+    const LineSettings settings{19200, 'n', 8, 1, FlowControl::XonXoff};  // 1920 bytes a second
+    ASSERT_EQ(port->configure(settings), OsError::None);
+    const auto started = std::chrono::steady_clock::now();
+    ASSERT_EQ(writeAll(*port, data), PortIo::Done);
+    const auto took = std::chrono::steady_clock::now() - started;
+    ASSERT_TRUE(peer.waitFinished(10s));
+    EXPECT_EQ(peer.received(), data);
+    EXPECT_GE(peer.receivedWhileHeld(), 0);
+    EXPECT_LE(peer.receivedWhileHeld(), static_cast<long>(kNetworkInFlight));
+    // 1536 bytes at 1920 a second, and the hold.
+    EXPECT_GE(took, 700ms);
+}
+
+// The device server going away mid-transfer fails the send with its reason.
+TEST(NetworkPort, ServerStoppedMidTransferFailsTheLine)
+{
+    SKIP_WITHOUT_SER2NET();
+    PtyPeer peer;
+    auto server = std::make_unique<Ser2net>(peer.device(), Ser2net::Mode::Raw);
+    auto port = makeSystemSerialBackend();
+    ASSERT_EQ(port->open(server->portName()), OsError::None);
+    ASSERT_EQ(port->configure({9600, 'n', 8, 1, FlowControl::None}), OsError::None);
+    std::thread stopper([&] {
+        std::this_thread::sleep_for(300ms);
+        server->stop();
+    });
+    EXPECT_EQ(writeAll(*port, everyByte(20), 20s), PortIo::Failed);
+    stopper.join();
+    EXPECT_EQ(port->lastError(), OsError::ClosedByPeer);
+    EXPECT_EQ(port->unsentAtFailure(), std::nullopt);
+}
+
+} // namespace
+} // namespace vordex
