@@ -41,6 +41,7 @@ struct SerialOptions {
     std::string out;
     int end = kDefaultEnd;
     std::optional<int> waitSeconds;
+    std::optional<int> idleMs;  // receive: the idle time that ends the reception
     bool questionMarks = false;  // send: what the code page lacks goes out as "?"
 };
 
@@ -55,6 +56,7 @@ std::optional<SerialOptions> serialOptions(const ParsedOptions& options)
     o.out = options.value("--out");
     o.end = options.number("--end").value_or(kDefaultEnd);
     o.waitSeconds = options.number("--wait");
+    o.idleMs = options.number("--idle");
     o.questionMarks = options.has("--question-marks");
     auto settings = parseDeviceControl(o.init);
     if (!settings) {
@@ -256,7 +258,9 @@ int receive(const ParsedOptions& options)
         // The port opens only now, so the machine starts sending after the
         // command: until the first byte the reception waits for it (as long
         // as --wait says, or until Ctrl+C); after it, the idle time ends it.
-        ReceiveJob job(port, appendLine, receptionIdleTime(o->settings));
+        ReceiveJob job(port, appendLine,
+                       receptionIdleTime(o->settings, port.deviceName(),
+                                         o->idleMs ? std::optional<std::uint32_t>(*o->idleMs) : std::nullopt));
         job.waitForFirstByte(o->waitSeconds ? Clock::now() + std::chrono::seconds(*o->waitSeconds)
                                             : Clock::time_point::max());
         outcome = job.FolyamatosFogadas(progress);

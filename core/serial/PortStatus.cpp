@@ -3,12 +3,13 @@
 namespace vordex {
 
 PortStatusTexts portStatusTexts(bool portOpen, const PortValues& port, const std::string& SorosBeallNev,
-                                const std::string& programDate)
+                                const std::string& programDate, const std::string& networkTarget)
 {
     const std::string prefix = "Vordex'23 - ";
+    const std::string name = networkTarget.empty() ? port.PortNev : port.PortNev + " (" + networkTarget + ")";
     if (!portOpen)
-        return {"", kMsgPortSetupUnsuccessful, "Vordex'23", prefix + programDate};
-    return {port.PortNev + " " + port.PortInit + " #" + std::to_string(port.VegeKarakter), SorosBeallNev,
+        return {networkTarget.empty() ? "" : name, kMsgPortSetupUnsuccessful, "Vordex'23", prefix + programDate};
+    return {name + " " + port.PortInit + " #" + std::to_string(port.VegeKarakter), SorosBeallNev,
             prefix + SorosBeallNev, prefix + SorosBeallNev + " - " + programDate};
 }
 

@@ -190,7 +190,7 @@ void TransferCommands::AFogadExecute()
     port.HibaJelzes = false;
     // The port counts what its queue had no room for since it opened.
     const std::uint64_t lostBefore = port.droppedBytes();
-    ReceiveJob job(port, appendLine, receptionIdleTime(port.DCB));
+    ReceiveJob job(port, appendLine, receptionIdleTime(port.DCB, port.deviceName(), port.idleMs));
     // F6 comes first, then the machine is started: until its first byte the
     // window waits, and "Mégse" ends the wait.
     job.waitForFirstByte();

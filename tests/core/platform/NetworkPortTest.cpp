@@ -7,6 +7,7 @@
 #include "core/platform/SerialLine.h"
 #include "core/platform/TelnetComPort.h"
 #include "tests/support/PtyPeer.h"
+#include "tests/support/ScriptedComPortServer.h"
 #include "tests/support/Ser2net.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +29,8 @@ namespace {
 using namespace std::chrono_literals;
 using test::PtyPeer;
 using test::PtyPeerOptions;
+using test::Listener;
+using test::ScriptedComPortServer;
 using test::Ser2net;
 using Bytes = std::vector<std::uint8_t>;
 
@@ -61,119 +64,6 @@ std::string readBytes(SerialBackend& line, std::size_t count, std::chrono::milli
         bytes.push_back(static_cast<char>(b));
     return bytes;
 }
-
-// A listening socket on 127.0.0.1 whose one connection `serve` handles on a
-// thread of its own.
-class Listener {
-public:
-    explicit Listener(std::function<void(int)> serve)
-    {
-        listen_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t size = sizeof address;
-        EXPECT_EQ(::bind(listen_, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-        EXPECT_EQ(::listen(listen_, 1), 0);
-        ::getsockname(listen_, reinterpret_cast<sockaddr*>(&address), &size);
-        port_ = ntohs(address.sin_port);
-        thread_ = std::thread([this, serve = std::move(serve)] {
-            pollfd p{listen_, POLLIN, 0};
-            if (::poll(&p, 1, 10000) <= 0)
-                return;
-            const int fd = ::accept4(listen_, nullptr, nullptr, SOCK_CLOEXEC);
-            if (fd < 0)
-                return;
-            serve(fd);
-            ::close(fd);
-        });
-    }
-    ~Listener()
-    {
-        thread_.join();
-        ::close(listen_);
-    }
-    std::string name(const char* scheme) const { return std::string(scheme) + "://127.0.0.1:" + std::to_string(port_); }
-
-private:
-    int listen_ = -1;
-    int port_ = 0;
-    std::thread thread_;
-};
-
-// Reads exactly `count` bytes (less when the connection ends or 5 s pass).
-std::string receiveExactly(int fd, std::size_t count)
-{
-    std::string bytes;
-    char buffer[4096];
-    while (bytes.size() < count) {
-        pollfd p{fd, POLLIN, 0};
-        if (::poll(&p, 1, 5000) <= 0)
-            break;
-        const ssize_t n = ::recv(fd, buffer, std::min(sizeof buffer, count - bytes.size()), 0);
-        if (n <= 0)
-            break;
-        bytes.append(buffer, static_cast<std::size_t>(n));
-    }
-    return bytes;
-}
-
-// A Telnet server of the test's own: it takes the COM port option (or
-// refuses it), answers each setting with the value asked for except the
-// parity, which it answers with `parityAnswer` when that is set, and keeps
-// the commands it got. It ends when the client closes.
-struct ScriptedComPortServer {
-    bool acceptComPort = true;
-    int parityAnswer = -1;
-    std::mutex mutex;
-    std::vector<std::pair<int, Bytes>> commands;
-
-    void operator()(int fd)
-    {
-        using namespace telnet;
-        const Bytes hello{kIac, acceptComPort ? kDo : kDont, kComPort};
-        ::send(fd, hello.data(), hello.size(), MSG_NOSIGNAL);
-        Bytes sub;
-        enum { Data, Iac, Option, Sub, SubIac } state = Data;
-        std::uint8_t buffer[512];
-        for (;;) {
-            pollfd p{fd, POLLIN, 0};
-            if (::poll(&p, 1, 10000) <= 0)
-                return;
-            const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
-            if (n <= 0)
-                return;
-            for (ssize_t i = 0; i < n; ++i) {
-                const std::uint8_t b = buffer[i];
-                switch (state) {
-                case Data: state = b == kIac ? Iac : Data; break;
-                case Iac: state = b == kSb ? Sub : b == kIac ? Data : Option; sub.clear(); break;
-                case Option: state = Data; break;
-                case Sub: if (b == kIac) state = SubIac; else sub.push_back(b); break;
-                case SubIac:
-                    if (b != kSe) {
-                        sub.push_back(b);
-                        state = Sub;
-                        break;
-                    }
-                    state = Data;
-                    if (sub.size() >= 2 && sub[0] == kComPort) {
-                        Bytes value(sub.begin() + 2, sub.end());
-                        {
-                            std::lock_guard lock(mutex);
-                            commands.emplace_back(sub[1], value);
-                        }
-                        if (sub[1] == 3 && parityAnswer >= 0)
-                            value = {static_cast<std::uint8_t>(parityAnswer)};
-                        const Bytes answer = TelnetComPort::command(static_cast<ComPortCommand>(sub[1] + 100), value);
-                        ::send(fd, answer.data(), answer.size(), MSG_NOSIGNAL);
-                    }
-                    break;
-                }
-            }
-        }
-    }
-};
 
 // The line settings of the pty as ser2net left them. A pty keeps no
 // character frame (always 8 bits, no parity), but the speed, the stop bits
@@ -219,7 +109,7 @@ TEST(NetworkPort, RawTcpPassesEveryByteAndTellsTheCloseOfTheOtherEnd)
     const std::string data = everyByte(8);
     std::string got;
     Listener listener([&](int fd) {
-        got = receiveExactly(fd, data.size());
+        got = test::receiveExactly(fd, data.size());
         ::send(fd, data.data(), data.size(), MSG_NOSIGNAL);
     });
     auto port = makeSystemSerialBackend();
