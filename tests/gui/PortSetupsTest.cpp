@@ -317,6 +317,41 @@ private slots:
             QVERIFY2(!w.action(command)->isEnabled(), command);
     }
 
+    // A COM name on a device server: the status bar and the dialog's button
+    // name where it leads, the setup's IdleMs comes with it, and a failed
+    // connection (made off the window's thread) is one box after it.
+    void comNameOnANetworkPortShowsWhereItLeads()
+    {
+        const std::string target = "rfc2217://nport-3:4001";
+        fakes_->serialDevices.present = {"/dev/fake1", target};
+        start("[Net]\r\nName=COM3\r\nInit=9600,e,7,2\r\nLastChar=20\r\nIdleMs=1500\r\n"
+              "[Other]\r\nName=COM3\r\nInit=4800,n,8,1\r\nLastChar=20\r\n",
+              "Net",
+              QString::fromStdString("COM3=" + target + "\r\n"));
+        TForm1& w = *w_;
+        expectCurrent("COM3 (rfc2217://nport-3:4001) 9600,e,7,2 #20", "Net");
+        QCOMPARE(w.port().idleMs, std::optional<std::uint32_t>(1500));
+        QString captions;
+        fakes_->portSetupDialog = [&](TForm4& d) {
+            d.show();
+            for (const vordex::BoolArFlag b : {vordex::rbCOM1, vordex::rbCOM3})
+                captions += d.button(b)->text() + ";";
+            d.CancelRSSetting->click();
+        };
+        w.action("RS232Beallit")->trigger();
+        QCOMPARE(captions, QStringLiteral("COM 1;COM 3: rfc2217://nport-3:4001;"));
+
+        fakes_->serialDevices.present.clear();
+        fakes_->dialogs.shown.clear();
+        w.action("AGepValt")->trigger();
+        QCOMPARE(fakes_->dialogs.shown.size(), std::size_t(1));
+        QCOMPARE(fakes_->dialogs.shown.front().text,
+                 "A soros port megnyitása sikertelen.\nNincs ilyen eszköz: " + target + ".");
+        QCOMPARE(w.mainStatusBar()->panel(0)->text(), QStringLiteral("COM3 (rfc2217://nport-3:4001)"));
+        QCOMPARE(w.mainStatusBar()->panel(1)->text(), QStringLiteral("Soros port beállítása sikertelen."));
+        QCOMPARE(w.port().idleMs, std::nullopt);  // Other has none of its own
+    }
+
     // Plugged in again: the setup dialog opens the port and shows it.
     void portBackAfterAnUnplugShowsAgain()
     {
