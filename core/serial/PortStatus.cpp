@@ -6,10 +6,11 @@ PortStatusTexts portStatusTexts(bool portOpen, const PortValues& port, const std
                                 const std::string& programDate, const std::string& networkTarget)
 {
     const std::string prefix = "Vordex'23 - ";
-    const std::string name = networkTarget.empty() ? port.PortNev : port.PortNev + " (" + networkTarget + ")";
+    const std::string leadsTo = networkTarget.empty() ? std::string() : port.PortNev + ": " + networkTarget;
     if (!portOpen)
-        return {networkTarget.empty() ? "" : name, kMsgPortSetupUnsuccessful, "Vordex'23", prefix + programDate};
-    return {name + " " + port.PortInit + " #" + std::to_string(port.VegeKarakter), SorosBeallNev,
+        return {leadsTo, kMsgPortSetupUnsuccessful, "Vordex'23", prefix + programDate};
+    return {port.PortNev + " " + port.PortInit + " #" + std::to_string(port.VegeKarakter),
+            leadsTo.empty() ? SorosBeallNev : SorosBeallNev + " (" + leadsTo + ")",
             prefix + SorosBeallNev, prefix + SorosBeallNev + " - " + programDate};
 }
 

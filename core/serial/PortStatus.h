@@ -21,8 +21,9 @@ struct PortStatusTexts {
 
 // `programDate`: the program file's date and time as the caption shows it.
 // `networkTarget`: the network port the COM name is mapped to, shown beside
-// it ("COM3 (rfc2217://nport-3:4001) 9600,e,7,2 #20"), also when the open
-// failed; empty for every other port.
+// the machine's name, where the panel has room ("Mazak (COM3:
+// rfc2217://nport-3:4001)"), and in the port's panel when the open failed;
+// empty for every other port.
 PortStatusTexts portStatusTexts(bool portOpen, const PortValues& port, const std::string& SorosBeallNev,
                                 const std::string& programDate, const std::string& networkTarget = {});
 

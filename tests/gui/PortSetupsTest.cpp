@@ -329,7 +329,10 @@ private slots:
               "Net",
               QString::fromStdString("COM3=" + target + "\r\n"));
         TForm1& w = *w_;
-        expectCurrent("COM3 (rfc2217://nport-3:4001) 9600,e,7,2 #20", "Net");
+        QCOMPARE(w.mainStatusBar()->panel(0)->text(), QStringLiteral("COM3 9600,e,7,2 #20"));
+        QCOMPARE(w.mainStatusBar()->panel(1)->text(), QStringLiteral("Net (COM3: rfc2217://nport-3:4001)"));
+        QCOMPARE(w.windowTitle(), "Vordex'23 - Net - " + w.programDate());
+        QVERIFY(w.port().PortNyitva);
         QCOMPARE(w.port().idleMs, std::optional<std::uint32_t>(1500));
         QString captions;
         fakes_->portSetupDialog = [&](TForm4& d) {
@@ -347,7 +350,7 @@ private slots:
         QCOMPARE(fakes_->dialogs.shown.size(), std::size_t(1));
         QCOMPARE(fakes_->dialogs.shown.front().text,
                  "A soros port megnyitása sikertelen.\nNincs ilyen eszköz: " + target + ".");
-        QCOMPARE(w.mainStatusBar()->panel(0)->text(), QStringLiteral("COM3 (rfc2217://nport-3:4001)"));
+        QCOMPARE(w.mainStatusBar()->panel(0)->text(), QStringLiteral("COM3: rfc2217://nport-3:4001"));
         QCOMPARE(w.mainStatusBar()->panel(1)->text(), QStringLiteral("Soros port beállítása sikertelen."));
         QCOMPARE(w.port().idleMs, std::nullopt);  // Other has none of its own
     }
