@@ -170,20 +170,21 @@ TEST(NetworkPort, ComPortSendsEverySettingAndPurgesOnDiscard)
     EXPECT_EQ(server.commands, asked);
 }
 
-TEST(NetworkPort, Ser2netRawModePassesEveryByteBothWays)
+// The machine sends `fromMachine` (after half a second) and expects
+// `toMachine`; the port opened on ser2net in `mode` reads the one and
+// writes the other. `setUp` configures the port, with checks of its own.
+void exchangeOverSer2net(Ser2net::Mode mode, const std::string& toMachine, const std::string& fromMachine,
+                         const std::function<void(SerialBackend&, const std::string& pty)>& setUp)
 {
-    SKIP_WITHOUT_SER2NET();
-    const std::string toMachine = everyByte(16);
-    const std::string fromMachine = everyByte(4);
     PtyPeerOptions o;
     o.expect = static_cast<long>(toMachine.size());
     o.send = fromMachine;
     o.sendDelay = 500ms;
     PtyPeer peer(o);
-    Ser2net server(peer.device(), Ser2net::Mode::Raw);
+    Ser2net server(peer.device(), mode);
     auto port = makeSystemSerialBackend();
     ASSERT_EQ(port->open(server.portName()), OsError::None);
-    ASSERT_EQ(port->configure(kFast), OsError::None);
+    setUp(*port, peer.device());
     ASSERT_EQ(port->setQueueSizes(102400), OsError::None);
     // The machine's bytes first: the peer ends once it has sent them and
     // received the program.
@@ -193,38 +194,35 @@ TEST(NetworkPort, Ser2netRawModePassesEveryByteBothWays)
     EXPECT_EQ(peer.received(), toMachine);
 }
 
+TEST(NetworkPort, Ser2netRawModePassesEveryByteBothWays)
+{
+    SKIP_WITHOUT_SER2NET();
+    exchangeOverSer2net(Ser2net::Mode::Raw, everyByte(16), everyByte(4), [](SerialBackend& port, const std::string&) {
+        ASSERT_EQ(port.configure(kFast), OsError::None);
+    });
+}
+
 // Byte 255 doubled on the wire both ways, the settings seen on the pty.
 TEST(NetworkPort, Ser2netComPortPassesEveryByteAndSetsTheLine)
 {
     SKIP_WITHOUT_SER2NET();
-    const std::string toMachine = everyByte(4) + std::string(1000, '\xff');
-    const std::string fromMachine = std::string(500, '\xff') + everyByte(2);
-    PtyPeerOptions o;
-    o.expect = static_cast<long>(toMachine.size());
-    o.send = fromMachine;
-    o.sendDelay = 500ms;
-    PtyPeer peer(o);
-    Ser2net server(peer.device(), Ser2net::Mode::Rfc2217);
-    auto port = makeSystemSerialBackend();
-    ASSERT_EQ(port->open(server.portName()), OsError::None);
-    ASSERT_EQ(port->configure({19200, 'e', 7, 2, FlowControl::XonXoff}), OsError::None);
-    termios t = ptySettings(peer.device());
-    EXPECT_EQ(cfgetospeed(&t), speed_t(B19200));
-    EXPECT_NE(t.c_cflag & CSTOPB, 0u);
-    EXPECT_EQ(t.c_iflag & (IXON | IXOFF), tcflag_t(IXON | IXOFF));
-    EXPECT_EQ(t.c_cflag & CRTSCTS, 0u);
-    ASSERT_EQ(port->configure({115200, 'n', 8, 1, FlowControl::Hardware}), OsError::None);
-    t = ptySettings(peer.device());
-    EXPECT_EQ(cfgetospeed(&t), speed_t(B115200));
-    EXPECT_EQ(t.c_cflag & CSTOPB, 0u);
-    EXPECT_EQ(t.c_iflag & (IXON | IXOFF), 0u);
-    EXPECT_NE(t.c_cflag & CRTSCTS, 0u);
-    ASSERT_EQ(port->configure(kFast), OsError::None);
-    ASSERT_EQ(port->setQueueSizes(102400), OsError::None);
-    EXPECT_EQ(readBytes(*port, fromMachine.size()), fromMachine);
-    ASSERT_EQ(writeAll(*port, toMachine), PortIo::Done);
-    ASSERT_TRUE(peer.waitFinished(10s));
-    EXPECT_EQ(peer.received(), toMachine);
+    const auto setUp = [](SerialBackend& port, const std::string& pty) {
+        ASSERT_EQ(port.configure({19200, 'e', 7, 2, FlowControl::XonXoff}), OsError::None);
+        termios t = ptySettings(pty);
+        EXPECT_EQ(cfgetospeed(&t), speed_t(B19200));
+        EXPECT_NE(t.c_cflag & CSTOPB, 0u);
+        EXPECT_EQ(t.c_iflag & (IXON | IXOFF), tcflag_t(IXON | IXOFF));
+        EXPECT_EQ(t.c_cflag & CRTSCTS, 0u);
+        ASSERT_EQ(port.configure({115200, 'n', 8, 1, FlowControl::Hardware}), OsError::None);
+        t = ptySettings(pty);
+        EXPECT_EQ(cfgetospeed(&t), speed_t(B115200));
+        EXPECT_EQ(t.c_cflag & CSTOPB, 0u);
+        EXPECT_EQ(t.c_iflag & (IXON | IXOFF), 0u);
+        EXPECT_NE(t.c_cflag & CRTSCTS, 0u);
+        ASSERT_EQ(port.configure(kFast), OsError::None);
+    };
+    exchangeOverSer2net(Ser2net::Mode::Rfc2217, everyByte(4) + std::string(1000, '\xff'),
+                        std::string(500, '\xff') + everyByte(2), setUp);
 }
 
 // The send is paced at the line's byte rate, so an XOFF of the machine
