@@ -298,10 +298,10 @@ DeviceWait NetworkDevice::waitWritable(Clock::time_point deadline)
         return resumed ? DeviceWait::Ready : DeviceWait::Nothing;
     }
     if (inFlight(Clock::now()) >= kNetworkInFlight) {
-        // One byte's room again when the line has only kNetworkInFlight - 1
-        // left to send.
+        // Room for half of kNetworkInFlight again: woken for every byte,
+        // a fast line would cost a good part of a core.
         const auto free = lineFreeAt_ - std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
-                                            (kNetworkInFlight - 1) / bytesPerSecond_));
+                                            (kNetworkInFlight / 2) / bytesPerSecond_));
         const bool early = deadline < free;
         changed_.wait_until(lock, early ? deadline : free);
         return early && Clock::now() >= deadline ? DeviceWait::Nothing : DeviceWait::Ready;
