@@ -10,6 +10,7 @@
 #include "cli/WorkingDirectory.h"
 
 #include "core/platform/FileIo.h"
+#include "core/platform/NetworkAddress.h"
 #include "core/platform/ReplacedFile.h"
 #include "core/platform/StreamDialogs.h"
 #include "core/serial/DeviceControl.h"
@@ -344,6 +345,13 @@ int ports(const ParsedOptions&)
         port.PufferMeret = kPortQueueSize;
         port.PortInit = "9600,e,7,2";
         port.PortNev = "COM" + std::to_string(number);
+        // A network port is listed untried, as the setup dialog offers it:
+        // a connection could take seconds and push aside whoever uses the
+        // device server now.
+        if (isNetworkPortName(port.deviceName())) {
+            found += port.PortNev + ' ' + port.deviceName() + '\n';
+            continue;
+        }
         port.Megnyit();
         port.Beallit();
         if (port.PortNyitva && port.Rendben)

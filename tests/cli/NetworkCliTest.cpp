@@ -113,6 +113,19 @@ TEST(CliNetwork, ConnectionFailuresSayWhy)
     }
 }
 
+// ports lists a COM name on a network port without connecting to it.
+TEST(CliNetwork, PortsListsANetworkPortUntried)
+{
+    TempDir dir;
+    FakeHome home(dir.path());
+    const std::string refused = "tcp://127.0.0.1:" + std::to_string(Ser2net::freePort());
+    writePortMap(home, 5, refused);
+    auto r = run({"ports"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("COM5 " + refused + "\n"), std::string::npos) << r.out;
+    EXPECT_EQ(r.err, "");
+}
+
 // The device server switched off mid-transfer: one message, with what went
 // out at most and why it stopped.
 TEST(CliNetwork, ServerStoppedMidTransferSaysHowFarItGot)
