@@ -2,6 +2,7 @@
 
 #include "core/platform/TelnetComPort.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -69,18 +70,47 @@ void ScriptedComPortServer::operator()(int fd)
     Bytes sub;
     enum { Data, Iac, Option, Sub, SubIac } state = Data;
     std::uint8_t buffer[512];
+    using Clock = std::chrono::steady_clock;
+    bool suspended = false;
+    Clock::time_point resumeAt{};
+    const auto command = [fd](ComPortCommand code) {
+        const Bytes wire = TelnetComPort::command(code, {});
+        ::send(fd, wire.data(), wire.size(), MSG_NOSIGNAL);
+    };
     for (;;) {
+        int wait = 10000;
+        if (suspended)
+            wait = static_cast<int>(std::max<long long>(
+                0, std::chrono::duration_cast<std::chrono::milliseconds>(resumeAt - Clock::now()).count()));
         pollfd p{fd, POLLIN, 0};
-        if (::poll(&p, 1, 10000) <= 0)
+        const int ready = ::poll(&p, 1, wait);
+        if (suspended && Clock::now() >= resumeAt) {
+            command(static_cast<ComPortCommand>(static_cast<int>(ComPortCommand::FlowControlResume) + kComPortAnswer));
+            suspended = false;
+        }
+        if (ready < 0 || (ready == 0 && wait == 10000))
             return;
+        if (ready == 0)
+            continue;
         const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
         if (n <= 0)
             return;
         for (ssize_t i = 0; i < n; ++i) {
             const std::uint8_t b = buffer[i];
             switch (state) {
-            case Data: state = b == kIac ? Iac : Data; break;
+            case Data:
+                if (b == kIac) {
+                    state = Iac;
+                } else {
+                    std::lock_guard lock(mutex);
+                    data.push_back(static_cast<char>(b));
+                }
+                break;
             case Iac:
+                if (b == kIac) {
+                    std::lock_guard lock(mutex);
+                    data.push_back(static_cast<char>(b));
+                }
                 state = b == kSb ? Sub : b == kIac ? Data : Option;
                 sub.clear();
                 break;
@@ -110,6 +140,12 @@ void ScriptedComPortServer::operator()(int fd)
                 const Bytes answer =
                     TelnetComPort::command(static_cast<ComPortCommand>(sub[1] + kComPortAnswer), value);
                 ::send(fd, answer.data(), answer.size(), MSG_NOSIGNAL);
+                if (sub[1] == static_cast<std::uint8_t>(ComPortCommand::SetControl) && suspendFor.count() > 0) {
+                    command(static_cast<ComPortCommand>(static_cast<int>(ComPortCommand::FlowControlSuspend)
+                                                        + kComPortAnswer));
+                    suspended = true;
+                    resumeAt = Clock::now() + suspendFor;
+                }
                 break;
             }
         }

@@ -3,6 +3,7 @@
 // socket whose one connection a function handles on a thread of its own,
 // and a scripted RFC 2217 server to hand it.
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <mutex>
@@ -35,13 +36,17 @@ std::string receiveExactly(int fd, std::size_t count);
 
 // A Telnet server that takes the COM port option (or refuses it), answers
 // each setting with the value asked for, except the parity when
-// `parityAnswer` is set, and keeps the commands it got (code and value).
-// It ends when the client closes.
+// `parityAnswer` is set, and keeps the commands it got (code and value) and
+// the data (255 undoubled). With `suspendFor`, once the flow control is set
+// it asks the client to stop sending (FLOWCONTROL-SUSPEND) and frees it that
+// much later. It ends when the client closes.
 struct ScriptedComPortServer {
     bool acceptComPort = true;
     int parityAnswer = -1;
+    std::chrono::milliseconds suspendFor{0};
     std::mutex mutex;
     std::vector<std::pair<int, std::vector<std::uint8_t>>> commands;
+    std::string data;
 
     void operator()(int fd);
 };

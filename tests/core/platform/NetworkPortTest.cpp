@@ -194,6 +194,30 @@ void exchangeOverSer2net(Ser2net::Mode mode, const std::string& toMachine, const
     EXPECT_EQ(peer.received(), toMachine);
 }
 
+// The server's FLOWCONTROL-SUSPEND holds the output until its RESUME; byte
+// 255 goes out doubled and arrives once.
+TEST(NetworkPort, ComPortServerHoldsTheOutputWhileItSaysSo)
+{
+    ScriptedComPortServer server;
+    server.suspendFor = 400ms;
+    const std::string data = "G1\xff X1\xff\xff\n";
+    {
+        Listener listener(std::ref(server));
+        auto port = makeSystemSerialBackend();
+        ASSERT_EQ(port->open(listener.name("rfc2217")), OsError::None);
+        ASSERT_EQ(port->configure(kFast), OsError::None);
+        std::this_thread::sleep_for(50ms);  // the suspension is read in
+        std::size_t written = 0;
+        EXPECT_EQ(port->writeSome(reinterpret_cast<const std::uint8_t*>(data.data()), data.size(), written, 100ms),
+                  PortIo::TimedOut);
+        EXPECT_EQ(written, 0u);
+        EXPECT_EQ(writeAll(*port, data, 2s), PortIo::Done);
+        std::this_thread::sleep_for(100ms);
+        port->close();
+    }
+    EXPECT_EQ(server.data, data);
+}
+
 TEST(NetworkPort, Ser2netRawModePassesEveryByteBothWays)
 {
     SKIP_WITHOUT_SER2NET();
