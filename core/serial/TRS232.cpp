@@ -179,6 +179,12 @@ PortIo TRS232::readByte(std::uint8_t& byte, std::chrono::milliseconds wait)
     return result;
 }
 
+void TRS232::discardBuffers()
+{
+    if (PortNyitva)
+        backend_->discard();
+}
+
 void TRS232::Lezar()
 {
     if (PortNyitva)

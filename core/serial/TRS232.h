@@ -75,6 +75,9 @@ public:
     bool Ir(std::uint8_t byte);
     bool Olvas(std::uint8_t& byte);
     void Lezar();
+    // Drops what waits in the port's queues both ways (a device server's
+    // too); nothing when it is not open.
+    void discardBuffers();
 
     // Beyond the single calls: a write or read with a wait of the caller's
     // choosing and the three outcomes of the backend, with no message. The

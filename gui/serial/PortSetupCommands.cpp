@@ -1,6 +1,7 @@
 #include "gui/serial/PortSetupCommands.h"
 
 #include "gui/editor/BusyIndicator.h"
+#include "gui/serial/PortOpening.h"
 #include "gui/serial/TForm4.h"
 #include "gui/widgets/CommandHandlers.h"
 #include "core/serial/PortMap.h"
@@ -61,23 +62,7 @@ bool PortSetupCommands::PortBeallit()
     p.idleMs = settings.SorosBeallNev.empty()
                    ? std::nullopt
                    : RS232Ini(settings.initPath("RS232.ini"), false).idleMs(settings.SorosBeallNev);
-    if (isNetworkPortName(p.deviceName())) {
-        // Connecting and setting the server's line take up to a few seconds
-        // each: the window lives meanwhile, and the boxes come after.
-        p.deferMessages(true);
-        {
-            BusyIndicator busy(context_.window.window,
-                               QStringLiteral("Kapcsolódás: %1…").arg(QString::fromStdString(p.deviceName())));
-            busy.runInBackground([&p] {
-                p.Megnyit();
-                p.Beallit();
-            });
-        }
-        p.deferMessages(false);
-    } else {
-        p.Megnyit();
-        p.Beallit();
-    }
+    openAndSetUp(p, context_.window.window);
     showPortStatus();
     portChanged();
     return p.PortNyitva;

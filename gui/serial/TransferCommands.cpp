@@ -2,8 +2,10 @@
 
 #include "gui/editor/CodeEditor.h"
 #include "gui/editor/EditorDocument.h"
+#include "gui/serial/PortOpening.h"
 #include "gui/serial/TransferWindows.h"
 #include "gui/widgets/CommandHandlers.h"
+#include "core/platform/NetworkAddress.h"
 #include "core/textio/TextLines.h"
 #include "core/serial/PacedSlots.h"
 #include "core/serial/SendCharacters.h"
@@ -233,9 +235,12 @@ void TransferCommands::APufferTorolExecute()
         return;
     TRS232& port = *context_.port;
     port.HibaJelzes = true;
+    // A device server keeps buffers of its own: it is told to empty them
+    // before the connection ends.
+    if (isNetworkPortName(port.deviceName()))
+        port.discardBuffers();
     port.Lezar();
-    port.Megnyit();
-    port.Beallit();
+    openAndSetUp(port, context_.window.window);
     context_.portChanged();
 }
 

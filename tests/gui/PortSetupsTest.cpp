@@ -344,6 +344,14 @@ private slots:
         w.action("RS232Beallit")->trigger();
         QCOMPARE(captions, QStringLiteral("COM 1;COM 3: rfc2217://nport-3:4001;"));
 
+        // F4 asks the device server to empty its buffers, then connects anew.
+        const int opens = fakes_->serialDevices.opens;
+        QCOMPARE(fakes_->serialDevices.discards, 0);
+        w.action("APufferTorol")->trigger();
+        QCOMPARE(fakes_->serialDevices.discards, 1);
+        QCOMPARE(fakes_->serialDevices.opens, opens + 1);
+        QVERIFY(w.port().PortNyitva);
+
         fakes_->serialDevices.present.clear();
         fakes_->dialogs.shown.clear();
         w.action("AGepValt")->trigger();
