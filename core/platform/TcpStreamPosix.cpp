@@ -51,7 +51,7 @@ Resolved resolve(const std::string& host, std::uint16_t port)
     addrinfo hints{};
     hints.ai_family = AF_UNSPEC;
     hints.ai_socktype = SOCK_STREAM;
-    hints.ai_flags = AI_NUMERICSERV | AI_ADDRCONFIG;
+    hints.ai_flags = AI_NUMERICSERV;  // no AI_ADDRCONFIG: it would refuse [::1] on a host without IPv6 addresses
     addrinfo* list = nullptr;
     const int result = ::getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &list);
     if (result != 0) {
