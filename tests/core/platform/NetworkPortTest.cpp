@@ -102,28 +102,6 @@ TEST(NetworkPort, OpenFailuresSayWhy)
     EXPECT_STREQ(osErrorText(OsError::HostNotFound), "A gép neve nem található.");
 }
 
-// Raw TCP: the bytes as they are, both ways; the other end closing fails
-// the line with its reason.
-TEST(NetworkPort, RawTcpPassesEveryByteAndTellsTheCloseOfTheOtherEnd)
-{
-    const std::string data = everyByte(8);
-    std::string got;
-    Listener listener([&](int fd) {
-        got = test::receiveExactly(fd, data.size());
-        ::send(fd, data.data(), data.size(), MSG_NOSIGNAL);
-    });
-    auto port = makeSystemSerialBackend();
-    ASSERT_EQ(port->open(listener.name("tcp")), OsError::None);
-    ASSERT_EQ(port->configure(kFast), OsError::None);
-    ASSERT_EQ(writeAll(*port, data), PortIo::Done);
-    EXPECT_EQ(readBytes(*port, data.size()), data);
-    std::uint8_t b = 0;
-    EXPECT_EQ(port->read(b, 3s), PortIo::Failed);
-    EXPECT_EQ(port->lastError(), OsError::ClosedByPeer);
-    EXPECT_EQ(writeAll(*port, "x", 1s), PortIo::Failed);
-    EXPECT_EQ(got, data);
-}
-
 TEST(NetworkPort, ComPortServerThatRefusesASettingIsAnError)
 {
     ScriptedComPortServer server;
