@@ -344,13 +344,34 @@ private slots:
         w.action("RS232Beallit")->trigger();
         QCOMPARE(captions, QStringLiteral("COM 1;COM 3: rfc2217://nport-3:4001;"));
 
-        // F4 asks the device server to empty its buffers, then connects anew.
+        // F4 asks the device server to empty its buffers, then connects anew
+        // off the window's thread, which says that it is connecting.
+        SlowDevice slow;
+        slow.name = target;
+        fakes_->serialDevices.onOpen = [&slow](const std::string& device) { slow.openOf(device); };
+        QVERIFY(showActive(w));
+        bool busyShown = false;
+        QTimer watch;
+        watch.setInterval(20);
+        connect(&watch, &QTimer::timeout, &w, [&] {
+            auto* box = w.findChild<QFrame*>(QStringLiteral("BusyIndicator"));
+            if (slow.reached && box && box->isVisible()
+                && box->findChild<QLabel*>()->text() == QStringLiteral("Kapcsolódás: rfc2217://nport-3:4001…")) {
+                busyShown = true;
+                slow.released = true;
+                watch.stop();
+            }
+        });
+        watch.start();
         const int opens = fakes_->serialDevices.opens;
         QCOMPARE(fakes_->serialDevices.discards, 0);
         w.action("APufferTorol")->trigger();
         QCOMPARE(fakes_->serialDevices.discards, 1);
         QCOMPARE(fakes_->serialDevices.opens, opens + 1);
+        QVERIFY(busyShown);
+        QVERIFY(slow.openedOn != std::this_thread::get_id());
         QVERIFY(w.port().PortNyitva);
+        fakes_->serialDevices.onOpen = {};
 
         fakes_->serialDevices.present.clear();
         fakes_->dialogs.shown.clear();
