@@ -75,7 +75,7 @@ void TelnetComPort::receive(const std::uint8_t* wire, std::size_t size, std::vec
             break;
         case State::SubIac:
             if (b == kSe) {
-                subnegotiation();
+                subnegotiation(reply);
                 state_ = State::Data;
             } else {
                 if (sub_.size() < kMostSub)
@@ -149,10 +149,19 @@ void TelnetComPort::negotiate(std::uint8_t verb, std::uint8_t option, std::vecto
     }
 }
 
-void TelnetComPort::subnegotiation()
+void TelnetComPort::subnegotiation(std::vector<std::uint8_t>& reply)
 {
-    if (sub_.size() < 2 || sub_[0] != kComPort || sub_[1] <= kComPortAnswer)
+    if (sub_.size() < 2 || sub_[0] != kComPort || sub_[1] < kComPortAnswer)
         return;
+    if (sub_[1] == kComPortAnswer) {
+        // SIGNATURE: with no text the server asks for ours; with text it
+        // tells its own, which nothing here needs.
+        if (sub_.size() == 2) {
+            const std::vector<std::uint8_t> wire = command(ComPortCommand::Signature, {'V', 'o', 'r', 'd', 'e', 'x'});
+            reply.insert(reply.end(), wire.begin(), wire.end());
+        }
+        return;
+    }
     const auto command = static_cast<ComPortCommand>(sub_[1] - kComPortAnswer);
     switch (command) {
     case ComPortCommand::FlowControlSuspend: suspended_ = true; return;

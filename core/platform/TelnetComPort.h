@@ -4,7 +4,7 @@
 // option negotiation answered, and the COM-PORT-OPTION commands built and
 // their answers collected. The client asks for BINARY both ways and offers
 // COM-PORT-OPTION; it takes SUPPRESS-GO-AHEAD and declines every other
-// option.
+// option. A server asking for the client's signature gets "Vordex".
 
 #include <cstdint>
 #include <deque>
@@ -28,6 +28,7 @@ inline constexpr std::uint8_t kComPort = 44;
 // The COM-PORT-OPTION commands of the client; the server answers each with
 // the code plus 100.
 enum class ComPortCommand : std::uint8_t {
+    Signature = 0,
     SetBaudRate = 1,
     SetDataSize = 2,
     SetParity = 3,
@@ -76,7 +77,7 @@ private:
     enum class State : std::uint8_t { Data, Iac, Option, Sub, SubIac };
 
     void negotiate(std::uint8_t verb, std::uint8_t option, std::vector<std::uint8_t>& reply);
-    void subnegotiation();
+    void subnegotiation(std::vector<std::uint8_t>& reply);
 
     State state_ = State::Data;
     std::uint8_t verb_ = 0;

@@ -52,6 +52,13 @@ TEST(TelnetComPort, AnswersTheNegotiationOnceAndCollectsAnswers)
     telnet.receive(resume.data(), resume.size(), data, reply);
     EXPECT_FALSE(telnet.suspended());
 
+    // Asked for the client's signature, it gives its own; the server's is
+    // only taken in.
+    const Bytes signatures{kIac, kSb, kComPort, 100, kIac, kSe, kIac, kSb, kComPort, 100, 'b', 'o', 'x', kIac, kSe};
+    reply.clear();
+    telnet.receive(signatures.data(), signatures.size(), data, reply);
+    EXPECT_EQ(reply, (Bytes{kIac, kSb, kComPort, 0, 'V', 'o', 'r', 'd', 'e', 'x', kIac, kSe}));
+
     const Bytes refused{kIac, kDont, kComPort};
     TelnetComPort other;
     other.greeting();
