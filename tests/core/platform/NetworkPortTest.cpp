@@ -233,26 +233,31 @@ TEST(NetworkPort, Ser2netComPortPassesEveryByteAndSetsTheLine)
 TEST(NetworkPort, XoffHoldsWithFewBytesInFlight)
 {
     SKIP_WITHOUT_SER2NET();
-    const std::string data = everyByte(6);
-    PtyPeerOptions o;
-    o.expect = static_cast<long>(data.size());
-    o.xoffAfter = 300;
-    o.hold = 300ms;
-    PtyPeer peer(o);
-    Ser2net server(peer.device(), Ser2net::Mode::Raw);
-    auto port = makeSystemSerialBackend();
-    ASSERT_EQ(port->open(server.portName()), OsError::None);
-    const LineSettings settings{19200, 'n', 8, 1, FlowControl::XonXoff};  // 1920 bytes a second
-    ASSERT_EQ(port->configure(settings), OsError::None);
-    const auto started = std::chrono::steady_clock::now();
-    ASSERT_EQ(writeAll(*port, data), PortIo::Done);
-    const auto took = std::chrono::steady_clock::now() - started;
-    ASSERT_TRUE(peer.waitFinished(10s));
-    EXPECT_EQ(peer.received(), data);
-    EXPECT_GE(peer.receivedWhileHeld(), 0);
-    EXPECT_LE(peer.receivedWhileHeld(), static_cast<long>(kNetworkInFlight));
-    // 1536 bytes at 1920 a second, and the hold.
-    EXPECT_GE(took, 700ms);
+    // Raw: Vordex sees the XOFF and stops; RFC 2217: the server is asked to
+    // do XON/XOFF itself (the pty's IXON takes the XOFF).
+    for (const Ser2net::Mode mode : {Ser2net::Mode::Raw, Ser2net::Mode::Rfc2217}) {
+        SCOPED_TRACE(mode == Ser2net::Mode::Raw ? "raw" : "rfc2217");
+        const std::string data = everyByte(6);
+        PtyPeerOptions o;
+        o.expect = static_cast<long>(data.size());
+        o.xoffAfter = 300;
+        o.hold = 300ms;
+        PtyPeer peer(o);
+        Ser2net server(peer.device(), mode);
+        auto port = makeSystemSerialBackend();
+        ASSERT_EQ(port->open(server.portName()), OsError::None);
+        const LineSettings settings{19200, 'n', 8, 1, FlowControl::XonXoff};  // 1920 bytes a second
+        ASSERT_EQ(port->configure(settings), OsError::None);
+        const auto started = std::chrono::steady_clock::now();
+        ASSERT_EQ(writeAll(*port, data), PortIo::Done);
+        const auto took = std::chrono::steady_clock::now() - started;
+        ASSERT_TRUE(peer.waitFinished(10s));
+        EXPECT_EQ(peer.received(), data);
+        EXPECT_GE(peer.receivedWhileHeld(), 0);
+        EXPECT_LE(peer.receivedWhileHeld(), static_cast<long>(kNetworkInFlight));
+        // 1536 bytes at 1920 a second.
+        EXPECT_GE(took, 700ms);
+    }
 }
 
 // The device server going away mid-transfer fails the send with its reason.
