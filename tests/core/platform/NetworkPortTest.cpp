@@ -102,6 +102,32 @@ TEST(NetworkPort, OpenFailuresSayWhy)
     EXPECT_STREQ(osErrorText(OsError::HostNotFound), "A gép neve nem található.");
 }
 
+// A host that does not answer the connection (here a listening socket whose
+// queue is full, so its SYNs go unanswered): the open gives up at its
+// deadline with the reason.
+TEST(NetworkPort, ConnectingGivesUpAtTheDeadline)
+{
+    const int listening = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    ASSERT_EQ(::bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(listening, 0), 0);
+    ::getsockname(listening, reinterpret_cast<sockaddr*>(&address), &size);
+    const int filler = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_EQ(::connect(filler, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    auto port = makeSystemSerialBackend();
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ(port->open("tcp://127.0.0.1:" + std::to_string(ntohs(address.sin_port))), OsError::ConnectTimedOut);
+    const auto took = std::chrono::steady_clock::now() - started;
+    EXPECT_GE(took, kSerialOpenWithin - 500ms);
+    EXPECT_LT(took, kSerialOpenWithin + 2s);
+    EXPECT_STREQ(osErrorText(OsError::ConnectTimedOut), "A kapcsolódás ideje lejárt.");
+    ::close(filler);
+    ::close(listening);
+}
+
 TEST(NetworkPort, ComPortServerThatRefusesASettingIsAnError)
 {
     ScriptedComPortServer server;
