@@ -62,6 +62,16 @@
 //   - Exclusive access: CreateFile without sharing; a second open fails
 //     with ERROR_ACCESS_DENIED, which is InUse.
 //   - Unsent at failure: the transmit queue ClearCommError() reports.
+//
+//   Network ports, on both systems ("tcp://HOST:PORT", "rfc2217://HOST:PORT",
+//   NetworkAddress.h): SerialLine over a NetworkDevice (NetworkDevice.h).
+//   - XON/XOFF: the line, as on POSIX; RFC 2217 also asks the server to do
+//     it. The writes go out at the line's byte rate, with at most
+//     kNetworkInFlight bytes ahead of it, which queued() reports.
+//   - Queue, drops and idle: the line's, as on POSIX; when the reader
+//     stops, TCP holds the server.
+//   - Exclusive access: the device server's own (one connection per port).
+//   - Unsent at failure: not known (what the server still held).
 
 #include "core/platform/OsError.h"
 
