@@ -70,7 +70,7 @@
 //     kNetworkInFlight bytes ahead of it, which queued() reports.
 //   - Queue, drops and idle: the line's, as on POSIX; when the reader
 //     stops, TCP holds the server.
-//   - Exclusive access: the device server's own (one connection per port).
+//   - Exclusive access: whatever the device server allows.
 //   - Unsent at failure: not known (what the server still held).
 
 #include "core/platform/OsError.h"
