@@ -19,7 +19,7 @@ int process(const ParsedOptions& options);
 
 // send --port NAME --init SETTINGS [--question-marks] FILE
 int send(const ParsedOptions& options);
-// receive --port NAME --init SETTINGS [--end CODE] [--out FILE] [--wait SECONDS]
+// receive --port NAME --init SETTINGS [--end CODE] [--out FILE] [--wait SECONDS] [--idle MS]
 int receive(const ParsedOptions& options);
 // ports: which of COM1 to COM12 open
 int ports(const ParsedOptions& options);

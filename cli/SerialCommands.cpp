@@ -10,6 +10,7 @@
 #include "cli/WorkingDirectory.h"
 
 #include "core/platform/FileIo.h"
+#include "core/platform/NetworkAddress.h"
 #include "core/platform/ReplacedFile.h"
 #include "core/platform/StreamDialogs.h"
 #include "core/serial/DeviceControl.h"
@@ -41,6 +42,7 @@ struct SerialOptions {
     std::string out;
     int end = kDefaultEnd;
     std::optional<int> waitSeconds;
+    std::optional<int> idleMs;  // receive: the idle time that ends the reception
     bool questionMarks = false;  // send: what the code page lacks goes out as "?"
 };
 
@@ -55,6 +57,7 @@ std::optional<SerialOptions> serialOptions(const ParsedOptions& options)
     o.out = options.value("--out");
     o.end = options.number("--end").value_or(kDefaultEnd);
     o.waitSeconds = options.number("--wait");
+    o.idleMs = options.number("--idle");
     o.questionMarks = options.has("--question-marks");
     auto settings = parseDeviceControl(o.init);
     if (!settings) {
@@ -256,7 +259,9 @@ int receive(const ParsedOptions& options)
         // The port opens only now, so the machine starts sending after the
         // command: until the first byte the reception waits for it (as long
         // as --wait says, or until Ctrl+C); after it, the idle time ends it.
-        ReceiveJob job(port, appendLine, receptionIdleTime(o->settings));
+        ReceiveJob job(port, appendLine,
+                       receptionIdleTime(o->settings, port.deviceName(),
+                                         o->idleMs ? std::optional<std::uint32_t>(*o->idleMs) : std::nullopt));
         job.waitForFirstByte(o->waitSeconds ? Clock::now() + std::chrono::seconds(*o->waitSeconds)
                                             : Clock::time_point::max());
         outcome = job.FolyamatosFogadas(progress);
@@ -340,6 +345,13 @@ int ports(const ParsedOptions&)
         port.PufferMeret = kPortQueueSize;
         port.PortInit = "9600,e,7,2";
         port.PortNev = "COM" + std::to_string(number);
+        // A network port is listed untried, as the setup dialog offers it:
+        // a connection could take seconds and push aside whoever uses the
+        // device server now.
+        if (isNetworkPortName(port.deviceName())) {
+            found += port.PortNev + ' ' + port.deviceName() + '\n';
+            continue;
+        }
         port.Megnyit();
         port.Beallit();
         if (port.PortNyitva && port.Rendben)

@@ -68,7 +68,8 @@ std::vector<CommandSyntax> buildTable()
 
     CommandSyntax& sendRow = add("send", "send --port NÉV --init BEÁLLÍTÁS [--question-marks] ÁLLOMÁNY",
                                  {"NC program küldése soros porton (F5); NÉV: COM1..COM12 (a",
-                                  "munkakönyvtár Vordex.ini [PortMap] szakasza szerint) vagy eszköz,",
+                                  "munkakönyvtár Vordex.ini [PortMap] szakasza szerint), eszköz, vagy",
+                                  "hálózati port: tcp://GÉP:PORT, rfc2217://GÉP:PORT;",
                                   "BEÁLLÍTÁS: pl. 9600,e,7,2 vagy 9600,e,7,2,x; Ctrl+C: leállítás;",
                                   "a Windows-1250 kódlapban nem meglévő karakter miatt nem küld,",
                                   "csak --question-marks mellett, akkor helyette \"?\" megy ki"},
@@ -77,16 +78,18 @@ std::vector<CommandSyntax> buildTable()
     sendRow.explains = true;
 
     CommandSyntax& receiveRow =
-        add("receive", "receive --port NÉV --init BEÁLLÍTÁS [--end KÓD] [--out ÁLLOMÁNY] [--wait MP]",
+        add("receive", "receive --port NÉV --init BEÁLLÍTÁS [--end KÓD] [--out ÁLLOMÁNY] [--wait MP] [--idle EZREDMP]",
             {"program fogadása soros porton (F6), LF sorvégekkel, a szabványos",
              "kimenetre vagy az ÁLLOMÁNY helyére (csak hibátlan fogadás után);",
              "KÓD: a záró karakter (0-255, alapesetben 20); az első byte-ra",
-             "MP másodpercig vár (alapesetben Ctrl+C-ig)"},
+             "MP másodpercig vár (alapesetben Ctrl+C-ig); EZREDMP ezredmásodperc",
+             "csend után vége (alapesetben 50, hálózati portnál 1000)"},
             receive);
     receiveRow.options = {port, init,
                           OptionSpec::numbered("--end", {0, 255}, "a záró karakter kódja 0 és 255 közötti egész szám"),
                           OptionSpec::valued("--out", Takes::NonEmptyValue),
-                          OptionSpec::numbered("--wait", {1, 86400}, "a várakozás 1 és 86400 közötti másodperc")};
+                          OptionSpec::numbered("--wait", {1, 86400}, "a várakozás 1 és 86400 közötti másodperc"),
+                          OptionSpec::numbered("--idle", {1, 600000}, "a csend 1 és 600000 közötti ezredmásodperc")};
     receiveRow.operands = 0;
     receiveRow.operandRequired = false;
     receiveRow.explains = true;

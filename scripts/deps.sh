@@ -15,6 +15,7 @@ packages=(
   dpkg-dev desktop-file-utils libxml2-utils shared-mime-info groff-base librsvg2-bin
   g++-mingw-w64-x86-64-posix wine64 icoutils zip nsis
   openbox xdotool x11-utils imagemagick locales
+  ser2net
 )
 
 missing=()

@@ -1,11 +1,11 @@
 #pragma once
 // A byte device on a POSIX file descriptor (POSIX only): the moving of bytes
-// and the waiting with poll() that a tty and a network socket share. The
+// and the waiting with poll() of a tty (and of the tests' socket pairs). The
 // descriptor is non-blocking; a pipe beside it lets wake() end a wait for
 // input. What differs per kind of device (how it is opened and set up, what
-// it can tell of its transmit queue) is left to the subclass; a socket's
-// subclass writes with send(MSG_NOSIGNAL), so that a far end gone fails the
-// write instead of raising SIGPIPE.
+// it can tell of its transmit queue) is left to the subclass. The network
+// ports, which Windows has as well, have a device of their own
+// (NetworkDevice.h over TcpStream.h), which sends with MSG_NOSIGNAL.
 
 #include "core/platform/SerialDevice.h"
 

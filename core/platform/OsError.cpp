@@ -55,6 +55,17 @@ const char* osErrorText(OsError error)
     case OsError::InUse: return "Az állományt egy másik program használja.";
     case OsError::Io: return "Az eszköz olvasása vagy írása nem sikerült.";
     case OsError::NoAnswer: return "Az eszköz nem válaszolt időben.";
+    case OsError::HostNotFound: return "A gép neve nem található.";
+    case OsError::Refused: return "A kapcsolatot a másik fél elutasította.";
+    case OsError::Unreachable: return "A gép nem érhető el.";
+    case OsError::ConnectTimedOut: return "A kapcsolódás ideje lejárt.";
+    case OsError::ClosedByPeer: return "A kapcsolatot a másik fél bezárta.";
+    case OsError::InvalidAddress:
+        return "A hálózati port címe érvénytelen: tcp://GÉP:PORT vagy rfc2217://GÉP:PORT alakú legyen, "
+               "a port 1 és 65535 közötti szám.";
+    case OsError::NoComPortOption:
+        return "A hálózati eszköz nem fogadja a vonal beállításait (RFC 2217): állítsa telnet/RFC 2217 módba, "
+               "vagy nevezze a portot tcp:// alakban.";
     case OsError::Other: break;
     }
     return "Ismeretlen rendszerhiba.";

@@ -21,6 +21,14 @@ enum class OsError {
     InUse,         // another program holds the file
     Io,            // the device failed to read or write
     NoAnswer,      // the device did not answer in time
+    // A network port (tcp://HOST:PORT, rfc2217://HOST:PORT):
+    HostNotFound,     // the host name does not resolve
+    Refused,          // nothing listens on the port, or the host turned the connection down
+    Unreachable,      // no route to the host or its network
+    ConnectTimedOut,  // the host did not answer the connection in time
+    ClosedByPeer,     // the other end closed or reset the connection
+    InvalidAddress,   // not HOST:PORT, or a port outside 1 to 65535
+    NoComPortOption,  // the server does not take the line settings over the connection
     Other,
 };
 

@@ -62,6 +62,16 @@
 //   - Exclusive access: CreateFile without sharing; a second open fails
 //     with ERROR_ACCESS_DENIED, which is InUse.
 //   - Unsent at failure: the transmit queue ClearCommError() reports.
+//
+//   Network ports, on both systems ("tcp://HOST:PORT", "rfc2217://HOST:PORT",
+//   NetworkAddress.h): SerialLine over a NetworkDevice (NetworkDevice.h).
+//   - XON/XOFF: the line, as on POSIX; RFC 2217 also asks the server to do
+//     it. The writes go out at the line's byte rate, with at most
+//     kNetworkInFlight bytes ahead of it, which queued() reports.
+//   - Queue, drops and idle: the line's, as on POSIX; when the reader
+//     stops, TCP holds the server.
+//   - Exclusive access: whatever the device server allows.
+//   - Unsent at failure: not known (what the server still held).
 
 #include "core/platform/OsError.h"
 
@@ -150,8 +160,12 @@ public:
     virtual void close() = 0;
 };
 
-// The backend of this operating system.
+// The backend the port object uses: for a network port name
+// ("tcp://HOST:PORT", "rfc2217://HOST:PORT", NetworkAddress.h) a serial line
+// over the network device, for any other name the OS's backend.
 std::unique_ptr<SerialBackend> makeSystemSerialBackend();
+// The backend of this operating system's serial devices.
+std::unique_ptr<SerialBackend> makeOsSerialBackend();
 
 // The device the port name "COM<number>" stands for when no mapping is
 // configured: /dev/ttyS0 for COM1 on POSIX, \\.\COM1 on Windows.

@@ -5,7 +5,7 @@
 
 namespace vordex {
 
-std::unique_ptr<SerialBackend> makeSystemSerialBackend()
+std::unique_ptr<SerialBackend> makeOsSerialBackend()
 {
     return std::make_unique<SerialLine>(std::make_unique<TermiosDevice>());
 }

@@ -205,7 +205,7 @@ private:
 
 } // namespace
 
-std::unique_ptr<SerialBackend> makeSystemSerialBackend() { return std::make_unique<Win32SerialBackend>(); }
+std::unique_ptr<SerialBackend> makeOsSerialBackend() { return std::make_unique<Win32SerialBackend>(); }
 
 std::string defaultSerialDevice(int comNumber) { return "\\\\.\\COM" + std::to_string(comNumber); }
 

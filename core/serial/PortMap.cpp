@@ -1,5 +1,6 @@
 #include "core/serial/PortMap.h"
 
+#include "core/platform/NetworkAddress.h"
 #include "core/platform/SerialBackend.h"
 #include "core/textio/IniFile.h"
 
@@ -46,6 +47,14 @@ std::optional<PortMap> readPortMap(const std::filesystem::path& iniFile, std::st
         return std::nullopt;
     }
     return PortMap::fromIni(ini);
+}
+
+std::string PortMap::networkTargetOf(const std::string& portName) const
+{
+    if (comNumberOf(portName) == 0)
+        return {};
+    std::string device = deviceOf(portName);
+    return isNetworkPortName(device) ? device : std::string();
 }
 
 std::string PortMap::deviceOf(const std::string& portName) const

@@ -20,7 +20,11 @@ struct PortStatusTexts {
 };
 
 // `programDate`: the program file's date and time as the caption shows it.
+// `networkTarget`: the network port the COM name is mapped to, shown beside
+// the machine's name, where the panel has room ("Mazak (COM3:
+// rfc2217://nport-3:4001)"), and in the port's panel when the open failed;
+// empty for every other port.
 PortStatusTexts portStatusTexts(bool portOpen, const PortValues& port, const std::string& SorosBeallNev,
-                                const std::string& programDate);
+                                const std::string& programDate, const std::string& networkTarget = {});
 
 } // namespace vordex

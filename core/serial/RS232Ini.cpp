@@ -38,6 +38,22 @@ PortValues RS232Ini::load(std::string_view name) const
     return readPortSetup(ini_, name);
 }
 
+std::optional<std::uint32_t> RS232Ini::idleMs(std::string_view name) const
+{
+    const std::string text = ini_.readString(name, "IdleMs", "");
+    if (text.empty() || text.size() > 6)
+        return std::nullopt;
+    std::uint32_t value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        value = value * 10 + static_cast<std::uint32_t>(c - '0');
+    }
+    if (value < 1 || value > 600000)
+        return std::nullopt;
+    return value;
+}
+
 bool RS232Ini::save(std::string_view name, const PortValues& values)
 {
     ini_.writeString(name, "Name", values.PortNev);

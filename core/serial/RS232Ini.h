@@ -1,13 +1,15 @@
 #pragma once
 // RS232.ini: the port setups, one section per machine with the keys Name,
-// Init and LastChar. The file is read once; every change is written at once
+// Init and LastChar, and IdleMs where a setup has its own idle time. The file is read once; every change is written at once
 // (whole, through a temporary file), and never when the file could not be
 // read or the caller has to leave it alone for this run.
 
 #include "core/textio/PortValues.h"
 #include "core/textio/IniFile.h"
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +30,10 @@ public:
     // A setup with the defaults for missing keys; the end character is the
     // low byte of LastChar.
     PortValues load(std::string_view name) const;
+    // The setup's IdleMs: the milliseconds without a byte that end a
+    // reception, 1 to 600000; nullopt when missing or unreadable (the
+    // default of the device then holds). Kept as it is by save().
+    std::optional<std::uint32_t> idleMs(std::string_view name) const;
 
     // Each write saves the file; false with error() when it could not.
     bool save(std::string_view name, const PortValues& values);

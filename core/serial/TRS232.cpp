@@ -14,7 +14,7 @@ TRS232::~TRS232() { Lezar(); }
 void TRS232::report(const char* title, const char* text, DialogIcon icon)
 {
     if (HibaJelzes)
-        dialogs_.show(DialogMessage{title, text, icon, DialogButtons::Ok});
+        tell(DialogMessage{title, text, icon, DialogButtons::Ok});
 }
 
 void TRS232::Megnyit()
@@ -35,8 +35,30 @@ void TRS232::Megnyit()
         const std::string reason = portOpenReason(lastError_, device);
         if (!reason.empty())
             text += "\n" + reason;
-        dialogs_.show(DialogMessage{kTitleSerialWarning, text, DialogIcon::Error, DialogButtons::Ok});
+        tell(DialogMessage{kTitleSerialWarning, text, DialogIcon::Error, DialogButtons::Ok});
     }
+}
+
+void TRS232::tell(DialogMessage message)
+{
+    std::lock_guard lock(deferredMutex_);
+    if (deferring_)
+        deferred_.push_back(std::move(message));
+    else
+        dialogs_.show(message);
+}
+
+void TRS232::deferMessages(bool defer)
+{
+    std::vector<DialogMessage> due;
+    {
+        std::lock_guard lock(deferredMutex_);
+        deferring_ = defer;
+        if (!defer)
+            due.swap(deferred_);
+    }
+    for (const DialogMessage& message : due)
+        dialogs_.show(message);
 }
 
 void TRS232::Beallit()
@@ -155,6 +177,12 @@ PortIo TRS232::readByte(std::uint8_t& byte, std::chrono::milliseconds wait)
     if (result == PortIo::Failed)
         lastError_ = backend_->lastError();
     return result;
+}
+
+void TRS232::discardBuffers()
+{
+    if (PortNyitva)
+        backend_->discard();
 }
 
 void TRS232::Lezar()

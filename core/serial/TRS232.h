@@ -12,8 +12,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace vordex {
 
@@ -61,6 +63,9 @@ public:
     bool Rendben = false;
     std::uint8_t VegeKarakter = 0;
     std::uint32_t PufferMeret = 0;
+    // The setup's own idle time of a reception (RS232.ini IdleMs); nullopt:
+    // the default of the device (receptionIdleTime()).
+    std::optional<std::uint32_t> idleMs;
 
     void Megnyit();
     void Beallit();
@@ -70,6 +75,9 @@ public:
     bool Ir(std::uint8_t byte);
     bool Olvas(std::uint8_t& byte);
     void Lezar();
+    // Drops what waits in the port's queues both ways (a device server's
+    // too); nothing when it is not open.
+    void discardBuffers();
 
     // Beyond the single calls: a write or read with a wait of the caller's
     // choosing and the three outcomes of the backend, with no message. The
@@ -88,15 +96,25 @@ public:
     std::optional<std::uint64_t> unsentAtFailure() const { return backend_->unsentAtFailure(); }
     // The device PortNev stands for.
     std::string deviceName() const { return portMap_.deviceOf(PortNev); }
+    // The network port a COM name of the port map leads to ("" otherwise).
+    std::string networkTargetOf(const std::string& portName) const { return portMap_.networkTargetOf(portName); }
     void setPortMap(PortMap map) { portMap_ = std::move(map); }
+    // While on, the boxes wait instead of showing: an open and set-up made
+    // on a thread of its own (a network port connects for seconds) tells
+    // them on the window's thread, in their order, when it is turned off.
+    void deferMessages(bool defer);
 
 private:
     void report(const char* title, const char* text, DialogIcon icon);
+    void tell(DialogMessage message);
 
     Dialogs& dialogs_;
     std::unique_ptr<SerialBackend> backend_;
     PortMap portMap_;
     OsError lastError_ = OsError::None;
+    std::mutex deferredMutex_;
+    bool deferring_ = false;
+    std::vector<DialogMessage> deferred_;
 };
 
 // The reason line added under "A soros port megnyitása sikertelen.".

@@ -1,5 +1,6 @@
 #include "core/serial/TransferJobs.h"
 
+#include "core/platform/NetworkAddress.h"
 #include "core/serial/DeviceControl.h"
 #include "core/textio/Cp1250.h"
 #include "core/textio/DocumentCodec.h"
@@ -53,8 +54,15 @@ std::string serialBytesOfLine(std::string_view line)
 
 std::chrono::milliseconds receptionIdleTime(const LineSettings& settings)
 {
+    return receptionIdleTime(settings, std::string(), std::nullopt);
+}
+
+std::chrono::milliseconds receptionIdleTime(const LineSettings& settings, const std::string& device,
+                                            std::optional<std::uint32_t> idleMs)
+{
     const auto threeCharacters = static_cast<long long>(std::ceil(3.0 * characterMilliseconds(settings)));
-    return std::chrono::milliseconds(std::max<long long>(50, threeCharacters));
+    const std::uint32_t chosen = idleMs ? *idleMs : isNetworkPortName(device) ? kNetworkIdleMs : kSerialIdleMs;
+    return std::chrono::milliseconds(std::max<long long>(chosen, threeCharacters));
 }
 
 namespace {

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,18 @@ std::string serialBytesOfLine(std::string_view line);
 // The time without a byte that ends a reception: at least 50 ms and at least
 // three character times at the line's speed.
 std::chrono::milliseconds receptionIdleTime(const LineSettings& settings);
+
+// The idle time of a serial device and of a network port (whose packets come
+// in bursts with gaps) when the setup names none.
+inline constexpr std::uint32_t kSerialIdleMs = 50;
+inline constexpr std::uint32_t kNetworkIdleMs = 1000;
+
+// The idle time of a port setup: `idleMs` (its IdleMs) when given, otherwise
+// kNetworkIdleMs for a network port `device` (the device the port name
+// leads to) and kSerialIdleMs for any other; never shorter than three
+// character times at the line's speed.
+std::chrono::milliseconds receptionIdleTime(const LineSettings& settings, const std::string& device,
+                                            std::optional<std::uint32_t> idleMs);
 
 // The message that ends a transfer the port failed in, with the reason line;
 // for a reception stopped at an overlong line, the length and a hint.

@@ -1,10 +1,13 @@
 #include "gui/serial/PortSetupCommands.h"
 
 #include "gui/editor/BusyIndicator.h"
+#include "gui/serial/PortOpening.h"
 #include "gui/serial/TForm4.h"
 #include "gui/widgets/CommandHandlers.h"
 #include "core/serial/PortMap.h"
+#include "core/platform/NetworkAddress.h"
 #include "core/serial/PortStatus.h"
+#include "core/serial/RS232Ini.h"
 #include "core/serial/TRS232.h"
 #include "core/settings/Beallitasok.h"
 #include "core/textio/IniFile.h"
@@ -55,8 +58,11 @@ bool PortSetupCommands::PortBeallit()
     if (p.PortNyitva)
         p.Lezar();
     loadPortMap();
-    p.Megnyit();
-    p.Beallit();
+    Beallitasok& settings = *context_.settings;
+    p.idleMs = settings.SorosBeallNev.empty()
+                   ? std::nullopt
+                   : RS232Ini(settings.initPath("RS232.ini"), false).idleMs(settings.SorosBeallNev);
+    openAndSetUp(p, context_.window.window);
     showPortStatus();
     portChanged();
     return p.PortNyitva;
@@ -79,7 +85,7 @@ void PortSetupCommands::showPortStatus()
     const TRS232& p = *context_.port;
     const PortStatusTexts texts =
         portStatusTexts(p.PortNyitva, {p.PortNev, p.PortInit, p.VegeKarakter}, context_.settings->SorosBeallNev,
-                        context_.programDate->toStdString());
+                        context_.programDate->toStdString(), p.networkTargetOf(p.PortNev));
     context_.showPanels(QString::fromStdString(texts.panel0), QString::fromStdString(texts.panel1));
     // The application's own title: what the window system shows for the
     // minimised window.
@@ -93,6 +99,11 @@ bool PortSetupCommands::PortProba(int comNumber)
 {
     TRS232& p = *context_.port;
     p.PortNev = "COM" + std::to_string(comNumber);
+    // A network port is not tried: a connection could take seconds, and
+    // would push aside whoever uses the device server now. Its open says
+    // what is wrong.
+    if (isNetworkPortName(p.deviceName()))
+        return true;
     p.Megnyit();
     p.Beallit();
     const bool usable = p.PortNyitva && p.Rendben;

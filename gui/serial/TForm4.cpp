@@ -70,7 +70,7 @@ void setChecked(QRadioButton* button, bool checked)
 TForm4::TForm4(std::filesystem::path rs232Ini, bool mayWriteIni, TRS232& port, std::string& SorosBeallNev,
                Dialogs& dialogs, PortSetupWindow window, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      window_(std::move(window))
+      window_(std::move(window)), port_(port)
 {
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(QStringLiteral("Vordex - Soros port beállítása"));
@@ -212,8 +212,19 @@ void TForm4::showEvent(QShowEvent* event)
         return;
     static const std::array<bool, 12> none{};
     model_->FormActivate(window_.ElerhetoPortok ? *window_.ElerhetoPortok : none);
+    showNetworkTargets();
     refresh();
     NCGep->setFocus();
+}
+
+void TForm4::showNetworkTargets()
+{
+    for (int n = 1; n <= 12; ++n) {
+        QRadioButton* b = buttons_[comFlag(n)];
+        const std::string target = port_.networkTargetOf("COM" + std::to_string(n));
+        b->setText(target.empty() ? QStringLiteral("COM %1").arg(n)
+                                  : QStringLiteral("COM %1: %2").arg(n).arg(QString::fromStdString(target)));
+    }
 }
 
 bool TForm4::PortBeallit() { return window_.PortBeallit ? window_.PortBeallit() : false; }

@@ -62,6 +62,8 @@ protected:
 
 private:
     void createControls();
+    // The COM buttons name the network port their name is mapped to.
+    void showNetworkTargets();
     // Runs a step of the model and shows its outcome.
     void run(void (PortSetupModel::*step)());
 
@@ -71,6 +73,7 @@ private:
     void portStateChanged(int setups) override;
 
     PortSetupWindow window_;
+    TRS232& port_;
     std::array<QRadioButton*, kBoolArFlags> buttons_{};
     std::unique_ptr<PortSetupModel> model_;
 };

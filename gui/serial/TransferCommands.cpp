@@ -2,8 +2,10 @@
 
 #include "gui/editor/CodeEditor.h"
 #include "gui/editor/EditorDocument.h"
+#include "gui/serial/PortOpening.h"
 #include "gui/serial/TransferWindows.h"
 #include "gui/widgets/CommandHandlers.h"
+#include "core/platform/NetworkAddress.h"
 #include "core/textio/TextLines.h"
 #include "core/serial/PacedSlots.h"
 #include "core/serial/SendCharacters.h"
@@ -190,7 +192,7 @@ void TransferCommands::AFogadExecute()
     port.HibaJelzes = false;
     // The port counts what its queue had no room for since it opened.
     const std::uint64_t lostBefore = port.droppedBytes();
-    ReceiveJob job(port, appendLine, receptionIdleTime(port.DCB));
+    ReceiveJob job(port, appendLine, receptionIdleTime(port.DCB, port.deviceName(), port.idleMs));
     // F6 comes first, then the machine is started: until its first byte the
     // window waits, and "Mégse" ends the wait.
     job.waitForFirstByte();
@@ -233,9 +235,12 @@ void TransferCommands::APufferTorolExecute()
         return;
     TRS232& port = *context_.port;
     port.HibaJelzes = true;
+    // A device server keeps buffers of its own: it is told to empty them
+    // before the connection ends.
+    if (isNetworkPortName(port.deviceName()))
+        port.discardBuffers();
     port.Lezar();
-    port.Megnyit();
-    port.Beallit();
+    openAndSetUp(port, context_.window.window);
     context_.portChanged();
 }
 

@@ -317,6 +317,73 @@ private slots:
             QVERIFY2(!w.action(command)->isEnabled(), command);
     }
 
+    // A COM name on a device server: the status bar and the dialog's button
+    // name where it leads, the setup's IdleMs comes with it, and a failed
+    // connection (made off the window's thread) is one box after it.
+    void comNameOnANetworkPortShowsWhereItLeads()
+    {
+        const std::string target = "rfc2217://nport-3:4001";
+        fakes_->serialDevices.present = {"/dev/fake1", target};
+        start("[Net]\r\nName=COM3\r\nInit=9600,e,7,2\r\nLastChar=20\r\nIdleMs=1500\r\n"
+              "[Other]\r\nName=COM3\r\nInit=4800,n,8,1\r\nLastChar=20\r\n",
+              "Net",
+              QString::fromStdString("COM3=" + target + "\r\n"));
+        TForm1& w = *w_;
+        QCOMPARE(w.mainStatusBar()->panel(0)->text(), QStringLiteral("COM3 9600,e,7,2 #20"));
+        QCOMPARE(w.mainStatusBar()->panel(1)->text(), QStringLiteral("Net (COM3: rfc2217://nport-3:4001)"));
+        QCOMPARE(w.windowTitle(), "Vordex'23 - Net - " + w.programDate());
+        QVERIFY(w.port().PortNyitva);
+        QCOMPARE(w.port().idleMs, std::optional<std::uint32_t>(1500));
+        QString captions;
+        fakes_->portSetupDialog = [&](TForm4& d) {
+            d.show();
+            for (const vordex::BoolArFlag b : {vordex::rbCOM1, vordex::rbCOM3})
+                captions += d.button(b)->text() + ";";
+            d.CancelRSSetting->click();
+        };
+        w.action("RS232Beallit")->trigger();
+        QCOMPARE(captions, QStringLiteral("COM 1;COM 3: rfc2217://nport-3:4001;"));
+
+        // F4 asks the device server to empty its buffers, then connects anew
+        // off the window's thread, which says that it is connecting.
+        SlowDevice slow;
+        slow.name = target;
+        fakes_->serialDevices.onOpen = [&slow](const std::string& device) { slow.openOf(device); };
+        QVERIFY(showActive(w));
+        bool busyShown = false;
+        QTimer watch;
+        watch.setInterval(20);
+        connect(&watch, &QTimer::timeout, &w, [&] {
+            auto* box = w.findChild<QFrame*>(QStringLiteral("BusyIndicator"));
+            if (slow.reached && box && box->isVisible()
+                && box->findChild<QLabel*>()->text() == QStringLiteral("Kapcsolódás: rfc2217://nport-3:4001…")) {
+                busyShown = true;
+                slow.released = true;
+                watch.stop();
+            }
+        });
+        watch.start();
+        const int opens = fakes_->serialDevices.opens;
+        QCOMPARE(fakes_->serialDevices.discards, 0);
+        w.action("APufferTorol")->trigger();
+        QCOMPARE(fakes_->serialDevices.discards, 1);
+        QCOMPARE(fakes_->serialDevices.opens, opens + 1);
+        QVERIFY(busyShown);
+        QVERIFY(slow.openedOn != std::this_thread::get_id());
+        QVERIFY(w.port().PortNyitva);
+        fakes_->serialDevices.onOpen = {};
+
+        fakes_->serialDevices.present.clear();
+        fakes_->dialogs.shown.clear();
+        w.action("AGepValt")->trigger();
+        QCOMPARE(fakes_->dialogs.shown.size(), std::size_t(1));
+        QCOMPARE(fakes_->dialogs.shown.front().text,
+                 "A soros port megnyitása sikertelen.\nNincs ilyen eszköz: " + target + ".");
+        QCOMPARE(w.mainStatusBar()->panel(0)->text(), QStringLiteral("COM3: rfc2217://nport-3:4001"));
+        QCOMPARE(w.mainStatusBar()->panel(1)->text(), QStringLiteral("Soros port beállítása sikertelen."));
+        QCOMPARE(w.port().idleMs, std::nullopt);  // Other has none of its own
+    }
+
     // Plugged in again: the setup dialog opens the port and shows it.
     void portBackAfterAnUnplugShowsAgain()
     {

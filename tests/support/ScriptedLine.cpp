@@ -96,7 +96,11 @@ public:
         return PortIo::Done;
     }
 
-    void discard() override { line_->incoming.clear(); }
+    void discard() override
+    {
+        line_->incoming.clear();
+        ++line_->discards;
+    }
     OsError lastError() const override { return error_; }
     LineRefusal lastRefusal() const override { return line_->refuse.value_or(LineRefusal::None); }
     std::uint64_t droppedBytes() const override { return line_->dropped; }

@@ -50,6 +50,7 @@ struct ScriptedLine {
     std::string openNow{};              // the device open at the moment, if any
     bool open = false;
     int opens = 0;
+    int discards = 0;  // discard() calls
     std::function<void(const std::string&)> onOpen{};  // first thing open() does, with the device
 
     // Settings: the last ones configured; a refused part fails configure().

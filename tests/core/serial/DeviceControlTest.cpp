@@ -53,5 +53,17 @@ TEST(PortMap, ComNamesMapAndPathsPass)
         EXPECT_EQ(map.deviceOf(asIs), asIs);
 }
 
+TEST(PortMap, ANetworkPortIsNamedWhereACOMNameLeads)
+{
+    PortMap map;
+    map.set(3, "rfc2217://nport-3:4001");
+    map.set(4, "/dev/ttyUSB0");
+    EXPECT_EQ(map.deviceOf("COM3"), "rfc2217://nport-3:4001");
+    EXPECT_EQ(map.networkTargetOf("com3"), "rfc2217://nport-3:4001");
+    EXPECT_EQ(map.deviceOf("tcp://10.0.0.7:4001"), "tcp://10.0.0.7:4001");
+    for (const char* none : {"COM4", "COM1", "tcp://10.0.0.7:4001", "/dev/ttyS0"})
+        EXPECT_EQ(map.networkTargetOf(none), "") << none;
+}
+
 } // namespace
 } // namespace vordex

@@ -35,6 +35,21 @@ TEST(RS232Ini, MissingKeysReadAsTheDefaults)
         EXPECT_EQ(ini.load(c.name), c.expected) << c.name;
 }
 
+TEST(RS232Ini, IdleMsIsTheSetupsOwnAndSurvivesASave)
+{
+    test::TempDir dir;
+    const auto file = dir.write("RS232.ini", "[Net]\r\nName=COM3\r\nIdleMs=1500\r\n[Bad]\r\nIdleMs=1s\r\n"
+                                             "[Zero]\r\nIdleMs=0\r\n[Huge]\r\nIdleMs=9999999\r\n[Plain]\r\n");
+    RS232Ini ini(file);
+    EXPECT_EQ(ini.idleMs("Net"), 1500u);
+    EXPECT_EQ(ini.idleMs("NET"), 1500u);
+    for (const char* none : {"Bad", "Zero", "Huge", "Plain", "Absent"})
+        EXPECT_EQ(ini.idleMs(none), std::nullopt) << none;
+    ASSERT_TRUE(ini.save("Net", {"COM4", "9600,e,7,2", 20}));
+    EXPECT_EQ(RS232Ini(file).idleMs("Net"), 1500u);
+    EXPECT_EQ(RS232Ini(file).load("Net"), (PortValues{"COM4", "9600,e,7,2", 20}));
+}
+
 TEST(RS232Ini, SavesAndErasesAtOnce)
 {
     test::TempDir dir;

@@ -4,6 +4,8 @@
 
 #include "core/serial/TRS232.h"
 #include "tests/support/PtyPeer.h"
+#include "tests/support/ScriptedComPortServer.h"
+#include "tests/support/Ser2net.h"
 #include "tests/support/ScriptedLine.h"
 
 #include <gtest/gtest.h>
@@ -99,6 +101,34 @@ TEST(TRS232, MissingDeviceSaysWhyInOneBoxOnlyWithReporting)
             EXPECT_EQ(m.icon, DialogIcon::Error);
         }
     }
+}
+
+// A COM name mapped to a network port: opened and set up on a thread of
+// its own, the boxes told afterwards on the caller's, with the reason.
+TEST(TRS232, NetworkPortFailuresAreToldAfterAnOpenOffTheWindowsThread)
+{
+    const std::string refused = "tcp://127.0.0.1:" + std::to_string(test::Ser2net::freePort());
+    Port p("COM3", "9600,e,7,2");
+    PortMap map;
+    map.set(3, refused);
+    p.port.setPortMap(map);
+    p.port.deferMessages(true);
+    std::thread([&p] { p.openAndConfigure(); }).join();
+    EXPECT_TRUE(p.dialogs.shown.empty());
+    p.port.deferMessages(false);
+    EXPECT_FALSE(p.port.PortNyitva);
+    EXPECT_EQ(p.texts(), std::vector<std::string>{std::string(kMsgPortOpenFailed)
+                                                  + "\nA kapcsolatot a másik fél elutasította."});
+
+    // A device server that keeps no parity: the setting is named.
+    test::ScriptedComPortServer server;
+    server.parityAnswer = 1;
+    test::Listener listener(std::ref(server));
+    Port q(listener.name("rfc2217"), "9600,e,7,2");
+    q.openAndConfigure();
+    EXPECT_FALSE(q.port.PortNyitva);
+    EXPECT_EQ(q.texts(), std::vector<std::string>{std::string(kMsgPortSetupFailed)
+                                                  + "\nAz eszköz nem fogadja el a(z) páros paritást."});
 }
 
 // A device whose driver hangs in the open: the port gives up and says so.

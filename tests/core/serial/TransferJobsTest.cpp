@@ -579,5 +579,29 @@ TEST(ReceptionIdleTime, AtLeastFiftyMillisecondsAndThreeCharacters)
     }
 }
 
+// A network port's packets come in bursts with gaps: a second by default.
+TEST(ReceptionIdleTime, TheSetupsOwnOrTheDefaultOfTheDevice)
+{
+    struct Case {
+        const char* settings;
+        const char* device;
+        std::optional<std::uint32_t> idleMs;
+        long long ms;
+    };
+    const Case cases[] = {
+        {"9600,e,7,2", "/dev/ttyUSB0", std::nullopt, 50},
+        {"9600,e,7,2", "tcp://nport-3:4001", std::nullopt, 1000},
+        {"9600,e,7,2", "RFC2217://nport-3:4001", std::nullopt, 1000},
+        {"9600,e,7,2", "/dev/ttyUSB0", 400, 400},
+        {"9600,e,7,2", "rfc2217://nport-3:4001", 250, 250},
+        {"110,n,8,2", "/dev/ttyS0", 100, 300},  // never under three characters
+    };
+    for (const Case& c : cases) {
+        auto settings = parseDeviceControl(c.settings);
+        ASSERT_TRUE(settings) << c.settings;
+        EXPECT_EQ(receptionIdleTime(*settings, c.device, c.idleMs).count(), c.ms) << c.device;
+    }
+}
+
 } // namespace
 } // namespace vordex
