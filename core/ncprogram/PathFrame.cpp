@@ -82,7 +82,7 @@ bool overlaps(const Rect& a, const Rect& b)
 class FrameBuilder {
 public:
     FrameBuilder(const ViewTransform& view, bool thin, bool pixels)
-        : view_(view), thin_(thin), pixels_(thin && pixels), width_(std::max(1, view.width)), height_(std::max(1, view.height)),
+        : thin_(thin), pixels_(thin && pixels), width_(std::max(1, view.width)), height_(std::max(1, view.height)),
           screen_{-2.0, -2.0, width_ + 2.0, height_ + 2.0},
           guard_{-kGuard, -kGuard, width_ + kGuard, height_ + kGuard}
     {
@@ -181,7 +181,6 @@ private:
         bits[i / 64] |= std::uint64_t{1} << (i % 64);
     }
 
-    const ViewTransform& view_;
     bool thin_;
     bool pixels_;
     int width_, height_;
