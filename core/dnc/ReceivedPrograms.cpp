@@ -73,7 +73,7 @@ std::string failedReceptionNote(std::uint64_t bytes, std::string_view reason)
 }
 
 SavedFile setAsideFailedReception(const std::filesystem::path& receiveFolder, std::string_view name,
-                                  std::string_view bytes, std::string_view reason)
+                                  std::string_view bytes, std::uint64_t received, std::string_view reason)
 {
     const std::filesystem::path folder = receiveFolder / kFailedReceptionFolder;
     std::error_code ec;
@@ -86,7 +86,7 @@ SavedFile setAsideFailedReception(const std::filesystem::path& receiveFolder, st
     std::filesystem::path note = saved.file;
     note += ".hiba.txt";
     std::string error;
-    if (!writeFileAtomically(note, failedReceptionNote(bytes.size(), reason), &error)) {
+    if (!writeFileAtomically(note, failedReceptionNote(received, reason), &error)) {
         saved.ok = false;
         saved.reason = pathToUtf8(note) + ": " + error;
     }

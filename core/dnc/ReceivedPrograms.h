@@ -30,11 +30,13 @@ struct SavedFile {
 // name beside it. Nothing is left behind when it fails.
 SavedFile saveAsNewFile(const std::filesystem::path& folder, std::string_view name, std::string_view bytes);
 
-// A failed reception set aside: the bytes under the name they would have had
-// in the "hibas" subfolder of `receiveFolder` (created when missing), and
-// beside them NAME.hiba.txt with the byte count and the reason.
+// A failed reception set aside: what was kept of it under the name it would
+// have had, in the "hibas" subfolder of `receiveFolder` (created when
+// missing), and beside it NAME.hiba.txt with the reason and `received`, the
+// bytes that came over the line (more than were kept when the line sent
+// bytes a program does not hold).
 SavedFile setAsideFailedReception(const std::filesystem::path& receiveFolder, std::string_view name,
-                                  std::string_view bytes, std::string_view reason);
+                                  std::string_view bytes, std::uint64_t received, std::string_view reason);
 
 // The text of the NAME.hiba.txt file.
 std::string failedReceptionNote(std::uint64_t bytes, std::string_view reason);
