@@ -1,0 +1,82 @@
+// Folder rights and symbolic links: what only a POSIX test can set up here.
+
+#include "core/dnc/DncConfig.h"
+#include "core/dnc/RequestAnswer.h"
+
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace vordex {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A folder without write rights: root may write anywhere, so the check then
+// runs in a child process as an unprivileged user. The child's exit code is
+// 0 when the folder was refused as not writable and the other taken.
+TEST(DncFolders, ReceiveFolderNotWritableRefused)
+{
+    test::TempDir dir;
+    fs::create_directory(dir.path() / "zart");
+    fs::create_directory(dir.path() / "nyitott");
+    fs::create_directory(dir.path() / "ki");
+    dir.write("DNC.ini", "[ZART]\nReceive=zart\nSend=ki\n[NYITOTT]\nReceive=nyitott\nSend=ki\n");
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+    ASSERT_EQ(::chmod((dir.path() / "zart").c_str(), 0555), 0);
+    ASSERT_EQ(::chmod((dir.path() / "nyitott").c_str(), 0777), 0);
+    ASSERT_EQ(::chmod((dir.path() / "DNC.ini").c_str(), 0644), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            ::_exit(100);
+        const DncConfig config = loadDncConfig(dir.path(), {"NYITOTT", "ZART"});
+        const bool refused = config.errors.size() == 1
+                             && config.errors[0].find("A(z) ZART gép Receive= mappája nem írható") != std::string::npos
+                             && config.errors[0].find("jog") != std::string::npos;
+        const bool other = config.machines.size() == 1 && config.machines[0].name == "NYITOTT";
+        ::_exit(refused && other ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    // The check leaves nothing behind in a folder it could write.
+    EXPECT_TRUE(fs::is_empty(dir.path() / "nyitott"));
+}
+
+// A symbolic link in the Send folder is followed only while it stays inside.
+TEST(DncFolders, SymlinkLeadingOutRefused)
+{
+    test::TempDir dir;
+    fs::create_directory(dir.path() / "ki");
+    fs::create_directory(dir.path() / "ki" / "al");
+    dir.write("TITOK.nc", "titok\n");
+    dir.write("ki/al/BENT.nc", "G0\n");
+    fs::create_symlink("../TITOK.nc", dir.path() / "ki" / "O1234.nc");
+    fs::create_symlink(dir.path() / "TITOK.nc", dir.path() / "ki" / "O5.nc");
+    fs::create_symlink("al/BENT.nc", dir.path() / "ki" / "O7.nc");
+    fs::create_symlink(dir.path(), dir.path() / "ki" / "fent");
+    DncMachine machine;
+    machine.sendFolder = dir.path() / "ki";
+    for (const char* name : {"O1234", "O5"}) {
+        const RequestAnswer answer = answerRequest(machine, name);
+        EXPECT_FALSE(answer.ok) << name;
+        EXPECT_TRUE(answer.bytes.empty()) << name;
+        EXPECT_NE(answer.reason.find("a Send mappán kívülre mutat"), std::string::npos) << answer.reason;
+    }
+    // A link to a folder is no program, wherever it leads.
+    EXPECT_FALSE(answerRequest(machine, "fent").ok);
+    const RequestAnswer inside = answerRequest(machine, "O7");
+    ASSERT_TRUE(inside.ok) << inside.reason;
+    EXPECT_EQ(inside.bytes, "G0\n");
+}
+
+} // namespace
+} // namespace vordex
