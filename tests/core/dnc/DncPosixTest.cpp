@@ -1,12 +1,16 @@
-// Folder rights and symbolic links: what only a POSIX test can set up here.
+// Folder rights, symbolic links and time zones: what only a POSIX test can
+// set up here.
 
 #include "core/dnc/DncConfig.h"
+#include "core/dnc/LocalTime.h"
 #include "core/dnc/RequestAnswer.h"
 
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -76,6 +80,29 @@ TEST(DncFolders, SymlinkLeadingOutRefused)
     const RequestAnswer inside = answerRequest(machine, "O7");
     ASSERT_TRUE(inside.ok) << inside.reason;
     EXPECT_EQ(inside.bytes, "G0\n");
+}
+
+// The journal's offset follows the local time's: summer time included.
+TEST(LocalTime, OffsetOfTheTimeZone)
+{
+    const char* old = std::getenv("TZ");
+    const std::string saved = old ? old : "";
+    ::setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
+    ::tzset();
+    const std::time_t winter = 1798982553;  // 2027-01-03 13:22:33 UTC
+    const std::time_t summer = winter + 180 * 86400;
+    EXPECT_EQ(localUtcOffset(winter), 3600);
+    EXPECT_EQ(iso8601Time(winter, localUtcOffset(winter)), "2027-01-03T14:22:33+01:00");
+    EXPECT_EQ(localUtcOffset(summer), 7200);
+    EXPECT_EQ(iso8601Time(summer, localUtcOffset(summer)), "2027-07-02T15:22:33+02:00");
+    ::setenv("TZ", "<-0330>3:30", 1);
+    ::tzset();
+    EXPECT_EQ(iso8601Time(winter, localUtcOffset(winter)), "2027-01-03T09:52:33-03:30");
+    if (old)
+        ::setenv("TZ", saved.c_str(), 1);
+    else
+        ::unsetenv("TZ");
+    ::tzset();
 }
 
 } // namespace
