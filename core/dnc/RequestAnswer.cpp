@@ -91,6 +91,7 @@ RequestedFile findRequestedFile(const fs::path& folder, std::string_view name)
     }
     result.found = true;
     result.file = matches.front();
+    result.resolved = target;
     return result;
 }
 
@@ -121,7 +122,8 @@ RequestAnswer answerRequest(const DncMachine& machine, std::string_view name)
     std::vector<std::string> lines;
     std::string outside;
     DocumentFileError error;
-    const bool read = readDocumentLines(found.file, [&](std::string_view line, TextEncoding) {
+    // The resolved path: a link changed after the check cannot lead out.
+    const bool read = readDocumentLines(found.resolved, [&](std::string_view line, TextEncoding) {
         if (const auto bad = firstLineOutsideCp1250(line)) {
             outside = lineNaming({lines.size() + 1, bad->text});
             return false;

@@ -28,8 +28,9 @@ namespace vordex {
 
 struct RequestedFile {
     bool found = false;
-    std::filesystem::path file;  // with found
-    std::string reason;          // without it
+    std::filesystem::path file;      // with found: the match as the folder lists it
+    std::filesystem::path resolved;  // with found: where it really is (a link followed), to be read
+    std::string reason;              // without found
 };
 
 // The file in `folder` that answers `name`.
