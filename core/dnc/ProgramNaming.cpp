@@ -157,6 +157,12 @@ ReceivedName receivedProgramName(std::string_view text, std::string_view machine
     return {{}, machineTimeFileName(machine, localTime)};
 }
 
+bool isPlainFileName(std::string_view name)
+{
+    return !name.empty() && name != "." && name != ".."
+           && name.find_first_of(std::string_view("/\\:\0", 4)) == std::string_view::npos;
+}
+
 std::string numberedFileName(std::string_view file, unsigned n)
 {
     const std::size_t dot = file.rfind('.');

@@ -48,6 +48,10 @@ std::string safeMachineName(std::string_view machine);
 // ignored: such a file name, with any extension, opens the device there.
 bool isWindowsDeviceName(std::string_view baseName);
 
+// A name that stays in the folder it is given: not empty, not "." or "..",
+// without a slash, a backslash, a drive colon or a NUL, and not absolute.
+bool isPlainFileName(std::string_view name);
+
 // The n-th name beside a taken one: O1234.nc -> O1234-1.nc, TENGELY.MPF ->
 // TENGELY-2.MPF (the number goes before the extension).
 std::string numberedFileName(std::string_view file, unsigned n);

@@ -27,6 +27,11 @@ SavedFile failure(const std::filesystem::path& file, OsError error)
 
 SavedFile saveAsNewFile(const std::filesystem::path& folder, std::string_view name, std::string_view bytes)
 {
+    if (!isPlainFileName(name)) {
+        SavedFile refused;
+        refused.reason = "A(z) " + std::string(name) + " nem állománynév; a program nem ment el.";
+        return refused;
+    }
     const std::filesystem::path first = folder / pathFromUtf8(name);
     std::filesystem::path temp;
     RemovedOnSignal removal;

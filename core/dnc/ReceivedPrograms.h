@@ -27,7 +27,8 @@ struct SavedFile {
 };
 
 // Writes `bytes` as `name` in `folder`, or under the first free numbered
-// name beside it. Nothing is left behind when it fails.
+// name beside it. Nothing is left behind when it fails. A name that is no
+// plain file name (isPlainFileName) is refused.
 SavedFile saveAsNewFile(const std::filesystem::path& folder, std::string_view name, std::string_view bytes);
 
 // A failed reception set aside: what was kept of it under the name it would

@@ -1,5 +1,6 @@
 #include "core/dnc/RequestAnswer.h"
 
+#include "core/dnc/ProgramNaming.h"
 #include "core/platform/FileIo.h"
 #include "core/serial/TransferJobs.h"
 #include "core/textio/Cp1250Lines.h"
@@ -13,11 +14,6 @@ namespace vordex {
 namespace {
 
 namespace fs = std::filesystem;
-
-bool hasPath(std::string_view name)
-{
-    return name == "." || name == ".." || name.find_first_of(std::string_view("/\\:\0", 4)) != std::string_view::npos;
-}
 
 // The name without its last extension, as a request may give it.
 std::string_view stemOf(std::string_view file)
@@ -46,7 +42,7 @@ RequestedFile findRequestedFile(const fs::path& folder, std::string_view name)
         result.reason = "A kérés nem nevez meg programot.";
         return result;
     }
-    if (hasPath(name) || pathFromUtf8(name).is_absolute()) {
+    if (!isPlainFileName(name)) {
         result.reason = "A kért név (" + std::string(name) + ") a Send mappán kívülre vezetne; csak a mappa "
                         "állományai kérhetők.";
         return result;

@@ -62,6 +62,20 @@ TEST(ReceivedPrograms, FailedSaveLeavesNothing)
     EXPECT_TRUE(filesIn(dir.path()).empty());
 }
 
+// Whatever name a caller passes, nothing is written outside the folder.
+TEST(ReceivedPrograms, NameWithAPathRefused)
+{
+    test::TempDir dir;
+    fs::create_directory(dir.path() / "be");
+    for (const char* name : {"../O1234.nc", "..\\O1234.nc", "..", "", "C:O1234.nc", "al/O1234.nc"}) {
+        const SavedFile saved = saveAsNewFile(dir.path() / "be", name, "G0\n");
+        EXPECT_FALSE(saved.ok) << name;
+        EXPECT_NE(saved.reason.find("nem állománynév"), std::string::npos) << saved.reason;
+    }
+    EXPECT_EQ(filesIn(dir.path()), std::set<std::string>{"be"});
+    EXPECT_TRUE(fs::is_empty(dir.path() / "be"));
+}
+
 // A failed reception goes to "hibas" with its byte count and reason, never
 // among the good programs, and never over an earlier one.
 TEST(ReceivedPrograms, FailedReceptionSetAside)
