@@ -169,6 +169,9 @@ const std::array<CommandRow, CommandCount> kCommands{
     rule({.id = C::APalyarajz, .name = "APalyarajz", .caption = "Pályarajz", .key = "F12",
           .hint = "Az NC program pályájának rajza"},
          ncHasProgram),
+    // Added: the journal of the transfers, the DNC server's and F5/F6's.
+    CommandRow{.id = C::ADncNaplo, .name = "ADncNaplo", .caption = "DNC napló",
+               .hint = "A soros és a DNC átvitelek naplója"},
 
     CommandRow{.id = C::Paramterek1, .name = "Paramterek1", .caption = "Paraméterek"},
     CommandRow{.id = C::Fejleszts1, .name = "Fejleszts1", .caption = "Fejlesztés"},

@@ -33,6 +33,8 @@ enum class CommandId : std::uint8_t {
     AElkuld, AFogad, ATagol, ANagybetu, APufferTorol, AGepValt, RS232Beallit, Folyamatjelzablak1, ASzerszamozas,
     // The NC program's tool path, in a window of its own
     APalyarajz,
+    // The journal of the transfers, in a window of its own
+    ADncNaplo,
     // Information windows
     Paramterek1, Fejleszts1, Nevjegy,
     // Buttons of the calculator bar: no action of their own, only enabling

@@ -24,7 +24,7 @@ constexpr std::array kEditing{
 constexpr std::array kForrasMenu{item(C::AFeldolgoz), sep, item(C::APolyLine), item(C::ACodes)};
 
 constexpr std::array kRS232Menu{
-    item(C::AElkuld), item(C::AFogad), sep, item(C::ATagol), item(C::APalyarajz), sep, item(C::APufferTorol), item(C::AGepValt), sep,
+    item(C::AElkuld), item(C::AFogad), sep, item(C::ATagol), item(C::APalyarajz), item(C::ADncNaplo), sep, item(C::APufferTorol), item(C::AGepValt), sep,
     item(C::Folyamatjelzablak1), item(C::RS232Beallit),
 };
 

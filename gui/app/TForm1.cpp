@@ -372,6 +372,7 @@ void TForm1::createPortCommands()
     transfer.timer = Idozito;
     transfer.paced = [this] { return action(CommandId::Folyamatjelzablak1)->isChecked(); };
     transfer.portChanged = [this] { portCommands_->portChanged(); };
+    transfer.settings = &beallitasok_;
     host<TransferCommands>(std::move(transfer));
 }
 

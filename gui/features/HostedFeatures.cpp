@@ -2,6 +2,7 @@
 
 #include "gui/backplot/BackplotCommands.h"
 #include "gui/codegen/ProfileCommands.h"
+#include "gui/dnclog/DncLogCommands.h"
 #include "gui/tooltables/ToolTableCommands.h"
 
 namespace vordex::gui {
@@ -12,6 +13,7 @@ void hostFeatures(FeatureHost& host)
     hostToolTableCommands(host);
     hostProfileCommands(host);
     hostBackplot(host);
+    hostDncLog(host);
 }
 
 } // namespace vordex::gui

@@ -5,15 +5,24 @@
 #include "gui/serial/PortOpening.h"
 #include "gui/serial/TransferWindows.h"
 #include "gui/widgets/CommandHandlers.h"
+#include "core/dnc/DncJournal.h"
+#include "core/dnc/LocalTime.h"
+#include "core/dnc/ProgramNaming.h"
+#include "core/dnc/Sha256.h"
 #include "core/platform/NetworkAddress.h"
+#include "core/settings/Beallitasok.h"
 #include "core/textio/TextLines.h"
 #include "core/serial/PacedSlots.h"
 #include "core/serial/SendCharacters.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QScopedValueRollback>
 #include <QTimer>
 
+#include <chrono>
+#include <ctime>
 #include <optional>
 
 namespace vordex::gui {
@@ -40,6 +49,30 @@ private:
     CaptionCounter& caption_;
     std::uint64_t bytes_ = 0;
 };
+
+// How a transfer ended, in the journal's words: true for a whole one, or the
+// reason it is not.
+bool journalOutcome(bool sending, const TransferOutcome& outcome, std::string& reason)
+{
+    switch (outcome.status) {
+    case Status::Finished:
+        return true;
+    case Status::Running:
+    case Status::Cancelled:
+        reason = "A felhasználó megszakította.";
+        return false;
+    case Status::Failed:
+    case Status::LineTooLong:
+        break;
+    }
+    reason = transferFailureText(sending, outcome);
+    return false;
+}
+
+double secondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
 
 } // namespace
 
@@ -150,7 +183,12 @@ void TransferCommands::AElkuldExecut()
     if (port.PortNyitva)
         questionMarks = questionMarksAgreed();
     if (port.PortNyitva && questionMarks) {
-        SendJob job(port, programLines(*questionMarks));
+        const auto started = std::chrono::steady_clock::now();
+        std::vector<std::string> lines = programLines(*questionMarks);
+        std::string bytes;
+        for (const std::string& line : lines)
+            bytes += line + '\n';
+        SendJob job(port, std::move(lines));
         if (context_.paced()) {
             runPaced([&job] { return job.KuldesLepes(); }, [&job] { return job.Szamlalo(); }, true);
             job.cancel();  // "Mégse" before the end leaves the rest unsent
@@ -159,6 +197,19 @@ void TransferCommands::AElkuldExecut()
             outcome = runContinuous([&job](TransferProgress& progress) { return job.FolyamatosKuldes(progress); },
                                     true);
         }
+        JournalEntry sent;
+        sent.direction = TransferDirection::Send;
+        EditorDocument& nc = *context_.nc;
+        if (!nc.isUntitled()) {
+            const QFileInfo file(nc.fileName());
+            sent.program = file.completeBaseName().toStdString();
+            sent.file = QDir::toNativeSeparators(file.absoluteFilePath()).toStdString();
+        }
+        sent.bytes = outcome.bytes;
+        sent.sha256 = sha256Hex(std::string_view(bytes).substr(0, std::size_t(outcome.bytes)));
+        sent.seconds = secondsSince(started);
+        sent.ok = journalOutcome(true, outcome, sent.reason);
+        journal(std::move(sent));
     }
     port.HibaJelzes = true;
     reportFailure(true, outcome);
@@ -179,7 +230,11 @@ void TransferCommands::AFogadExecute()
     // (the document counts as changed). Into an empty program the first line
     // goes into the editor's first line, not after an empty one.
     CodeEditor* editor = nc.editor();
-    auto appendLine = [editor, intoEmpty = editor->utf8().empty()](const std::string& line) mutable {
+    std::string received;  // the program's text as it came, for the journal
+    auto appendLine = [editor, &received, intoEmpty = editor->utf8().empty()](const std::string& line) mutable {
+        if (!received.empty() || !intoEmpty)
+            received += '\n';
+        received += line;
         QByteArray bytes = QString::fromLatin1(line.data(), qsizetype(line.size())).toUtf8();
         if (!intoEmpty)
             bytes.prepend('\n');
@@ -192,6 +247,8 @@ void TransferCommands::AFogadExecute()
     port.HibaJelzes = false;
     // The port counts what its queue had no room for since it opened.
     const std::uint64_t lostBefore = port.droppedBytes();
+    const bool portWasOpen = port.PortNyitva;
+    const auto started = std::chrono::steady_clock::now();
     ReceiveJob job(port, appendLine, receptionIdleTime(port.DCB, port.deviceName(), port.idleMs));
     // F6 comes first, then the machine is started: until its first byte the
     // window waits, and "Mégse" ends the wait.
@@ -206,13 +263,56 @@ void TransferCommands::AFogadExecute()
     }
     job.finish();
     port.HibaJelzes = true;
+    const std::uint64_t lost = port.droppedBytes() - lostBefore;
+    if (portWasOpen)
+        journalReception(job, received, lost, secondsSince(started));
     editor->setFocus();
     reportFailure(false, job.outcome());
     // The window was busy for longer than the queue holds: the program in
     // the editor is not the one the machine sent.
-    if (const std::uint64_t lost = port.droppedBytes() - lostBefore; lost > 0)
+    if (lost > 0)
         dialogs_.show({kTitleSerialWarning, droppedBytesText(lost), DialogIcon::Error, DialogButtons::Ok});
     reportNoProgram(job);
+}
+
+// A reception is whole when it ended well, lost nothing and kept a program;
+// the program's name is the one its text gives, if any.
+void TransferCommands::journalReception(const ReceiveJob& job, const std::string& text, std::uint64_t lost,
+                                        double seconds) const
+{
+    JournalEntry entry;
+    entry.direction = TransferDirection::Receive;
+    entry.bytes = job.Szamlalo();
+    entry.sha256 = sha256Hex(text);
+    entry.seconds = seconds;
+    entry.ok = journalOutcome(false, job.outcome(), entry.reason);
+    if (entry.ok && lost > 0) {
+        entry.ok = false;
+        entry.reason = droppedBytesText(lost);
+    }
+    if (entry.ok && job.kept() == 0) {
+        const std::string notice = receptionNoticeText(job.Szamlalo(), job.kept(), job.dropped());
+        entry.ok = false;
+        entry.reason = notice.empty() ? "Nem érkezett program." : notice;
+    }
+    const std::time_t now = std::time(nullptr);
+    const std::string machine = context_.settings ? context_.settings->SorosBeallNev : std::string();
+    entry.program = receivedProgramName(text, machine, localTime(now)).program;
+    journal(std::move(entry));
+}
+
+void TransferCommands::journal(JournalEntry entry) const
+{
+    const Beallitasok* settings = context_.settings;
+    if (!settings || settings->InitDir.empty())
+        return;
+    entry.time = std::time(nullptr);
+    entry.utcOffset = localUtcOffset(entry.time);
+    entry.machine = settings->SorosBeallNev;
+    DncJournal file;
+    std::string error;
+    if (file.open(settings->initPath(kJournalFileName), &error))
+        file.append(entry, &error);
 }
 
 // Bytes came and not one character was kept (a wrong speed or parity): an

@@ -4,7 +4,8 @@
 // by reopening it. The byte work is done by the send and receive jobs; this
 // class chooses the way (paced with the window's timer and TForm3, or
 // continuous with TForm6), shows the count and puts received lines into the
-// editor.
+// editor. Every transfer that ran is journalled in DNC-naplo.csv beside
+// Vordex.ini, as the DNC server journals its own.
 
 #include "core/serial/TransferJobs.h"
 #include "gui/widgets/WindowContext.h"
@@ -16,6 +17,11 @@
 #include <vector>
 
 class QTimer;
+
+namespace vordex {
+class Beallitasok;
+struct JournalEntry;
+} // namespace vordex
 
 namespace vordex::gui {
 
@@ -35,6 +41,9 @@ struct TransferContext {
     std::function<bool()> paced;
     // The port was reopened (F4): it may be closed now.
     std::function<void()> portChanged;
+    // The machine setup's name and the working directory of the journal;
+    // none: nothing is journalled.
+    const Beallitasok* settings = nullptr;
 };
 
 class TransferCommands {
@@ -63,6 +72,11 @@ private:
     TransferOutcome runContinuous(const std::function<TransferOutcome(TransferProgress&)>& run, bool sending);
     void reportFailure(bool sending, const TransferOutcome& outcome);
     void reportNoProgram(const ReceiveJob& job);
+    // Appends the transfer to the journal, with the setup's name and the
+    // time now. A journal that cannot be written is passed over: the
+    // transfer has happened (or failed) all the same.
+    void journal(JournalEntry entry) const;
+    void journalReception(const ReceiveJob& job, const std::string& text, std::uint64_t lost, double seconds) const;
 
     TransferContext context_;
     Dialogs& dialogs_;

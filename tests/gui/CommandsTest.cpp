@@ -75,7 +75,7 @@ private slots:
                                                "DXF feldolgozás paraméterei\tCtrl+Alt+P>APolyLine",
                                                "NC kód generáló paraméterek>ACodes"};
         QTest::newRow("RS232") << "RS232Menu"
-                               << QStringList{"Küld>AElkuld", "Fogad>AFogad", "-", "Tagol>ATagol", "Pályarajz>APalyarajz", "-",
+                               << QStringList{"Küld>AElkuld", "Fogad>AFogad", "-", "Tagol>ATagol", "Pályarajz>APalyarajz", "DNC napló>ADncNaplo", "-",
                                               "Puffer törlése>APufferTorol", "Gép/Soros port váltása>AGepValt", "-",
                                               "Folyamatjelző ablak>Folyamatjelzablak1",
                                               "Soros portok beállításai>RS232Beallit"};
@@ -166,6 +166,7 @@ private slots:
         row("Folyamatjelzablak1", "Folyamatjelző ablak", "", "");
         row("ASzerszamozas", "Szerszám", "F11", "NCT-szerszámozás táblázatba");
         row("APalyarajz", "Pályarajz", "F12", "Az NC program pályájának rajza");
+        row("ADncNaplo", "DNC napló", "", "A soros és a DNC átvitelek naplója");
         row("Paramterek1", "Paraméterek", "", "");
         row("Fejleszts1", "Fejlesztés", "", "");
         row("Nevjegy", "Névjegy", "", "");  // shows Ctrl+Alt+C but must not own it
@@ -195,8 +196,8 @@ private slots:
         QStringList names;
         for (QAction* action : w_->actions())
             names << action->objectName();
-        QCOMPARE(names.size(), 48);
-        QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), 48);
+        QCOMPARE(names.size(), 49);
+        QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), 49);
     }
 
     void buttonsFollowTheirCommands_data()
@@ -315,7 +316,7 @@ private slots:
                                     "AFileUj",     "AFileMegnyit",   "Betutipus",    "NyomtatoBeallit",
                                     "APanelKiBe",  "Kilep",          "APolyLine",    "ACodes",
                                     "RS232Beallit", "Folyamatjelzablak1", "Paramterek1", "Fejleszts1",
-                                    "Nevjegy",     "ASzinezes"};
+                                    "Nevjegy",     "ASzinezes",      "ADncNaplo"};
         for (QAction* action : w_->actions())
             QVERIFY2(action->isEnabled() == enabled.contains(action->objectName()), qPrintable(action->objectName()));
         QVERIFY(!w_->forrasEditor()->isEnabled());
