@@ -88,6 +88,9 @@ void DncLogWindow::build()
 void DncLogWindow::open()
 {
     reload();
+    // First shown a little below the main window's corner, over it.
+    if (!isVisible() && parentWidget())
+        move(parentWidget()->frameGeometry().topLeft() + QPoint(40, 40));
     show();
     raise();
     activateWindow();
