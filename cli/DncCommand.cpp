@@ -15,6 +15,7 @@
 #include "core/serial/TransferJobs.h"
 
 #include <atomic>
+#include <cstdlib>
 #include <csignal>
 #include <iostream>
 #include <map>
@@ -133,14 +134,28 @@ public:
 
     std::size_t size() const { return running_.size(); }
 
-    void stopAll()
+    // Stops every machine; false when one has not ended within `within`
+    // (a network port still connecting, which takes up to 5 s): its
+    // thread is then left to the end of the process.
+    bool stopAll(std::chrono::milliseconds within = std::chrono::hours(1))
     {
         for (auto& [name, r] : running_)
             r->station->stop();
+        const auto until = std::chrono::steady_clock::now() + within;
+        bool all = false;
+        while (!all && std::chrono::steady_clock::now() < until) {
+            all = true;
+            for (auto& [name, r] : running_)
+                all = all && r->finished;
+            if (!all)
+                std::this_thread::sleep_for(10ms);
+        }
+        if (!all)
+            return false;
         for (auto& [name, r] : running_)
-            if (r->thread.joinable())
-                r->thread.join();
+            r->thread.join();
         running_.clear();
+        return true;
     }
 
 private:
@@ -148,6 +163,7 @@ private:
         std::string signature;
         std::unique_ptr<SerialBackend> backend;
         std::unique_ptr<DncStation> station;
+        std::atomic<bool> finished{false};
         std::thread thread;
     };
 
@@ -166,7 +182,10 @@ private:
         };
         hooks.status = [this, name](const std::string& status) { console_.line(name + ": " + status); };
         r->station = std::make_unique<DncStation>(s.machine, s.port, *r->backend, std::move(hooks));
-        r->thread = std::thread([station = r->station.get()] { station->run(); });
+        r->thread = std::thread([r = r.get()] {
+            r->station->run();
+            r->finished = true;
+        });
         running_[name] = std::move(r);
     }
 
@@ -240,7 +259,12 @@ int dnc(const ParsedOptions& options)
             }
         }
         console.line("leáll");
-        server.stopAll();
+        // SIGTERM ends the process within 2 s, whatever a port is doing.
+        if (!server.stopAll(1500ms)) {
+            console.line("egy port megnyitása még tart, a kiszolgáló nem várja meg");
+            journal.close();
+            std::_Exit(0);
+        }
     }
     journal.close();
     return 0;
