@@ -10,6 +10,8 @@
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -232,6 +234,34 @@ TEST(DncCli, SigtermSetsAsideReceptionsInProgress)
         EXPECT_EQ(dir.read(m.receive + "/hibas/O77.nc").rfind("%\nO77\nN1 G1 X77.0\n", 0), 0u) << m.name;
     }
     EXPECT_NE(readAll(dir.path() / "DNC-naplo.csv").find("a szerver leállt"), std::string::npos);
+}
+
+// SIGTERM while a network port is still connecting (a device server that
+// takes the connection and never answers): the server exits 0 within 2 s
+// all the same.
+TEST(DncCli, SigtermWhileAPortConnects)
+{
+    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(listener, 4), 0);
+    socklen_t length = sizeof address;
+    ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+    TempDir dir;
+    PtyPeer peer;
+    writeSetup(dir, {{"PTY", peer.device()},
+                     {"NEMA", "rfc2217://127.0.0.1:" + std::to_string(ntohs(address.sin_port))}});
+    DncServer server(dir.path());
+    ASSERT_TRUE(server.waitFor("a port nyitva", 5s)) << server.err();
+    std::this_thread::sleep_for(300ms);
+    EXPECT_EQ(server.err().find("NEMA:"), std::string::npos) << "the port answered: " << server.err();
+    server.signal(SIGTERM);
+    const auto stopped = Clock::now();
+    EXPECT_EQ(server.exitCode(8s), 0) << server.err();
+    EXPECT_LT(Clock::now() - stopped, 2s);
+    ::close(listener);
 }
 
 // A second server in the same working directory is refused, and so is one
