@@ -153,8 +153,9 @@ std::string program(int number, std::size_t lines)
     return text + "M30\n";
 }
 
-// Eight machines at once, each sending a program, one asking for one, and
-// one refused for a Receive folder that is not there while the others run.
+// Eight machines at once, each sending a program, one asking for one, one
+// refused for a Receive folder that is not there and one for a port another
+// machine has, while the others run.
 TEST(DncCli, MachinesServedAtOnce)
 {
     TempDir dir;
@@ -177,6 +178,7 @@ TEST(DncCli, MachinesServedAtOnce)
     PtyPeer asker(asking);
     machines.push_back({"KERDEZO", asker.device(), "be", "%"});
     machines.push_back({"ROSSZ", "/dev/null", "nincsilyen"});
+    machines.push_back({"MASODIK", peers[0]->device()});
     writeSetup(dir, machines);
     fs::remove(dir.path() / "nincsilyen");
     dir.write("ki/O5.nc", "O5\nG0 X0\nM30\n");
@@ -184,6 +186,9 @@ TEST(DncCli, MachinesServedAtOnce)
     DncServer server(dir.path());
     ASSERT_TRUE(server.waitFor("a port nyitva", 5s, kSenders + 1)) << server.err();
     EXPECT_NE(server.err().find("ROSSZ"), std::string::npos) << server.err();
+    EXPECT_NE(server.err().find("MASODIK: a(z) " + peers[0]->device() + " portot már a(z) GEP0 gép használja"),
+              std::string::npos)
+        << server.err();
     for (auto& peer : peers)
         ASSERT_TRUE(peer->waitSent(10s));
     ASSERT_TRUE(asker.waitFinished(10s));
