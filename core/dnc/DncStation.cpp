@@ -115,6 +115,14 @@ bool DncStation::serveOne()
     std::string text;         // without framing: what is kept of the reception
     std::uint64_t received = 0;
 
+    // A reception that ended as it should, unless the port's queue lost
+    // bytes of it meanwhile: then it is not the program the machine sent.
+    const std::uint64_t droppedBefore = backend_.droppedBytes();
+    auto ended = [&](const std::string& program) {
+        const std::uint64_t lost = backend_.droppedBytes() - droppedBefore;
+        settle(program, received, lost > 0 ? droppedBytesText(lost) : std::string(), started);
+    };
+
     // How the reception ended when it did not end as it should; the kept
     // text then goes aside, when there is any.
     auto failed = [&](const std::string& failure) {
@@ -142,14 +150,14 @@ bool DncStation::serveOne()
                 if (!programs.empty()) {
                     // The closing character ends the reception.
                     for (const std::string& program : programs)
-                        settle(program, received, "", started);
+                        ended(program);
                     return true;
                 }
             }
         } else if (port_.endCharacter != 0 && byte == port_.endCharacter) {
             if (!text.empty() && text.back() != '\n')
                 text += '\n';
-            settle(text, received, "", started);
+            ended(text);
             return true;
         } else if (byte == '\n') {
             if (!text.empty())
@@ -171,7 +179,7 @@ bool DncStation::serveOne()
                 } else {
                     if (!text.empty() && text.back() != '\n')
                         text += '\n';
-                    settle(text, received, "", started);
+                    ended(text);
                 }
                 return true;
             }

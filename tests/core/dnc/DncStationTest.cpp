@@ -112,7 +112,8 @@ TEST_F(DncStationTest, ProgramSaved)
 
 // A reception that does not end as it should is set aside in "hibas" with
 // its reason, never among the good programs: the idle time in the middle
-// of a framed program, the line failing, the server stopping.
+// of a framed program, the line failing, the server stopping, bytes lost
+// in the port's full queue.
 TEST_F(DncStationTest, FailedReceptionSetAside)
 {
     struct Case {
@@ -120,6 +121,7 @@ TEST_F(DncStationTest, FailedReceptionSetAside)
         bool fail;   // the line fails after the bytes
         bool stop;   // the server stops after the bytes
         const char* reason;
+        bool lose = false;  // the port's queue loses bytes meanwhile
     };
     const Case cases[] = {
         {'%', false, false, kReasonFramingOpen},
@@ -127,6 +129,7 @@ TEST_F(DncStationTest, FailedReceptionSetAside)
         {std::nullopt, true, false, kReasonLineFailed},
         {std::nullopt, false, true, kReasonServerStopped},
         {'%', false, true, kReasonServerStopped},
+        {std::nullopt, false, false, "A fogadási puffer megtelt, 3 byte elveszett.", true},
     };
     for (const Case& c : cases) {
         test::TempDir folder;
@@ -140,11 +143,13 @@ TEST_F(DncStationTest, FailedReceptionSetAside)
         const std::string sent = "%\nO77\nG1 X5\n";
         if (c.fail)
             line.failReadAfter = line.read + sent.size();
-        if (c.stop) {
+        if (c.stop || c.lose) {
             const std::size_t last = line.read + sent.size();
-            line.onRead = [&s, last](std::size_t n) {
-                if (n == last)
+            line.onRead = [&s, &c, this, last](std::size_t n) {
+                if (n == last && c.stop)
                     s.stop();
+                if (n == last && c.lose)
+                    line.dropped += 3;
             };
         }
         EXPECT_EQ(serve(s, sent), !c.fail) << c.reason;
