@@ -166,6 +166,11 @@ bool DncStation::serveOne()
             text += static_cast<char>(byte);
         }
 
+        if ((framed ? framed->unfinished().size() : text.size()) > port_.longestReception) {
+            failed(kReasonTooLong);
+            return true;
+        }
+
         // The next byte, within the idle time after this one.
         for (;;) {
             if (stopping_) {

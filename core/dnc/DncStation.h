@@ -22,6 +22,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -33,6 +34,7 @@ namespace vordex {
 inline constexpr const char* kReasonServerStopped = "a szerver leállt";
 inline constexpr const char* kReasonFramingOpen = "a keretezés nem zárult le, a csend a program közepén jött";
 inline constexpr const char* kReasonLineFailed = "a vonal megszakadt";
+inline constexpr const char* kReasonTooLong = "a fogadás túl hosszú, a gép nem zárta le";
 
 // How long a failed port waits before it is opened again.
 inline constexpr std::chrono::milliseconds kPortRetryDelay{3000};
@@ -42,6 +44,9 @@ struct StationPort {
     LineSettings settings;
     std::uint8_t endCharacter = 20;  // LastChar of the setup; 0: none
     std::chrono::milliseconds idle{50};
+    // The most a reception keeps: a line that never stops sending is set
+    // aside at this size rather than held in memory without end.
+    std::size_t longestReception = 64u << 20;
 };
 
 struct StationHooks {

@@ -165,6 +165,29 @@ TEST_F(DncStationTest, FailedReceptionSetAside)
     }
 }
 
+// A line that never stops sending is set aside once the reception is as
+// long as a reception may be, with and without framing.
+TEST_F(DncStationTest, EndlessReceptionSetAside)
+{
+    port.longestReception = 1000;
+    for (const std::optional<char> framing : {std::optional<char>(), std::optional<char>('%')}) {
+        test::TempDir folder;
+        machine.receiveFolder = folder.path();
+        machine.framing = framing;
+        journal.clear();
+        line.incoming.clear();
+        line.endless = 'X';
+        DncStation s = station();
+        EXPECT_TRUE(serve(s, "%O9\n"));
+        line.endless.reset();
+        ASSERT_EQ(journal.size(), 1u);
+        EXPECT_EQ(journal[0].reason, kReasonTooLong);
+        EXPECT_EQ(fs::path(journal[0].file).parent_path(), folder.path() / kFailedReceptionFolder);
+        EXPECT_GT(journal[0].bytes, 1000u);
+        EXPECT_LT(journal[0].bytes, 1010u);
+    }
+}
+
 // A request is answered after the delay, inside the framing, and journaled
 // as a send; nothing is saved of it.
 TEST_F(DncStationTest, RequestAnsweredAfterTheDelay)
