@@ -24,6 +24,9 @@ int receive(const ParsedOptions& options);
 // ports: which of COM1 to COM12 open
 int ports(const ParsedOptions& options);
 
+// dnc [--init-dir DIR]: the DNC server, until SIGTERM or SIGINT
+int dnc(const ParsedOptions& options);
+
 // tools FILE [--name NAME] [--all]: the tool window's table
 int tools(const ParsedOptions& options);
 

@@ -21,7 +21,7 @@ std::vector<CommandSyntax> buildTable()
     const auto flag = OptionSpec::flag;
 
     std::vector<CommandSyntax> table;
-    table.reserve(12);
+    table.reserve(13);
     // A row; the fields that differ from the defaults are set after it.
     auto add = [&](std::string_view command, std::string_view synopsis, std::vector<std::string_view> help,
                    int (*run)(const ParsedOptions&)) -> CommandSyntax& {
@@ -97,6 +97,18 @@ std::vector<CommandSyntax> buildTable()
     CommandSyntax& portsRow = add("ports", "ports", {"a megnyitható soros portok (COM1..COM12) és eszközeik"}, ports);
     portsRow.operands = 0;
     portsRow.operandRequired = false;
+
+    CommandSyntax& dncRow =
+        add("dnc", "dnc [--init-dir KÖNYVTÁR]",
+            {"DNC-kiszolgáló: a KÖNYVTÁR (alapesetben a munkakönyvtár) DNC.ini",
+             "állományának minden gépét egyszerre szolgálja ki (RS232.ini,",
+             "Vordex.ini), a naplót a munkakönyvtár DNC-naplo.csv állományába",
+             "és a szabványos hibakimenetre írja; SIGTERM, Ctrl+C: leállás,",
+             "SIGHUP: a beállítások újraolvasása"},
+            dnc);
+    dncRow.options = {OptionSpec::valued("--init-dir", Takes::NonEmptyValue)};
+    dncRow.operands = 0;
+    dncRow.operandRequired = false;
 
     add("tools", "tools ÁLLOMÁNY [--name NÉV] [--all]",
         {"az NCT (.nct) vagy Siemens (.spi, .ini) szerszámtáblázat (F11),",

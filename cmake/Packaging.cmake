@@ -24,6 +24,8 @@ if(UNIX AND NOT APPLE)
     COMMENT "Compressing the manual page of vordex-cli")
   add_custom_target(vordex_manpage ALL DEPENDS ${VORDEX_PACKAGING_OUT}/vordex-cli.1.gz)
   install(FILES ${VORDEX_PACKAGING_OUT}/vordex-cli.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  # The DNC server as a systemd user service, shipped but not enabled.
+  install(FILES ${VORDEX_PACKAGING_DIR}/vordex-dnc.service DESTINATION lib/systemd/user)
 
   if(VORDEX_BUILD_GUI)
     install(FILES ${VORDEX_PACKAGING_DIR}/vordex.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

@@ -39,6 +39,7 @@ expected=(
   usr/share/icons/hicolor/48x48/apps/vordex.png
   usr/share/mime/packages/vordex.xml
   usr/share/man/man1/vordex-cli.1.gz
+  usr/lib/systemd/user/vordex-dnc.service
   usr/share/vordex/Codes.ini usr/share/vordex/Seq.ini usr/share/vordex/RS232.ini
 )
 for page in "$root"/dist/help/*; do
