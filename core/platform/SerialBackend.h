@@ -47,10 +47,6 @@
 //     full are dropped, the newest, and counted in droppedBytes().
 //   - Idle (nothing sent for a second): a full queue stops the reader; the
 //     kernel keeps the bytes and holds the far end, nothing is lost.
-//   - A slow line while only receiving: after a read of a few bytes the
-//     reader waits 20 ms for more to gather in the device, so a trickle at
-//     9600 baud wakes it (and the reader of the queue) fifty times a
-//     second, not for every byte; a send that starts ends the wait.
 //   - Exclusive access: flock() on the descriptor, and TIOCEXCL except on a
 //     pseudo-terminal (where a killed user would leave it set); close()
 //     clears it.

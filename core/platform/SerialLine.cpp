@@ -14,13 +14,6 @@ constexpr int kMaxQueuedForXoff = 16;
 constexpr std::chrono::milliseconds kSendingLingers{1000};
 // A Linux tty holds this much; the own queue is never smaller.
 constexpr std::size_t kMinQueue = 4096;
-// Receiving only, a read of fewer bytes than this (a slow line trickling
-// in) is followed by a pause in which the next bytes gather in the device,
-// so the reader and whoever waits for the bytes wake fifty times a second,
-// not for every few bytes. Far below any reception's idle end (50 ms at
-// least); a faster line fills the reads and is never paused.
-constexpr std::chrono::milliseconds kGatherFor{20};
-constexpr std::size_t kGatherBelow = 256;
 
 } // namespace
 
@@ -290,18 +283,7 @@ void SerialLine::readLoop()
             return;
         }
         take(buffer, got.bytes, discards);
-        if (got.bytes > 0 && got.bytes < kGatherBelow)
-            gather();
     }
-}
-
-// The pause after a small read while only receiving; a send that starts
-// (XON and XOFF must be seen at once) or the line stopping ends it.
-void SerialLine::gather()
-{
-    std::unique_lock lock(mutex_);
-    const auto until = Clock::now() + kGatherFor;
-    changed_.wait_until(lock, until, [&] { return stop_ || sendingNow(Clock::now()); });
 }
 
 // Output is going out, or went out a moment ago (a paced send writes

@@ -52,7 +52,6 @@ private:
     void markFailed(OsError error);
     PortIo fail(OsError error);
     void readLoop();
-    void gather();
     bool sendingNow(Clock::time_point now) const;
     std::size_t waitForRoomOrOutput(std::size_t most);
     void take(const std::uint8_t* bytes, std::size_t count, std::uint64_t discards);

@@ -7,9 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <thread>
-
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -89,44 +86,6 @@ TEST(SerialLine, XonXoffSteersTheOutputOverADeviceThatIsNoTty)
     pair.machineSends("\x11");
     EXPECT_EQ(line.writeSome(data, sizeof data, written, 2s), PortIo::Done);
     EXPECT_EQ(pair.machineReceived(), "G1\n");
-}
-
-// Counts the reads that brought bytes.
-class CountingDevice : public SocketDevice {
-public:
-    using SocketDevice::SocketDevice;
-    DeviceTransfer read(std::uint8_t* data, std::size_t size) override
-    {
-        const DeviceTransfer got = SocketDevice::read(data, size);
-        if (got.bytes > 0)
-            ++reads;
-        return got;
-    }
-    std::atomic<int> reads{0};
-};
-
-TEST(SerialLine, ASlowLineIsReadInGatheredPiecesWithNothingLost)
-{
-    // A byte a millisecond (about 9600 baud) for 300 ms: read as it comes,
-    // that is a read per byte; gathered, a read every 20 ms or so.
-    Pair pair;
-    auto device = std::make_unique<CountingDevice>(pair.fds[0], OsError::None);
-    CountingDevice& counted = *device;
-    SerialLine line(std::move(device));
-    ASSERT_EQ(line.open("socket"), OsError::None);
-    std::string sent;
-    for (int i = 0; i < 300; ++i)
-        sent.push_back(char('A' + i % 26));
-    std::thread machine([&] {
-        for (char c : sent) {
-            pair.machineSends(std::string(1, c));
-            std::this_thread::sleep_for(1ms);
-        }
-    });
-    const std::string got = readAll(line, sent.size());
-    machine.join();
-    EXPECT_EQ(got, sent);
-    EXPECT_LT(counted.reads.load(), 100) << "reads that brought bytes";
 }
 
 TEST(SerialLine, FarEndGoneFailsTheCallsUntilClose)
