@@ -7,6 +7,8 @@
 //   bench_dnc_server VORDEX_CLI [MACHINES] [NETWORK] [BYTES]
 //   (defaults: 32 machines, 8 of them through ser2net, 10,000 bytes each)
 
+#include "bench/PosixTools.h"
+
 #include <algorithm>
 #include <chrono>
 #include <csignal>
@@ -46,20 +48,6 @@ std::size_t count(const std::string& text, const std::string& what)
     for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
         ++n;
     return n;
-}
-
-int freePort()
-{
-    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    socklen_t len = sizeof a;
-    ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &len);
-    const int port = ntohs(a.sin_port);
-    ::close(s);
-    return port;
 }
 
 pid_t spawn(const std::vector<std::string>& args, const fs::path& dir, const fs::path& err)
@@ -128,7 +116,7 @@ int main(int argc, char** argv)
         m.device = ::ptsname(m.master);
         m.port = m.device;
         if (i < network) {
-            const int tcp = freePort();
+            const int tcp = vordex::bench::freeLoopbackPort();
             m.port = "tcp://127.0.0.1:" + std::to_string(tcp);
             const std::string config = "connection: &m" + std::to_string(i) + "#  accepter: tcp,127.0.0.1," +
                                        std::to_string(tcp) + "#  connector: serialdev," + m.device + ",9600n81,local";

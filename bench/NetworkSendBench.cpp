@@ -4,6 +4,7 @@
 // so the figure is how near it comes to that rate (115200 baud, 8N1: 11,520
 // bytes a second), and the CPU time the sending process spends per byte.
 
+#include "bench/PosixTools.h"
 #include "bench/PtyDrain.h"
 #include "bench/SerialProgram.h"
 #include "core/platform/Dialogs.h"
@@ -36,31 +37,10 @@ public:
     bool keepGoing() override { return true; }
 };
 
-double cpuSeconds()
-{
-    rusage u{};
-    ::getrusage(RUSAGE_SELF, &u);
-    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
-    return seconds(u.ru_utime) + seconds(u.ru_stime);
-}
-
-int freePort()
-{
-    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof a;
-    ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &size);
-    ::close(fd);
-    return ntohs(a.sin_port);
-}
-
 // ser2net serving `device` on a port of 127.0.0.1 until destroyed.
 class Server {
 public:
-    Server(const std::string& device, bool rfc2217) : port_(freePort())
+    Server(const std::string& device, bool rfc2217) : port_(vordex::bench::freeLoopbackPort())
     {
         const std::string config = std::string("connection: &b#  accepter: ") + (rfc2217 ? "telnet(rfc2217)," : "")
                                    + "tcp,127.0.0.1," + std::to_string(port_) + "#  connector: serialdev," + device
@@ -133,11 +113,11 @@ int main(int argc, char** argv)
                 port.HibaJelzes = false;
                 vordex::SendJob job(port, lines);
                 NoWindow window;
-                const double cpu0 = cpuSeconds();
+                const double cpu0 = vordex::bench::cpuSeconds();
                 const auto t0 = std::chrono::steady_clock::now();
                 const vordex::TransferOutcome outcome = job.FolyamatosKuldes(window);
                 const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-                const double cpu = cpuSeconds() - cpu0;
+                const double cpu = vordex::bench::cpuSeconds() - cpu0;
                 const std::uint64_t arrived = drain.waitFor(bytes);
                 port.Lezar();
                 if (outcome.status != vordex::TransferOutcome::Status::Finished || arrived != bytes) {

@@ -6,6 +6,7 @@
 // the sender's own cost; at 115200 baud (11,520 bytes a second at 10 bits a
 // byte) the share of one core it needs is that cost times 11,520.
 
+#include "bench/PosixTools.h"
 #include "bench/PtyDrain.h"
 #include "bench/SerialProgram.h"
 #include "core/platform/Dialogs.h"
@@ -26,14 +27,6 @@ public:
     void count(std::uint64_t) override {}
     bool keepGoing() override { return true; }
 };
-
-double cpuSeconds()
-{
-    rusage u{};
-    ::getrusage(RUSAGE_SELF, &u);
-    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
-    return seconds(u.ru_utime) + seconds(u.ru_stime);
-}
 
 } // namespace
 
@@ -64,11 +57,11 @@ int main(int argc, char** argv)
             port.HibaJelzes = false;
             vordex::SendJob job(port, lines);
             NoWindow window;
-            const double cpu0 = cpuSeconds();
+            const double cpu0 = vordex::bench::cpuSeconds();
             const auto t0 = std::chrono::steady_clock::now();
             const vordex::TransferOutcome outcome = job.FolyamatosKuldes(window);
             const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-            const double cpu = cpuSeconds() - cpu0;
+            const double cpu = vordex::bench::cpuSeconds() - cpu0;
             port.Lezar();
             const std::uint64_t arrived = drain.waitFor(bytes);
             if (outcome.status != vordex::TransferOutcome::Status::Finished || outcome.bytes != bytes
